@@ -1,0 +1,32 @@
+# Every dependency is a Debian package; nothing is downloaded at build time.
+find_package(PkgConfig REQUIRED)
+find_package(nlohmann_json 3 REQUIRED)
+find_package(glm REQUIRED)
+find_path(STB_INCLUDE_DIR stb_truetype.h PATH_SUFFIXES stb REQUIRED)
+
+add_library(shelfwise_deps_core INTERFACE)
+target_link_libraries(shelfwise_deps_core INTERFACE nlohmann_json::nlohmann_json glm::glm)
+target_include_directories(shelfwise_deps_core SYSTEM INTERFACE ${STB_INCLUDE_DIR})
+
+if(NOT EMSCRIPTEN)
+  find_package(SQLite3 REQUIRED)
+  target_link_libraries(shelfwise_deps_core INTERFACE SQLite::SQLite3)
+  find_package(Threads REQUIRED)
+  find_package(OpenAL REQUIRED)
+  target_link_libraries(shelfwise_deps_core INTERFACE Threads::Threads OpenAL::OpenAL)
+else()
+  target_link_libraries(shelfwise_deps_core INTERFACE openal)
+endif()
+
+if(SHELFWISE_DESKTOP)
+  find_package(glfw3 3.3 REQUIRED)
+  find_package(OpenGL REQUIRED COMPONENTS EGL)
+  pkg_check_modules(GLESV2 REQUIRED IMPORTED_TARGET glesv2)
+endif()
+
+if(SHELFWISE_TESTS)
+  find_package(GTest REQUIRED)
+endif()
+if(SHELFWISE_BENCHMARKS)
+  find_package(benchmark REQUIRED)
+endif()

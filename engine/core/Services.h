@@ -1,0 +1,40 @@
+#pragma once
+
+namespace engine {
+
+class Input;
+class KeyValueStore;
+class WallClock;
+class Random;
+class AudioDevice;
+class Haptics;
+class AppServices;
+class Resources;
+
+struct FrameTime {
+  float deltaTime = 0.0f;  // seconds of the frame being run
+  double time = 0.0;       // seconds of frame time since start
+  int frameCount = 0;
+};
+
+// The screen in pixels; screen points have their origin at the bottom left, y up.
+struct Screen {
+  int width = 720;
+  int height = 1280;
+};
+
+// The platform services a scene's components use. Owned by the runtime, replaceable in tests.
+struct Services {
+  FrameTime time;
+  Screen screen;
+  Input* input = nullptr;
+  KeyValueStore* store = nullptr;
+  WallClock* clock = nullptr;
+  Random* random = nullptr;
+  AudioDevice* audio = nullptr;
+  Haptics* haptics = nullptr;
+  AppServices* app = nullptr;
+  Resources* resources = nullptr;
+};
+
+}  // namespace engine

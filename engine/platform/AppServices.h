@@ -1,0 +1,42 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// Target frame rate, version text, URL opening and quitting, as the game asks of the app.
+class AppServices {
+ public:
+  using UrlOpener = std::function<void(std::string_view)>;
+
+  void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+  int TargetFrameRate() const { return targetFrameRate_; }
+  std::string Version() const;
+
+  // Headless runs record the URL instead of opening it.
+  void SetUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
+  void OpenUrl(std::string_view url);
+  const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
+
+  void Quit() { quitRequested_ = true; }
+  bool QuitRequested() const { return quitRequested_; }
+
+ private:
+  int targetFrameRate_ = -1;
+  bool quitRequested_ = false;
+  UrlOpener urlOpener_;
+  std::vector<std::string> openedUrls_;
+};
+
+// Whether a URL may be handed to the system's opener: http, https or mailto, and nothing that
+// the opener could read as an option or that hides control characters.
+bool IsOpenableUrl(std::string_view url);
+
+// Opens a URL with the desktop's opener (xdg-open), spawned directly, never through a shell.
+// Refuses (with a warning) any URL that IsOpenableUrl rejects.
+void OpenUrlWithDesktop(std::string_view url);
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+#include "engine/resources/Resources.h"
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/core/Scene.h"
+
+namespace engine {
+
+Result<std::string> Resources::FilePath(std::string_view path) const {
+  if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) {
+    return Error{"content path \"" + std::string(path) + "\" is not a relative content path"};
+  }
+  size_t start = 0;
+  while (start <= path.size()) {
+    size_t slash = path.find('/', start);
+    std::string_view part =
+        path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    if (part.empty() || part == "." || part == "..") {
+      return Error{"content path \"" + std::string(path) + "\" has an empty or parent part"};
+    }
+    if (slash == std::string_view::npos) break;
+    start = slash + 1;
+  }
+  std::string file = root_ + "/" + std::string(path);
+  size_t lastSlash = path.rfind('/');
+  std::string_view last = lastSlash == std::string_view::npos ? path : path.substr(lastSlash + 1);
+  if (last.find('.') == std::string_view::npos) file += ".json";
+  return file;
+}
+
+Result<std::string> Resources::LoadText(std::string_view path) const {
+  auto file = FilePath(path);
+  if (!file) return Error{file.message()};
+  std::ifstream in(*file, std::ios::binary);
+  if (!in) return Error{*file + ": cannot be read (missing content)"};
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+Result<nlohmann::json> Resources::LoadJson(std::string_view path) const {
+  auto text = LoadText(path);
+  if (!text) return Error{text.message()};
+  auto file = *FilePath(path);
+  try {
+    return nlohmann::json::parse(*text);
+  } catch (const nlohmann::json::parse_error& e) {
+    // Turn the byte offset into a line and column a person can open.
+    size_t offset = std::min(e.byte == 0 ? 0 : e.byte - 1, text->size());
+    int line = 1;
+    size_t lineStart = 0;
+    for (size_t i = 0; i < offset; ++i) {
+      if ((*text)[i] == '\n') {
+        ++line;
+        lineStart = i + 1;
+      }
+    }
+    return Error{file + ":" + std::to_string(line) + ":" + std::to_string(offset - lineStart + 1) +
+                 ": not valid JSON"};
+  }
+}
+
+Result<std::shared_ptr<const Prefab>> Resources::LoadPrefab(std::string_view path) {
+  if (auto it = prefabs_.find(path); it != prefabs_.end()) return it->second;
+  auto json = LoadJson(path);
+  if (!json) return Error{json.message()};
+  auto prefab = ParsePrefab(*json, *FilePath(path));
+  if (!prefab) return Error{prefab.message()};
+  auto shared = std::make_shared<const Prefab>(std::move(*prefab));
+  prefabs_.emplace(std::string(path), shared);
+  return shared;
+}
+
+namespace {
+
+GameObject* Build(Scene& scene, const ComponentRegistry& registry, const PrefabNode& node,
+                  Transform* parent, const std::string& where, std::vector<std::string>& errors) {
+  GameObject* object = scene.CreateObject(node.name, parent);
+  Transform& t = object->GetTransform();
+  t.SetLocalPosition(node.position);
+  t.SetLocalEulerAngles(node.rotation);
+  t.SetLocalScale(node.scale);
+  object->layer = node.layer;
+  object->SetActive(node.active);
+  const std::string here = where + "/" + node.name;
+  for (const auto& c : node.components) {
+    const auto* factory = registry.Find(c.type);
+    if (!factory) {
+      errors.push_back(here + ": unknown component type \"" + c.type + "\"");
+      continue;
+    }
+    (*factory)(*object, PropReader(c.props, here + " " + c.type, errors));
+  }
+  for (const auto& child : node.children) {
+    Build(scene, registry, child, &t, here, errors);
+  }
+  return object;
+}
+
+}  // namespace
+
+Result<GameObject*> Resources::Instantiate(Scene& scene, const Prefab& prefab,
+                                           Transform* parent) const {
+  std::vector<std::string> errors;
+  scene.BeginBuild();
+  GameObject* root = Build(scene, registry_, prefab.root, parent, prefab.path, errors);
+  if (!errors.empty()) {
+    // Destroy before Awake runs, so a half-built object never takes part in the game.
+    scene.Destroy(root);
+    scene.EndBuild();
+    std::string message = errors.front();
+    if (errors.size() > 1) message += " (and " + std::to_string(errors.size() - 1) + " more)";
+    return Error{message};
+  }
+  scene.EndBuild();
+  return root;
+}
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+# Shared by the play and test commands: finds and installs missing Debian packages.
+
+# Debian packages the build, the game and the tests need.
+BUILD_PACKAGES="build-essential cmake pkg-config libgtest-dev libbenchmark-dev libglfw3-dev \
+libgles-dev libegl-dev libgl1-mesa-dri libopenal-dev libsqlite3-dev libglm-dev \
+nlohmann-json3-dev libstb-dev fonts-dejavu-core"
+
+missing_packages() {
+  local missing=""
+  for p in "$@"; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+      missing="$missing $p"
+    fi
+  done
+  echo "$missing"
+}
+
+# ensure_packages pkg... : installs what is missing, or says exactly what to install.
+ensure_packages() {
+  local missing
+  missing=$(missing_packages "$@")
+  [ -z "$missing" ] && return 0
+  echo "Installing missing Debian packages:$missing"
+  local apt="apt-get"
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
+      apt="sudo apt-get"
+    else
+      echo "error: these Debian packages are missing and this user cannot install them:$missing" >&2
+      echo "       install them as root:  apt-get install --no-install-recommends$missing" >&2
+      return 1
+    fi
+  fi
+  if ! { $apt update -qq && DEBIAN_FRONTEND=noninteractive $apt install -y -qq --no-install-recommends $missing; } >/tmp/shelfwise-apt.log 2>&1; then
+    echo "error: could not install the Debian packages:$missing (see /tmp/shelfwise-apt.log)" >&2
+    echo "       install them as root:  apt-get install --no-install-recommends$missing" >&2
+    return 1
+  fi
+  missing=$(missing_packages "$@")
+  if [ -n "$missing" ]; then
+    echo "error: still missing after installing:$missing" >&2
+    return 1
+  fi
+}
+
+jobs_count() {
+  local n
+  n=$(nproc 2>/dev/null || echo 2)
+  echo "$n"
+}
