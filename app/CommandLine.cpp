@@ -1,0 +1,146 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace app {
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end && !text.empty();
+}
+
+bool ParseSeconds(const std::string& text, float& out) {
+  // from_chars for floating point is missing in the web toolchain's library.
+  char* end = nullptr;
+  double value = std::strtod(text.c_str(), &end);
+  if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(value)) return false;
+  out = static_cast<float>(value);
+  return true;
+}
+
+}  // namespace
+
+std::string Usage() {
+  return "usage: shelfwise [options]\n"
+         "\n"
+         "  --help               show this text\n"
+         "  --version            print the version and exit\n"
+         "  --headless           no window and no audio device\n"
+         "  --frames N           stop after N frames\n"
+         "  --dt SECONDS         fixed frame time (default 1/60)\n"
+         "  --save PATH          the save database (default: the user's data folder;\n"
+         "                       headless runs without --save keep saves in memory)\n"
+         "  --seed N             seed of the random source\n"
+         "  --script FILE        run a script of harness steps (JSON lines) first\n"
+         "  --dump-state         print the game state as one JSON object at exit\n"
+         "  --test-level N       play level N instead of the saved level\n"
+         "  --check-content      build every level headless and report content problems\n"
+         "  --dump-board         print the generated board of the level (with --test-level)\n"
+         "  --autoplay N         let the bot play N levels (with --headless)\n"
+         "  --screenshot FILE    render the game after the script and write a PNG\n"
+         "  --content DIR        the built content folder\n"
+         "  --clock TICKS        start a fake wall clock at TICKS (100 ns since 0001-01-01)\n"
+         "  --size WxH           window or screen size in pixels (default 720x1280)\n"
+         "  --verbose            log debug lines too\n";
+}
+
+ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
+  CommandLine cl;
+  using Handler = std::function<bool(const std::string&)>;
+  const std::map<std::string, bool*> flags = {
+      {"--help", &cl.help},           {"--version", &cl.version},
+      {"--headless", &cl.headless},   {"--dump-state", &cl.dumpState},
+      {"--check-content", &cl.checkContent}, {"--dump-board", &cl.dumpBoard},
+      {"--verbose", &cl.verbose}};
+  const std::map<std::string, Handler> valued = {
+      {"--frames", [&](const std::string& v) {
+         int n;
+         if (!ParseNumber(v, n) || n < 0) return false;
+         cl.frames = n;
+         return true;
+       }},
+      {"--dt", [&](const std::string& v) { return ParseSeconds(v, cl.dt) && cl.dt > 0 && cl.dt <= 1; }},
+      {"--save", [&](const std::string& v) {
+         cl.savePath = v;
+         return !v.empty();
+       }},
+      {"--seed", [&](const std::string& v) {
+         uint64_t s;
+         if (!ParseNumber(v, s)) return false;
+         cl.seed = s;
+         return true;
+       }},
+      {"--script", [&](const std::string& v) {
+         cl.scriptPath = v;
+         return !v.empty();
+       }},
+      {"--test-level", [&](const std::string& v) {
+         int n;
+         if (!ParseNumber(v, n) || n < 1) return false;
+         cl.testLevel = n;
+         return true;
+       }},
+      {"--autoplay", [&](const std::string& v) {
+         int n;
+         if (!ParseNumber(v, n) || n < 1) return false;
+         cl.autoplay = n;
+         return true;
+       }},
+      {"--screenshot", [&](const std::string& v) {
+         cl.screenshotPath = v;
+         return !v.empty();
+       }},
+      {"--content", [&](const std::string& v) {
+         cl.contentDir = v;
+         return !v.empty();
+       }},
+      {"--clock", [&](const std::string& v) {
+         int64_t t;
+         if (!ParseNumber(v, t) || t < 0) return false;
+         cl.clockTicks = t;
+         return true;
+       }},
+      {"--size", [&](const std::string& v) {
+         size_t x = v.find('x');
+         if (x == std::string::npos) return false;
+         int w, h;
+         if (!ParseNumber(v.substr(0, x), w) || !ParseNumber(v.substr(x + 1), h)) return false;
+         if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
+         cl.width = w;
+         cl.height = h;
+         return true;
+       }},
+  };
+
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string arg = args[i];
+    std::string value;
+    bool hasInlineValue = false;
+    if (size_t eq = arg.find('='); arg.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = arg.substr(eq + 1);
+      arg = arg.substr(0, eq);
+      hasInlineValue = true;
+    }
+    if (auto f = flags.find(arg); f != flags.end()) {
+      if (hasInlineValue) return {std::nullopt, arg + " takes no value"};
+      *f->second = true;
+      continue;
+    }
+    auto v = valued.find(arg);
+    if (v == valued.end()) return {std::nullopt, "unknown option \"" + args[i] + "\""};
+    if (!hasInlineValue) {
+      if (i + 1 >= args.size()) return {std::nullopt, arg + " needs a value"};
+      value = args[++i];
+    }
+    if (!v->second(value)) return {std::nullopt, "bad value \"" + value + "\" for " + arg};
+  }
+  return {cl, {}};
+}
+
+}  // namespace app

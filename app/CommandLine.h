@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// Everything `shelfwise` can be asked on its command line.
+struct CommandLine {
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  bool dumpState = false;
+  bool checkContent = false;
+  bool dumpBoard = false;
+  bool verbose = false;
+  std::optional<int> frames;
+  float dt = 1.0f / 60.0f;
+  std::string savePath;
+  std::optional<uint64_t> seed;
+  std::string scriptPath;
+  std::optional<int> testLevel;
+  std::optional<int> autoplay;
+  std::string screenshotPath;
+  std::string contentDir;
+  std::optional<int64_t> clockTicks;
+  int width = 720;
+  int height = 1280;
+};
+
+struct ParseOutcome {
+  std::optional<CommandLine> options;
+  std::string error;  // set when options is empty
+};
+
+ParseOutcome ParseCommandLine(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace app

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "app/CommandLine.h"
+#include "engine/runtime/Runtime.h"
+#include "game/scene/GameApp.h"
+
+namespace app {
+
+// A runtime and the game on it, as the command line asks (store, clock, seed, content).
+struct Session {
+  std::unique_ptr<engine::Runtime> runtime;
+  std::unique_ptr<game::GameApp> game;
+};
+
+// Answers an error message when the game cannot start (bad content folder, save path, ...).
+std::unique_ptr<Session> StartSession(const CommandLine& options, bool withAudioDevice,
+                                      std::string& error);
+std::string ContentFolder(const CommandLine& options);
+
+// The headless front end: start-up frame, script, frames, state dump.
+int RunHeadless(const CommandLine& options);
+
+}  // namespace app

@@ -1,0 +1,230 @@
+#include "game/managers/GameManager.h"
+
+#include "engine/core/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/AppServices.h"
+#include "engine/platform/KeyValueStore.h"
+#include "engine/platform/Random.h"
+#include "game/gameplay/BoardGenerator.h"
+#include "game/managers/AudioManager.h"
+#include "game/managers/UIManager.h"
+#include "game/views/AlbumView.h"
+#include "game/views/FailView.h"
+#include "game/views/GameLoadingView.h"
+#include "game/views/GameView.h"
+#include "game/views/HomeView.h"
+#include "game/views/StoreView.h"
+#include "game/views/UnlockStampView.h"
+#include "game/views/WinView.h"
+
+namespace game {
+
+const char* GameStateName(GAME_STATE state) {
+  switch (state) {
+    case GAME_STATE::IN_HOME: return "IN_HOME";
+    case GAME_STATE::IN_GAME: return "IN_GAME";
+    case GAME_STATE::IN_GAME_POPUP: return "IN_GAME_POPUP";
+    case GAME_STATE::TIME_OUT: return "TIME_OUT";
+    case GAME_STATE::LEVEL_CLEAR: return "LEVEL_CLEAR";
+  }
+  return "?";
+}
+
+std::string GameManager::AlbumCardKey(int package, int card) {
+  return ALBUM_CARD_PREFIX + std::to_string(package) + ALBUM_CARD_SEPARATOR + std::to_string(card);
+}
+
+void GameManager::Awake() {
+  // This hook replaces the base one: the scene's manager becomes the instance on first use.
+  GetServices().app->SetTargetFrameRate(60);
+}
+
+void GameManager::Start() {
+  const bool firstRun = GetServices().store->GetInt(FIRST_RUN_KEY) == 0;
+  LoadPlayerState();
+  if (firstRun) {
+    PlayLevel();
+    return;
+  }
+  OpenHome();
+}
+
+void GameManager::Update(float) {
+  if (GetServices().input->KeyDown(engine::Key::R)) PlayWinSequence();
+}
+
+void GameManager::SaveInt(const char* key, int value) { GetServices().store->SetInt(key, value); }
+
+void GameManager::LoadPlayerState() {
+  engine::KeyValueStore& store = *GetServices().store;
+  if (store.GetInt(FIRST_RUN_KEY) == 0) {
+    store.SetInt(COIN_KEY, FIRST_RUN_COINS);
+    store.SetInt(STAR_KEY, 0);
+    store.SetInt(HINT_KEY, 1);
+    store.SetInt(SHUFFLE_KEY, 1);
+    store.SetInt(FREEZE_KEY, 1);
+    store.SetInt(FIRST_RUN_KEY, 1);
+  }
+  currentLevel = store.GetInt(LEVEL_KEY);
+  if (currentLevel == 0) {
+    currentLevel = 1;
+    store.SetInt(LEVEL_KEY, 1);
+  }
+  if (isTestLevel) currentLevel = testLevel;
+  currentCoin = store.GetInt(COIN_KEY);
+  currentStar = store.GetInt(STAR_KEY);
+  currentHint = store.GetInt(HINT_KEY);
+  currentShuffle = store.GetInt(SHUFFLE_KEY);
+  currentFreeze = store.GetInt(FREEZE_KEY);
+  currentLuckySpinProgress = store.GetInt(LUCKY_SPIN_KEY);
+  currentRewardVictoryProgress = store.GetInt(VICTORY_KEY);
+  currentXPRank = store.GetInt(RANK_XP_KEY);
+}
+
+bool GameManager::StartBoard() {
+  engine::Status built = gameBoard->StartLevel();
+  if (built) {
+    lastContentError_.clear();
+    return true;
+  }
+  // A level that cannot be built is a content fault: say where, and go home instead.
+  lastContentError_ = built.message();
+  engine::Log::Error("level " + std::to_string(currentLevel) +
+                     " cannot be played: " + built.message());
+  gameBoard->ClearBoard();
+  OpenHome();
+  return false;
+}
+
+void GameManager::OpenHome() {
+  currentState = GAME_STATE::IN_HOME;
+  uiManager->homeView->InitView();
+  uiManager->homeView->ShowView();
+  uiManager->storeView->InitView();
+}
+
+void GameManager::PlayLevel() {
+  currentState = GAME_STATE::IN_GAME;
+  uiManager->homeView->HideView();
+  if (!StartBoard()) return;
+  uiManager->gameView->InitView();
+  uiManager->gameView->ShowView();
+}
+
+void GameManager::ReplayLevel() {
+  uiManager->gameLoadingView->ShowView();
+  if (winVfx) {
+    winVfx->Stop();
+    winVfx->Owner().SetActive(false);
+  }
+  uiManager->winView->HideView();
+  gameBoard->ClearBoard();
+  currentState = GAME_STATE::IN_GAME;
+  inGameStar = 0;
+  if (!StartBoard()) return;
+  uiManager->gameView->InitView();
+  uiManager->gameView->ShowView();
+}
+
+void GameManager::NextLevel() {
+  uiManager->gameLoadingView->ShowView();
+  if (winVfx) {
+    winVfx->Stop();
+    winVfx->Owner().SetActive(false);
+  }
+  uiManager->winView->HideView();
+  gameBoard->ClearBoard();
+  engine::KeyValueStore& store = *GetServices().store;
+  // The saved level advances even while a test level is forced.
+  int saved = store.GetInt(LEVEL_KEY);
+  if (saved < 1) saved = 1;
+  currentLevel = (isTestLevel ? saved : currentLevel) + 1;
+  store.SetInt(LEVEL_KEY, currentLevel);
+  if (isTestLevel) currentLevel = testLevel;
+  currentState = GAME_STATE::IN_GAME;
+  inGameStar = 0;
+  if (!StartBoard()) return;
+  uiManager->gameView->InitView();
+  uiManager->gameView->ShowView();
+}
+
+void GameManager::BackToHome() {
+  gameBoard->ClearBoard();
+  uiManager->gameView->HideView();
+  currentState = GAME_STATE::IN_HOME;
+  uiManager->gameLoadingView->ShowView();
+  inGameStar = 0;
+  uiManager->homeView->InitView();
+  uiManager->homeView->ShowView();
+  uiManager->storeView->InitView();
+}
+
+void GameManager::ShowWin() { PlayWinSequence(); }
+
+void GameManager::ShowFail() { uiManager->failView->ShowView(); }
+
+void GameManager::PlayWinSequence() {
+  StartRoutine(FIREWORK_DELAY, [this] {
+    if (AudioManager* audio = AudioManager::instance.Get()) audio->fireworkSound->Play();
+    if (winVfx) {
+      winVfx->Owner().SetActive(true);
+      winVfx->Play();
+    }
+    StartRoutine(WIN_VIEW_DELAY, [this] {
+      uiManager->gameView->HideView();
+      if (AudioManager* audio = AudioManager::instance.Get()) audio->winSound->Play();
+      uiManager->winView->InitView();
+      uiManager->winView->ShowView();
+    });
+  });
+}
+
+void GameManager::AddCoin(int amount) {
+  currentCoin += amount;
+  SaveInt(COIN_KEY, currentCoin);
+  uiManager->homeView->RefreshCoinText();
+  uiManager->storeView->RefreshCoinText();
+}
+
+void GameManager::CommitStars() {
+  currentStar += inGameStar;
+  SaveInt(STAR_KEY, currentStar);
+  uiManager->homeView->RefreshStarText();
+  uiManager->storeView->RefreshStarText();
+}
+
+void GameManager::AddHint(int amount) {
+  currentHint += amount;
+  SaveInt(HINT_KEY, currentHint);
+  uiManager->gameView->RefreshBoosters();
+}
+
+void GameManager::AddShuffle(int amount) {
+  currentShuffle += amount;
+  SaveInt(SHUFFLE_KEY, currentShuffle);
+  uiManager->gameView->RefreshBoosters();
+}
+
+void GameManager::AddFreeze(int amount) {
+  currentFreeze += amount;
+  SaveInt(FREEZE_KEY, currentFreeze);
+  uiManager->gameView->RefreshBoosters();
+}
+
+void GameManager::TryUnlockAlbumCard() {
+  engine::Random& random = *GetServices().random;
+  const int card = random.Range(0, 8);
+  if (currentLevel < 5) return;
+  int package = 0;
+  if (currentLevel >= 20) {
+    package = random.Range(0, 3);
+  } else if (currentLevel >= 10) {
+    package = random.Range(0, 2);
+  }
+  if (GetServices().store->GetInt(AlbumCardKey(package, card)) != 0) return;
+  uiManager->albumView->UnlockAlbumCard(package, card);
+  uiManager->unlockStampView->SetCard(package, card);
+  uiManager->unlockStampView->ShowView();
+}
+
+}  // namespace game

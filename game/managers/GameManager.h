@@ -1,0 +1,98 @@
+#pragma once
+
+#include "engine/core/Handle.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/data/GamePlaySetting.h"
+#include "game/managers/GameState.h"
+#include "game/managers/Singleton.h"
+
+namespace game {
+
+class BoardGenerator;
+class ClearVfx;
+class FlyingStarRoot;
+class FreeAdsTimer;
+class LivesManager;
+class UIManager;
+
+// The one long-lived object of the running app: the game state, the saved wallet and
+// progress, and every move between the home screen and a level.
+class GameManager : public Singleton<GameManager> {
+ public:
+  // Save keys.
+  static constexpr const char* FIRST_RUN_KEY = "Player.FirstRunDone";
+  static constexpr const char* COIN_KEY = "Player.Coins";
+  static constexpr const char* STAR_KEY = "Player.Stars";
+  static constexpr const char* HINT_KEY = "Player.Hints";
+  static constexpr const char* SHUFFLE_KEY = "Player.Shuffles";
+  static constexpr const char* FREEZE_KEY = "Player.Freezes";
+  static constexpr const char* LEVEL_KEY = "Player.Level";
+  static constexpr const char* LUCKY_SPIN_KEY = "Player.LuckySpinProgress";
+  static constexpr const char* VICTORY_KEY = "Player.VictoryProgress";
+  static constexpr const char* RANK_XP_KEY = "Player.RankXP";
+  static constexpr const char* ALBUM_CARD_PREFIX = "Album.Card";
+  static constexpr const char* ALBUM_CARD_SEPARATOR = ".";
+  static std::string AlbumCardKey(int package, int card);
+
+  static constexpr int FIRST_RUN_COINS = 100;
+  static constexpr float FIREWORK_DELAY = 1.0f;
+  static constexpr float WIN_VIEW_DELAY = 1.5f;  // after the firework
+
+  // Set when the scene is built.
+  GamePlaySetting gamePlaySetting;
+  engine::Handle<engine::ParticleSystem> comboVfx;
+  engine::Handle<engine::ParticleSystem> winVfx;
+  engine::Handle<ClearVfx> clearVfx;
+  engine::Handle<FlyingStarRoot> starRoot;
+  engine::Handle<BoardGenerator> gameBoard;
+  engine::Handle<UIManager> uiManager;
+  engine::Handle<LivesManager> livesManager;
+  engine::Handle<FreeAdsTimer> freeAdsTimer;
+  bool isTestLevel = false;
+  int testLevel = 1;
+
+  int currentLevel = 0;
+  int currentCoin = 0;
+  int currentStar = 0;
+  int inGameStar = 0;
+  int currentHint = 0;
+  int currentShuffle = 0;
+  int currentFreeze = 0;
+  int currentXPRank = 0;
+  int currentLuckySpinProgress = 0;
+  int currentRewardVictoryProgress = 0;
+  GAME_STATE currentState = GAME_STATE::IN_HOME;
+
+  void LoadPlayerState();
+  void PlayLevel();
+  void ShowWin();
+  void ShowFail();
+  void ReplayLevel();
+  void NextLevel();
+  void BackToHome();
+  void AddCoin(int amount);
+  void CommitStars();
+  void AddHint(int amount);
+  void AddShuffle(int amount);
+  void AddFreeze(int amount);
+  void TryUnlockAlbumCard();
+
+  // Set when a level could not be built from its content: the message, for tools and tests.
+  const std::string& LastContentError() const { return lastContentError_; }
+
+ protected:
+  void Awake() override;
+  void Start() override;
+  void Update(float deltaTime) override;
+
+ private:
+  void PlayWinSequence();
+  // Builds the current level's board; on a content error logs it and returns home.
+  bool StartBoard();
+  void OpenHome();
+  void SaveInt(const char* key, int value);
+
+  std::string lastContentError_;
+};
+
+}  // namespace game

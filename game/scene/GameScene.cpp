@@ -1,0 +1,176 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/physics/Camera.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/UiBuilder.h"
+#include "game/data/ContentRecords.h"
+#include "game/gameplay/BoardGenerator.h"
+#include "game/gameplay/ShelfContainer.h"
+#include "game/gameplay/ShelfController.h"
+#include "game/managers/AdsControl.h"
+#include "game/managers/AudioManager.h"
+#include "game/managers/GameManager.h"
+#include "game/managers/LivesManager.h"
+#include "game/managers/UIManager.h"
+#include "game/scene/GameApp.h"
+#include "game/scene/Layouts.h"
+#include "engine/ui/Canvas.h"
+#include "game/views/AlbumView.h"
+#include "game/views/BuyBoostView.h"
+#include "game/views/CoinView.h"
+#include "game/views/FailView.h"
+#include "game/views/GameLoadingView.h"
+#include "game/views/GameView.h"
+#include "game/views/HomeView.h"
+#include "game/views/PauseView.h"
+#include "game/views/PopupView.h"
+#include "game/views/RateView.h"
+#include "game/views/RewardRankView.h"
+#include "game/views/StoreView.h"
+#include "game/views/UnlockStampView.h"
+#include "game/views/WinView.h"
+
+namespace game {
+
+void RegisterGameComponents(engine::ComponentRegistry& registry) {
+  registry.Register("ShelfController", [](engine::GameObject& o, const engine::PropReader& p) {
+    auto* shelf = o.AddComponent<ShelfController>();
+    std::string type = p.Choice("shelfType", {"TRIPLE", "SINGLE"}, "TRIPLE");
+    shelf->type = type == "SINGLE" ? ShelfController::ShelfType::SINGLE
+                                   : ShelfController::ShelfType::TRIPLE;
+  });
+  registry.Register("ShelfContainer", [](engine::GameObject& o, const engine::PropReader&) {
+    o.AddComponent<ShelfContainer>();
+  });
+}
+
+namespace {
+
+// The camera looks down -z from in front of the board and fits this box around the shelves.
+constexpr glm::vec3 CAMERA_POSITION{0.0f, 7.5f, 50.0f};
+
+engine::Camera* BuildCamera(SceneContext& context) {
+  engine::GameObject* object = context.scene.CreateObject("Main Camera");
+  object->GetTransform().SetLocalPosition(CAMERA_POSITION);
+  auto* camera = object->AddComponent<engine::Camera>();
+  camera->fieldOfView = 23.0f;
+  return camera;
+}
+
+AudioManager* BuildAudio(SceneContext& context) {
+  engine::GameObject* object = context.scene.CreateObject("Audio");
+  auto source = [&](const std::string& clip, bool effect) {
+    engine::GameObject* child = context.scene.CreateObject(clip, &object->GetTransform());
+    auto* s = child->AddComponent<engine::AudioSource>();
+    s->clip = clip;
+    return engine::Handle<engine::AudioSource>(s);
+  };
+  auto* audio = object->AddComponent<AudioManager>();
+  for (int i = 1; i <= 3; ++i) audio->comboSound.push_back(source("combo_" + std::to_string(i), true));
+  audio->winSound = source("win", true);
+  audio->moreCoinSound = source("coins", true);
+  audio->loadingGameSound = source("loading", true);
+  audio->fireworkSound = source("firework", true);
+  audio->openGiftSound = source("gift", true);
+  audio->selectItemSound = source("select", true);
+  audio->btnSound = source("button", true);
+  audio->unlockMission = source("unlock", true);
+  audio->backgroundMusic = source("music", false);
+  audio->backgroundMusic->loop = true;
+  audio->backgroundMusic->playOnStart = true;
+  audio->soundList = audio->comboSound;
+  for (auto s : {audio->winSound, audio->moreCoinSound, audio->loadingGameSound,
+                 audio->fireworkSound, audio->openGiftSound, audio->selectItemSound,
+                 audio->btnSound, audio->unlockMission}) {
+    audio->soundList.push_back(s);
+  }
+  return audio;
+}
+
+engine::ParticleSystem* Effect(SceneContext& context, engine::Transform& parent,
+                               const std::string& name, const std::string& preset,
+                               float duration) {
+  engine::GameObject* object = context.scene.CreateObject(name, &parent);
+  auto* effect = object->AddComponent<engine::ParticleSystem>();
+  effect->preset = preset;
+  effect->duration = duration;
+  return effect;
+}
+
+}  // namespace
+
+engine::Result<std::unique_ptr<GameApp>> GameApp::Create(engine::Runtime& runtime,
+                                                         const GameConfig& config) {
+  engine::Resources& resources = runtime.GetResources();
+  RegisterGameComponents(resources.Registry());
+  auto settings = LoadGamePlaySetting(resources);
+  if (!settings) return engine::Error{settings.message()};
+  auto products = LoadProductSet(resources);
+  if (!products) return engine::Error{products.message()};
+
+  std::unique_ptr<GameApp> app(new GameApp(runtime));
+  engine::Scene& scene = runtime.GetScene();
+  SceneContext context{runtime, scene, UiKit(scene)};
+  scene.BeginBuild();
+
+  BuildCamera(context);
+  context.audio = BuildAudio(context);
+
+  engine::GameObject* effects = scene.CreateObject("Effects");
+  engine::ParticleSystem* comboVfx =
+      Effect(context, effects->GetTransform(), "ComboVfx", "combo_burst", 1.0f);
+  engine::ParticleSystem* winVfx =
+      Effect(context, effects->GetTransform(), "WinVfx", "firework", 2.5f);
+  winVfx->Owner().SetActive(false);
+
+  engine::GameObject* boardObject = scene.CreateObject("Board");
+  auto* board = boardObject->AddComponent<BoardGenerator>();
+  board->productSetData = std::move(*products);
+
+  engine::Canvas* canvas = engine::CreateCanvas(scene, "UI");
+  context.canvas = &canvas->Owner().GetTransform();
+  engine::GameObject* managers = scene.CreateObject("Managers");
+  auto* ui = managers->AddComponent<UIManager>();
+  // Later views stack on top of earlier ones.
+  ui->homeView = BuildHomeView(context);
+  ui->gameView = BuildGameView(context);
+  ui->pauseView = BuildPauseView(context);
+  ui->buyBoostView = BuildBuyBoostView(context);
+  ui->failView = BuildFailView(context);
+  ui->winView = BuildWinView(context);
+  ui->rewardVictoryView = BuildRewardVictoryView(context);
+  ui->luckyWheelView = BuildLuckyWheelView(context);
+  ui->rwRankView = BuildRewardRankView(context);
+  ui->albumView = BuildAlbumView(context);
+  ui->unlockStampView = BuildUnlockStampView(context);
+  ui->rewardAchievementView = BuildRewardAchievementView(context);
+  ui->settingView = BuildSettingView(context);
+  ui->rateView = BuildRateView(context);
+  ui->storeView = BuildStoreView(context);
+  ui->coinView = BuildCoinView(context);
+  ui->gameLoadingView = BuildGameLoadingView(context);
+
+  auto* lives = managers->AddComponent<LivesManager>();
+  managers->AddComponent<AdsControl>();
+  // The game manager comes last: its start-up runs after every view and manager has started.
+  auto* manager = managers->AddComponent<GameManager>();
+  manager->gamePlaySetting = std::move(*settings);
+  manager->comboVfx = comboVfx;
+  manager->winVfx = winVfx;
+  manager->gameBoard = board;
+  manager->uiManager = ui;
+  manager->livesManager = lives;
+  if (config.testLevel) {
+    manager->isTestLevel = true;
+    manager->testLevel = *config.testLevel;
+  }
+  scene.EndBuild();
+
+  app->manager_ = manager;
+  app->ui_ = ui;
+  app->board_ = board;
+  app->audio_ = context.audio;
+  return app;
+}
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "game/scene/SceneContext.h"
+
+namespace game {
+
+class AlbumView;
+class BuyBoostView;
+class CoinView;
+class FailView;
+class GameLoadingView;
+class GameView;
+class HomeView;
+class LuckyWheelView;
+class PauseView;
+class RateView;
+class RewardAchievementView;
+class RewardRankView;
+class RewardVictoryView;
+class SettingView;
+class StoreView;
+class UnlockStampView;
+class WinView;
+class FlyingStarRoot;
+
+// One builder per view: creates its objects under the canvas, lays them out, and sets the
+// view's references. Each lives in its own file; the view stacking order is the call order
+// in GameScene.cpp.
+HomeView* BuildHomeView(SceneContext& context);
+StoreView* BuildStoreView(SceneContext& context);
+UnlockStampView* BuildUnlockStampView(SceneContext& context);
+AlbumView* BuildAlbumView(SceneContext& context);
+RewardRankView* BuildRewardRankView(SceneContext& context);
+RewardVictoryView* BuildRewardVictoryView(SceneContext& context);
+LuckyWheelView* BuildLuckyWheelView(SceneContext& context);
+RewardAchievementView* BuildRewardAchievementView(SceneContext& context);
+SettingView* BuildSettingView(SceneContext& context);
+RateView* BuildRateView(SceneContext& context);
+
+// The views of a running level.
+GameView* BuildGameView(SceneContext& context);
+WinView* BuildWinView(SceneContext& context);
+FailView* BuildFailView(SceneContext& context);
+PauseView* BuildPauseView(SceneContext& context);
+BuyBoostView* BuildBuyBoostView(SceneContext& context);
+CoinView* BuildCoinView(SceneContext& context);
+GameLoadingView* BuildGameLoadingView(SceneContext& context);
+
+}  // namespace game

@@ -1,0 +1,59 @@
+#include "game/data/ContentRecords.h"
+#include "game/gameplay/BoardGenerator.h"
+#include "game/managers/AudioManager.h"
+#include "game/managers/GameManager.h"
+#include "game/managers/UIManager.h"
+#include "game/scene/GameApp.h"
+#include "game/views/BaseView.h"
+#include "game/views/GameView.h"
+
+namespace game {
+
+nlohmann::json GameApp::DumpState() const {
+  const GameManager& m = *manager_;
+  nlohmann::json state;
+  state["frame"] = runtime_.GetServices().time.frameCount;
+  state["time"] = runtime_.GetServices().time.time;
+  state["currentState"] = GameStateName(m.currentState);
+  state["currentLevel"] = m.currentLevel;
+  state["currentCoin"] = m.currentCoin;
+  state["currentStar"] = m.currentStar;
+  state["inGameStar"] = m.inGameStar;
+  state["currentHint"] = m.currentHint;
+  state["currentShuffle"] = m.currentShuffle;
+  state["currentFreeze"] = m.currentFreeze;
+  state["currentXPRank"] = m.currentXPRank;
+  state["currentLuckySpinProgress"] = m.currentLuckySpinProgress;
+  state["currentRewardVictoryProgress"] = m.currentRewardVictoryProgress;
+  state["audio"] = {{"musicState", audio_->musicState},
+                    {"soundState", audio_->soundState},
+                    {"hapticState", audio_->hapticState}};
+
+  nlohmann::json shown = nlohmann::json::array();
+  for (engine::Transform* view : runtime_.GetScene().Find("UI")->GetTransform().Children()) {
+    auto* base = view->Owner().GetComponent<BaseView>();
+    if (base && base->isShow) shown.push_back(view->Owner().name);
+  }
+  state["shownViews"] = shown;
+
+  if (board_->shelfRoot) {
+    nlohmann::json level;
+    level["record"] = LevelDataToJson(board_->currentLv);
+    level["shelfCount"] = board_->shelfCount;
+    level["singlePushCount"] = board_->singlePushCount;
+    level["shelfDeepMax"] = board_->shelfDeepMax;
+    const GameView& view = *ui_->gameView;
+    level["currentTime"] = view.currentTime;
+    level["timerMax"] = view.timerMax;
+    level["currentCollectWares"] = view.currentCollectWares;
+    level["collectWaresMax"] = view.collectWaresMax;
+    level["comboCount"] = view.comboCount;
+    state["level"] = level;
+  } else {
+    state["level"] = nullptr;
+  }
+  if (!m.LastContentError().empty()) state["contentError"] = m.LastContentError();
+  return state;
+}
+
+}  // namespace game

@@ -1,0 +1,56 @@
+#include "game/views/BaseView.h"
+
+#include "engine/ui/UiTweens.h"
+#include "game/managers/AudioManager.h"
+
+namespace game {
+
+void BaseView::ShowView() { FadeIn(); }
+
+void BaseView::HideView() {
+  PlayButtonSound();
+  FadeOut();
+}
+
+void BaseView::PlayButtonSound() {
+  AudioManager* audio = AudioManager::instance.Get();
+  if (audio && audio->btnSound) audio->btnSound->Play();
+}
+
+void BaseView::FadeIn() {
+  engine::CanvasGroup* group = canvasGroup.Get();
+  if (!group) return;
+  // The input flags keep their values during the fade: a hidden view takes no taps until shown.
+  group->alpha = 0.0f;
+  engine::TweenFade(*group, 1.0f, FADE_SECONDS)
+      .SetEase(engine::Ease::LINEAR)
+      .OnComplete([this] { OnShown(); });
+}
+
+void BaseView::FadeOut() {
+  engine::CanvasGroup* group = canvasGroup.Get();
+  if (!group) return;
+  engine::TweenFade(*group, 0.0f, FADE_SECONDS)
+      .SetEase(engine::Ease::LINEAR)
+      .OnComplete([this] { OnHidden(); });
+}
+
+void BaseView::OnShown() {
+  engine::CanvasGroup* group = canvasGroup.Get();
+  if (!group) return;
+  group->alpha = 1.0f;
+  group->interactable = true;
+  group->blocksRaycasts = true;
+  isShow = true;
+}
+
+void BaseView::OnHidden() {
+  engine::CanvasGroup* group = canvasGroup.Get();
+  if (!group) return;
+  group->alpha = 0.0f;
+  group->interactable = false;
+  group->blocksRaycasts = false;
+  isShow = false;
+}
+
+}  // namespace game

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "game/views/BaseView.h"
+
+namespace game {
+
+// Contract; the in-level work fills in the behaviour.
+class GameLoadingView : public BaseView {
+ public:
+  void InitView() override {}
+};
+
+}  // namespace game

@@ -1,0 +1,142 @@
+// Builds the content folder the game loads: copies the authored files and writes the records
+// made from the tables (one record per level, the ranking record) and one goods template per
+// product. Every problem is reported with its file and row; any problem fails the build.
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/resources/Resources.h"
+#include "game/data/ContentPaths.h"
+#include "game/data/ContentRecords.h"
+#include "game/data/LevelParser.h"
+#include "game/data/RankParser.h"
+#include "game/gameplay/Layers.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> gProblems;
+
+void Problem(const std::string& text) { gProblems.push_back(text); }
+
+bool WriteFile(const fs::path& path, const std::string& text) {
+  fs::create_directories(path.parent_path());
+  // Unchanged files keep their time stamps, so nothing downstream rebuilds needlessly.
+  if (fs::exists(path)) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream old;
+    old << in.rdbuf();
+    if (old.str() == text) return true;
+  }
+  std::ofstream out(path, std::ios::binary);
+  out << text;
+  return static_cast<bool>(out);
+}
+
+nlohmann::json WaresTemplate(const game::GoodsDefinition& g) {
+  const float h = g.size.y;
+  nlohmann::json collider = {{"type", "BoxCollider"},
+                             {"center", {0.0f, h * 0.5f, 0.0f}},
+                             {"size", {g.size.x, h, g.size.z}}};
+  nlohmann::json mesh = {{"type", "MeshRenderer"}, {"mesh", "goods/" + std::to_string(g.id)}};
+  nlohmann::json root = {{"name", std::to_string(g.id)}, {"layer", game::Layers::WARES}};
+  if (g.meshOnRoot) {
+    root["components"] = {collider, mesh};
+  } else {
+    root["components"] = {collider};
+    root["children"] = {{{"name", "Mesh"}, {"components", {mesh}}}};
+  }
+  return root;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::fprintf(stderr, "usage: shelfwise_content SOURCE_DIR OUTPUT_DIR\n");
+    return 2;
+  }
+  const fs::path source = argv[1];
+  const fs::path output = argv[2];
+  engine::Resources authored(source.string());
+
+  // Authored files the game reads as they are.
+  std::error_code ec;
+  for (const char* folder : {"Layouts", "Goods", "tables"}) {
+    fs::create_directories(output / folder);
+    fs::copy(source / folder, output / folder,
+             fs::copy_options::recursive | fs::copy_options::update_existing, ec);
+    if (ec) Problem((source / folder).string() + ": cannot be copied: " + ec.message());
+  }
+  for (const char* file : {"ProductSets.json", "GamePlaySetting.json"}) {
+    fs::copy_file(source / file, output / file, fs::copy_options::update_existing, ec);
+    if (ec) Problem((source / file).string() + ": cannot be copied: " + ec.message());
+  }
+
+  auto settings = game::LoadGamePlaySetting(authored);
+  if (!settings) Problem(settings.message());
+  auto products = game::LoadProductSet(authored);
+  if (!products) Problem(products.message());
+
+  // One record per level row.
+  const std::string levelTable = (source / game::ContentPaths::LEVEL_TABLE).string();
+  auto levelText = authored.LoadText(game::ContentPaths::LEVEL_TABLE);
+  std::set<int> levelIds;
+  if (!levelText) {
+    Problem(levelText.message());
+  } else {
+    auto levels = game::LevelParser::ParseText(*levelText, levelTable);
+    if (!levels) {
+      Problem(levels.message());
+    } else {
+      for (const auto& level : *levels) {
+        if (!levelIds.insert(level.ID).second) {
+          Problem(levelTable + ": level " + std::to_string(level.ID) + " appears twice");
+          continue;
+        }
+        fs::path file = output / (game::ContentPaths::Level(level.ID) + ".json");
+        if (!WriteFile(file, game::LevelDataToJson(level).dump(2) + "\n")) {
+          Problem(file.string() + ": cannot be written");
+        }
+      }
+    }
+  }
+
+  // The ranking record.
+  const std::string rankTable = (source / game::ContentPaths::RANK_TABLE).string();
+  auto rankText = authored.LoadText(game::ContentPaths::RANK_TABLE);
+  if (!rankText) {
+    Problem(rankText.message());
+  } else {
+    auto ranks = game::RankParser::ParseText(*rankText, rankTable);
+    if (!ranks) {
+      Problem(ranks.message());
+    } else {
+      game::RankData data{*ranks};
+      WriteFile(output / (std::string(game::ContentPaths::RANK_DATA) + ".json"),
+                game::RankDataToJson(data).dump(2) + "\n");
+    }
+  }
+
+  // One goods template per product.
+  auto goods = game::LoadGoodsCatalog(authored);
+  if (!goods) {
+    Problem(goods.message());
+  } else {
+    for (const auto& g : goods->goods) {
+      fs::path file = output / (game::ContentPaths::WaresTemplate(g.id) + ".json");
+      WriteFile(file, WaresTemplate(g).dump(2) + "\n");
+    }
+  }
+
+  for (const auto& p : gProblems) std::fprintf(stderr, "content: %s\n", p.c_str());
+  if (!gProblems.empty()) return 1;
+  std::printf("content: %zu levels, %zu goods templates written to %s\n", levelIds.size(),
+              goods ? goods->goods.size() : 0u, output.string().c_str());
+  return 0;
+}
