@@ -7,13 +7,17 @@
 #include "game/gameplay/BoardGenerator.h"
 #include "game/gameplay/ShelfContainer.h"
 #include "game/gameplay/ShelfController.h"
+#include "game/gameplay/ClearVfx.h"
 #include "game/managers/AdsControl.h"
+#include "game/managers/FreeAdsTimer.h"
+#include "game/views/FlyingStarRoot.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/LivesManager.h"
 #include "game/managers/UIManager.h"
 #include "game/scene/GameApp.h"
 #include "game/scene/Layouts.h"
+#include "game/scene/Subsystems.h"
 #include "engine/ui/Canvas.h"
 #include "game/views/AlbumView.h"
 #include "game/views/BuyBoostView.h"
@@ -87,16 +91,6 @@ AudioManager* BuildAudio(SceneContext& context) {
   return audio;
 }
 
-engine::ParticleSystem* Effect(SceneContext& context, engine::Transform& parent,
-                               const std::string& name, const std::string& preset,
-                               float duration) {
-  engine::GameObject* object = context.scene.CreateObject(name, &parent);
-  auto* effect = object->AddComponent<engine::ParticleSystem>();
-  effect->preset = preset;
-  effect->duration = duration;
-  return effect;
-}
-
 }  // namespace
 
 engine::Result<std::unique_ptr<GameApp>> GameApp::Create(engine::Runtime& runtime,
@@ -116,16 +110,7 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::Create(engine::Runtime& runtim
   BuildCamera(context);
   context.audio = BuildAudio(context);
 
-  engine::GameObject* effects = scene.CreateObject("Effects");
-  engine::ParticleSystem* comboVfx =
-      Effect(context, effects->GetTransform(), "ComboVfx", "combo_burst", 1.0f);
-  engine::ParticleSystem* winVfx =
-      Effect(context, effects->GetTransform(), "WinVfx", "firework", 2.5f);
-  winVfx->Owner().SetActive(false);
-
-  engine::GameObject* boardObject = scene.CreateObject("Board");
-  auto* board = boardObject->AddComponent<BoardGenerator>();
-  board->productSetData = std::move(*products);
+  BoardObjects board = BuildBoard(context, std::move(*products));
 
   engine::Canvas* canvas = engine::CreateCanvas(scene, "UI");
   context.canvas = &canvas->Owner().GetTransform();
@@ -134,6 +119,7 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::Create(engine::Runtime& runtim
   // Later views stack on top of earlier ones.
   ui->homeView = BuildHomeView(context);
   ui->gameView = BuildGameView(context);
+  FlyingStarRoot* starRoot = BuildFlyingStarRoot(context);
   ui->pauseView = BuildPauseView(context);
   ui->buyBoostView = BuildBuyBoostView(context);
   ui->failView = BuildFailView(context);
@@ -150,16 +136,18 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::Create(engine::Runtime& runtim
   ui->coinView = BuildCoinView(context);
   ui->gameLoadingView = BuildGameLoadingView(context);
 
-  auto* lives = managers->AddComponent<LivesManager>();
-  managers->AddComponent<AdsControl>();
+  TimerObjects timers = BuildTimersAndAds(context, *managers);
   // The game manager comes last: its start-up runs after every view and manager has started.
   auto* manager = managers->AddComponent<GameManager>();
   manager->gamePlaySetting = std::move(*settings);
-  manager->comboVfx = comboVfx;
-  manager->winVfx = winVfx;
-  manager->gameBoard = board;
+  manager->comboVfx = board.comboVfx;
+  manager->winVfx = board.winVfx;
+  manager->clearVfx = board.clearVfx;
+  manager->starRoot = starRoot;
+  manager->gameBoard = board.board;
   manager->uiManager = ui;
-  manager->livesManager = lives;
+  manager->livesManager = timers.lives;
+  manager->freeAdsTimer = timers.freeAds;
   if (config.testLevel) {
     manager->isTestLevel = true;
     manager->testLevel = *config.testLevel;
@@ -168,7 +156,7 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::Create(engine::Runtime& runtim
 
   app->manager_ = manager;
   app->ui_ = ui;
-  app->board_ = board;
+  app->board_ = board.board;
   app->audio_ = context.audio;
   return app;
 }

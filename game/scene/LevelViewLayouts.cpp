@@ -42,3 +42,9 @@ GameLoadingView* BuildGameLoadingView(SceneContext& c) {
 }
 
 }  // namespace game
+
+namespace game {
+
+FlyingStarRoot* BuildFlyingStarRoot(SceneContext&) { return nullptr; }
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <nlohmann/json.hpp>
+
+#include "game/data/ProductSet.h"
+#include "game/scene/SceneContext.h"
+
+namespace engine {
+class ParticleSystem;
+}
+
+namespace game {
+
+class AdsControl;
+class BoardGenerator;
+class ClearVfx;
+class FlyingStarRoot;
+class FreeAdsTimer;
+class LivesManager;
+
+// The board and its effects (BoardScene.cpp).
+struct BoardObjects {
+  BoardGenerator* board = nullptr;
+  engine::ParticleSystem* comboVfx = nullptr;
+  engine::ParticleSystem* winVfx = nullptr;
+  ClearVfx* clearVfx = nullptr;
+};
+BoardObjects BuildBoard(SceneContext& context, ProductSet products);
+
+// The flying stars over the in-game view (LevelViewLayouts.cpp).
+FlyingStarRoot* BuildFlyingStarRoot(SceneContext& context);
+
+// Lives, the free-ad allowance and the advertising control, on the managers object, and the
+// built-in advertisement panel on its own canvas (TimersScene.cpp).
+struct TimerObjects {
+  LivesManager* lives = nullptr;
+  FreeAdsTimer* freeAds = nullptr;
+  AdsControl* ads = nullptr;
+};
+TimerObjects BuildTimersAndAds(SceneContext& context, engine::GameObject& managers);
+
+}  // namespace game
