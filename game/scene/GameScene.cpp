@@ -4,6 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/data/ContentRecords.h"
+#include "game/gameplay/BoardCamera.h"
 #include "game/gameplay/BoardGenerator.h"
 #include "game/gameplay/ShelfContainer.h"
 #include "game/gameplay/ShelfController.h"
@@ -57,7 +58,7 @@ engine::Camera* BuildCamera(SceneContext& context) {
   engine::GameObject* object = context.scene.CreateObject("Main Camera");
   object->GetTransform().SetLocalPosition(CAMERA_POSITION);
   auto* camera = object->AddComponent<engine::Camera>();
-  camera->fieldOfView = 23.0f;
+  object->AddComponent<BoardCamera>();
   return camera;
 }
 
