@@ -44,7 +44,7 @@ class GameFixture : public ::testing::Test {
   void Start(std::optional<int> testLevel = std::nullopt, uint64_t seed = 7) {
     Stop();
     engine::RuntimeOptions options;
-    options.contentRoot = SHELFWISE_CONTENT_DIR;
+    options.contentRoot = contentRoot;
     options.seed = seed;
     options.store = std::make_unique<SharedStore>(*save);
     options.clock = std::make_unique<engine::FakeClock>(clockTicks);
@@ -70,6 +70,7 @@ class GameFixture : public ::testing::Test {
 
   std::unique_ptr<engine::KeyValueStore> save = engine::MakeMemoryStore();
   int64_t clockTicks = DEFAULT_CLOCK;
+  std::string contentRoot = SHELFWISE_CONTENT_DIR;
   std::unique_ptr<engine::Runtime> runtime;
   std::unique_ptr<game::GameApp> app;
   std::unique_ptr<engine::Harness> harness;

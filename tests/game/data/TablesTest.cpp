@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "game/data/ContentRecords.h"
+#include "game/data/LevelParser.h"
+#include "game/data/RankParser.h"
+
+namespace game {
+namespace {
+
+const std::string kHeadings = "title\nnames\nunits\nnotes\n";
+
+TEST(LevelParserTest, ReadsTheColumnsItUsesAndSkipsTheHeadings) {
+  auto levels = LevelParser::ParseText(
+      kHeadings +
+          "7,3,note,90,x,x,12,x,5,x,x,x,4,2|9\n"
+          "8,2,,-1,,,4,,-,,,,3\n"   // blank marker in cell 8, no cell 13
+          "9,1,short row,60\n",     // fewer cells: the rest stay 0
+      "levels.csv");
+  ASSERT_TRUE(levels.ok()) << levels.message();
+  ASSERT_EQ(levels->size(), 3u);
+  const LevelDataModel& a = (*levels)[0];
+  EXPECT_EQ(a.ID, 7);
+  EXPECT_EQ(a.sceneID, 3);
+  EXPECT_EQ(a.time, 90);
+  EXPECT_EQ(a.totalProductCount, 12);
+  EXPECT_EQ(a.dynamicProductSet, 5);
+  EXPECT_EQ(a.singlePush, 4);
+  EXPECT_EQ(a.roundsEmptyPlaceCount, 2) << "the first piece of cell 13";
+  EXPECT_EQ((*levels)[1].time, -1);
+  EXPECT_EQ((*levels)[1].dynamicProductSet, 0);
+  EXPECT_EQ((*levels)[1].roundsEmptyPlaceCount, 0);
+  EXPECT_EQ((*levels)[2].time, 60);
+  EXPECT_EQ((*levels)[2].totalProductCount, 0);
+  EXPECT_EQ((*levels)[2].singlePush, 0);
+}
+
+TEST(LevelParserTest, ABadCellNamesTheTableRowCellAndText) {
+  auto levels = LevelParser::ParseText(kHeadings + "1,1,,90,,,6\n2,1,,ninety,,,6\n", "levels.csv");
+  ASSERT_FALSE(levels.ok());
+  EXPECT_EQ(levels.message(), "levels.csv: row 6, cell 3 (time): \"ninety\" is not a whole number");
+  auto unterminated = LevelParser::ParseText(kHeadings + "1,\"open\n", "levels.csv");
+  ASSERT_FALSE(unterminated.ok());
+  EXPECT_NE(unterminated.message().find("levels.csv: line 5"), std::string::npos)
+      << unterminated.message();
+}
+
+TEST(RankParserTest, ReadsIdNameAndScoreKeepingTheNameAsWritten) {
+  auto ranks = RankParser::ParseText(kHeadings + "1,\"Jam, Not Jelly\",900,extra\n2, spaced ,800\n",
+                                     "ranking.csv");
+  ASSERT_TRUE(ranks.ok()) << ranks.message();
+  ASSERT_EQ(ranks->size(), 2u);
+  EXPECT_EQ((*ranks)[0].userName, "Jam, Not Jelly");
+  EXPECT_EQ((*ranks)[0].score, 900);
+  EXPECT_EQ((*ranks)[1].userName, " spaced ");
+  EXPECT_FALSE(RankParser::ParseText(kHeadings + "x,name,1\n", "ranking.csv").ok());
+}
+
+TEST(ContentRecordsTest, RecordsRejectMissingAndMistypedFields) {
+  nlohmann::json level = LevelDataToJson(LevelData{3, 2, 90, 10, 4, 3, 1});
+  auto back = LevelDataFromJson(level, "Level3.json");
+  ASSERT_TRUE(back.ok());
+  EXPECT_EQ(back->totalProductCount, 10);
+  level.erase("sceneID");
+  auto missing = LevelDataFromJson(level, "Level3.json");
+  ASSERT_FALSE(missing.ok());
+  EXPECT_EQ(missing.message(), "Level3.json: \"sceneID\" is missing");
+  level["sceneID"] = "two";
+  EXPECT_EQ(LevelDataFromJson(level, "Level3.json").message(),
+            "Level3.json: \"sceneID\" must be a whole number");
+
+  auto goods = GoodsCatalogFromJson(
+      nlohmann::json::parse(R"({"goods": [
+        {"id": 1, "name": "a", "shape": "can", "color": [1,0,0], "accent": [1,1,1], "mark": "star", "size": [0.8,1,0.8]},
+        {"id": 2, "name": "b", "shape": "can", "color": [0,0,1], "accent": [1,1,1], "mark": "star", "size": [0.8,1,0.8]}]})"),
+      "goods.json");
+  ASSERT_FALSE(goods.ok());
+  EXPECT_NE(goods.message().find("colour alone"), std::string::npos) << goods.message();
+}
+
+}  // namespace
+}  // namespace game
