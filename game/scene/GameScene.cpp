@@ -3,7 +3,10 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/data/ContentPaths.h"
 #include "game/data/ContentRecords.h"
+#include "game/data/LevelParser.h"
+#include "game/data/RankParser.h"
 #include "game/gameplay/BoardCamera.h"
 #include "game/gameplay/BoardGenerator.h"
 #include "game/gameplay/ShelfContainer.h"
@@ -112,6 +115,16 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::Create(engine::Runtime& runtim
   context.audio = BuildAudio(context);
 
   BoardObjects board = BuildBoard(context, std::move(*products));
+
+  // The authored tables, read once at start-up as the content build reads them.
+  engine::GameObject* tables = scene.CreateObject("Tables");
+  auto* levelParser = tables->AddComponent<LevelParser>();
+  auto* rankParser = tables->AddComponent<RankParser>();
+  for (auto [text, path] : {std::pair{&levelParser->levelCsvFile, ContentPaths::LEVEL_TABLE},
+                            std::pair{&rankParser->levelCsvFile, ContentPaths::RANK_TABLE}}) {
+    auto loaded = resources.LoadText(path);
+    if (loaded) *text = std::move(*loaded);
+  }
 
   engine::Canvas* canvas = engine::CreateCanvas(scene, "UI");
   context.canvas = &canvas->Owner().GetTransform();
