@@ -1,12 +1,25 @@
 # Every dependency is a Debian package; nothing is downloaded at build time.
-find_package(PkgConfig REQUIRED)
-find_package(nlohmann_json 3 REQUIRED)
-find_package(glm REQUIRED)
-find_path(STB_INCLUDE_DIR stb_truetype.h PATH_SUFFIXES stb REQUIRED)
-
 add_library(shelfwise_deps_core INTERFACE)
-target_link_libraries(shelfwise_deps_core INTERFACE nlohmann_json::nlohmann_json glm::glm)
-target_include_directories(shelfwise_deps_core SYSTEM INTERFACE ${STB_INCLUDE_DIR})
+if(EMSCRIPTEN)
+  # The web toolchain must not see /usr/include (it would pull in glibc's headers), so the
+  # header-only libraries are reached through a folder of links to them.
+  set(WEB_INCLUDE ${CMAKE_BINARY_DIR}/web-include)
+  file(MAKE_DIRECTORY ${WEB_INCLUDE})
+  foreach(lib nlohmann glm stb)
+    if(NOT EXISTS ${WEB_INCLUDE}/${lib})
+      file(CREATE_LINK /usr/include/${lib} ${WEB_INCLUDE}/${lib} SYMBOLIC)
+    endif()
+  endforeach()
+  target_include_directories(shelfwise_deps_core SYSTEM INTERFACE ${WEB_INCLUDE}
+    ${WEB_INCLUDE}/stb)
+else()
+  find_package(PkgConfig REQUIRED)
+  find_package(nlohmann_json 3 REQUIRED)
+  find_package(glm REQUIRED)
+  find_path(STB_INCLUDE_DIR stb_truetype.h PATH_SUFFIXES stb REQUIRED)
+  target_link_libraries(shelfwise_deps_core INTERFACE nlohmann_json::nlohmann_json glm::glm)
+  target_include_directories(shelfwise_deps_core SYSTEM INTERFACE ${STB_INCLUDE_DIR})
+endif()
 
 if(NOT EMSCRIPTEN)
   find_package(SQLite3 REQUIRED)

@@ -67,23 +67,23 @@ engine::Camera* BuildCamera(SceneContext& context) {
 
 AudioManager* BuildAudio(SceneContext& context) {
   engine::GameObject* object = context.scene.CreateObject("Audio");
-  auto source = [&](const std::string& clip, bool effect) {
+  auto source = [&](const std::string& clip) {
     engine::GameObject* child = context.scene.CreateObject(clip, &object->GetTransform());
     auto* s = child->AddComponent<engine::AudioSource>();
     s->clip = clip;
     return engine::Handle<engine::AudioSource>(s);
   };
   auto* audio = object->AddComponent<AudioManager>();
-  for (int i = 1; i <= 3; ++i) audio->comboSound.push_back(source("combo_" + std::to_string(i), true));
-  audio->winSound = source("win", true);
-  audio->moreCoinSound = source("coins", true);
-  audio->loadingGameSound = source("loading", true);
-  audio->fireworkSound = source("firework", true);
-  audio->openGiftSound = source("gift", true);
-  audio->selectItemSound = source("select", true);
-  audio->btnSound = source("button", true);
-  audio->unlockMission = source("unlock", true);
-  audio->backgroundMusic = source("music", false);
+  for (int i = 1; i <= 3; ++i) audio->comboSound.push_back(source("combo_" + std::to_string(i)));
+  audio->winSound = source("win");
+  audio->moreCoinSound = source("coins");
+  audio->loadingGameSound = source("loading");
+  audio->fireworkSound = source("firework");
+  audio->openGiftSound = source("gift");
+  audio->selectItemSound = source("select");
+  audio->btnSound = source("button");
+  audio->unlockMission = source("unlock");
+  audio->backgroundMusic = source("music");
   audio->backgroundMusic->loop = true;
   audio->backgroundMusic->playOnStart = true;
   audio->soundList = audio->comboSound;
