@@ -35,11 +35,6 @@ Status RunStep(Harness& h, const nlohmann::json& step, const ScriptHooks& hooks)
       return Error{"\"wait\" needs seconds (a number, not negative)"};
     }
     h.AdvanceSeconds(step["wait"].get<double>());
-  } else if (has("frames")) {
-    if (!step["frames"].is_number_integer() || step["frames"].get<int>() < 0) {
-      return Error{"\"frames\" needs a whole number, not negative"};
-    }
-    h.Advance(step["frames"].get<int>());
   } else if (has("down") || has("move") || has("up")) {
     const char* kind = has("down") ? "down" : has("move") ? "move" : "up";
     if (!ReadPoint(step[kind], p)) return Error{std::string("\"") + kind + "\" needs [x, y]"};
@@ -54,6 +49,11 @@ Status RunStep(Harness& h, const nlohmann::json& step, const ScriptHooks& hooks)
     }
     int frames = step.value("frames", 6);
     h.Drag(from, to, frames < 1 ? 1 : frames);
+  } else if (has("frames")) {
+    if (!step["frames"].is_number_integer() || step["frames"].get<int>() < 0) {
+      return Error{"\"frames\" needs a whole number, not negative"};
+    }
+    h.Advance(step["frames"].get<int>());
   } else if (has("tap")) {
     if (!step["tap"].is_string()) return Error{"\"tap\" needs an object path"};
     return h.Tap(step["tap"].get<std::string>());

@@ -40,14 +40,15 @@ TEST_F(ScriptTest, StepsDriveFramesTapsAndTheClock) {
       "\n"
       "{\"wait\": 0.5}\n"
       "{\"tap\": \"UI/Go\"}\n"
+      "{\"drag\": [[360, 640], [360, 680]], \"frames\": 4}\n"
       "{\"clock\": 2}\n"
       "{\"key\": \"R\"}\n"
       "{\"dump\": true}\r\n");
   ASSERT_TRUE(s.ok()) << s.message();
-  EXPECT_EQ(clicks, 1);
   EXPECT_EQ(runtime->Clock().NowTicks(), 1000 + 2 * Ticks::PER_MINUTE);
   ASSERT_EQ(dumps.size(), 1u);
-  EXPECT_EQ(dumps[0]["frame"], 3 + 30 + 2 + 2);
+  EXPECT_EQ(dumps[0]["frame"], 3 + 30 + 2 + 6 + 2) << "the drag runs down, 4 moves and up";
+  EXPECT_EQ(clicks, 2) << "a drag that starts and ends on a button clicks it";
 }
 
 TEST_F(ScriptTest, ABadLineStopsWithItsNumber) {
