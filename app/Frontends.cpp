@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "app/BoardTools.h"
+#include "app/Desktop.h"
 #include "app/Headless.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AppServices.h"
@@ -18,10 +20,12 @@ int Run(const CommandLine& options) {
     return 0;
   }
   if (options.verbose) engine::Log::SetMinimumLevel(engine::LogLevel::DEBUG);
+  if (options.checkContent) return RunCheckContent(options);
+  if (options.dumpBoard) return RunDumpBoard(options);
+  if (options.autoplay) return RunAutoplay(options);
+  if (!options.screenshotPath.empty()) return RunScreenshot(options);
   if (options.headless) return RunHeadless(options);
-  std::fprintf(stderr,
-               "shelfwise: this build has no window front end yet; run with --headless\n");
-  return 1;
+  return RunDesktop(options);
 }
 
 }  // namespace app

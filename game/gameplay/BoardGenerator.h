@@ -1,18 +1,28 @@
 #pragma once
 
+#include <glm/glm.hpp>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Result.h"
+#include "engine/resources/Prefab.h"
 #include "game/data/LevelData.h"
 #include "game/data/ProductSet.h"
+#include "game/gameplay/ProductPool.h"
+#include "game/gameplay/ShelfCell.h"
+#include "game/gameplay/ShelfTile.h"
 
 namespace game {
 
-// The board of a level: resolves the level, generates and places its goods, takes the moves
-// and runs the board boosters (contract; the board work fills in generation and play).
+class ShelfController;
+class WaresController;
+
+// The board of a level: resolves the level, decides which goods go where and builds the
+// shelves and goods, turns touches into moves, and runs the hint and the shuffle.
 class BoardGenerator : public engine::Component {
  public:
   static constexpr int LAST_AUTHORED_LEVEL = 200;
@@ -20,21 +30,96 @@ class BoardGenerator : public engine::Component {
   static constexpr int REPLAY_HIGH = 200;  // ... up to 199
   static constexpr const char* REPLAY_FOR_KEY = "Board.ReplayFor";
   static constexpr const char* REPLAY_LEVEL_KEY = "Board.ReplayLevel";
+  static constexpr int TUTORIAL_LEVEL = 1;
+  static constexpr int RANDOM_PRODUCT_SET = 100000;
+  static constexpr int DEPTH_STEPS = 3;
+  static constexpr float RAY_LENGTH = 100.0f;
+  static constexpr float DRAG_LIFT = 2.0f;  // world z in front of where the item was picked
+  static constexpr float HINT_FLIGHT_SECONDS = 0.25f;
+  static constexpr float HINT_SECONDS = 1.0f;
+  // Hinted goods fly side by side to (tileSizeX × (k − 1), 9, 35), close to the camera.
+  static constexpr float HINT_TARGET_Y = 9.0f;
+  static constexpr float HINT_TARGET_Z = 35.0f;
+  static constexpr glm::vec3 HINT_EFFECT_POINT{0.0f, 10.0f, 35.0f};
 
+  // Content, set when the scene is built.
   ProductSet productSetData;
+  int shelfLayerMask = 0;
+  int waresLayerMask = 0;
+
+  // The level (ResolveLevel).
   LevelData currentLv;
   engine::Handle<engine::GameObject> shelfRoot;  // root of the instantiated layout
-  int shelfCount = 0;
-  int singlePushCount = 0;
-  int shelfDeepMax = 0;
+  int shelfCount = 0;                            // TRIPLE shelves
+  int singlePushCount = 0;                       // SINGLE shelves
+  int shelfDeepMax = 0;                          // rows per TRIPLE shelf
 
-  // Builds the current level; a content error (missing record or layout) is the result.
+  // Generation.
+  std::vector<engine::Handle<ShelfController>> shelfControllerList;
+  std::vector<engine::Handle<ShelfController>> singlePushControllerList;
+  std::vector<std::shared_ptr<const engine::Prefab>> waresTemplateList;  // null: missing
+  std::vector<int> productIDList;
+  int productPairCount = 0;
+  std::vector<int> productPairCountList;
+  int positivePair = 0;
+  std::vector<ProductPool> productPoolList;
+  std::vector<ShelfTile> originalTileList;
+  std::vector<int> singlePushTileList;
+  std::vector<ShelfCell> cellListData;
+
+  // Play.
+  engine::Handle<WaresController> currentSelectWares;
+
+  // Builds the current level; a content error (missing record, layout or goods template, an
+  // empty product set, goods that do not fit the shelves) is the result.
   engine::Status StartLevel();
   void ClearBoard();
   engine::Status ResolveLevel();
+  engine::Status PrepareProducts();
+  engine::Status GenerateTiles();
+  void BuildShelves();
+  void PlaceWares();
+  int FindProductIndex(int id) const;
+
+  // The steps of GenerateTiles, in their order.
+  engine::Status CountTriplesPerProduct();
+  void BuildProductPools();
+  void FillTiles();
+  void SwapInsideTiles();
+  void ShuffleFrontTiles();
+  void ShuffleBackTiles();
+  void ShuffleSinglePushTiles();
+  void BuildShelfCells();
+  int FirstNonEmptyPool();
+
+  bool TryPickWares();
+  void DragSelected();
+  ShelfController* RaycastShelf() const;
+
+  // The board boosters.
+  void ApplyHint();
+  void ShuffleBoard();
+  void ShuffleShelfRows(ShelfController& shelf);
+
+ protected:
+  void Update(float deltaTime) override;
 
  private:
+  void Release();
+  // One entry from the pools in rotation (see FillTiles); false when every pool is used up.
+  bool TakeInRotation(int& rotation, int& entry);
+  ProductPool* EmptyPool();
+  void RemoveEmptyPool();
+  WaresController* CreateWares(int templateIndex, ShelfController& shelf, int row, int col);
+
   int replayLevel_ = 0;
+  // Places the fill could not give a product, and goods left over once every place was dealt.
+  int unfilledPlaces_ = 0;
+  int leftoverGoods_ = 0;
+  float dragDepth_ = 0.0f;
+  glm::vec3 touchScreenPoint_{0.0f};
+  glm::vec3 touchWorldPoint_{0.0f};
+  engine::Handle<ShelfController> dropShelf_;
 };
 
 }  // namespace game

@@ -1,13 +1,35 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace game {
 
-// The flash shown where a triple vanishes (contract; the board work fills it in).
+// The flash shown where a triple vanishes: one sprite, drawn at random from a few, that pops
+// up, turns, grows and fades out in 0.85 s.
 class ClearVfx : public engine::Component {
  public:
-  void PlayClearEffect() {}
+  static constexpr float GROW_SECONDS = 0.25f;
+  static constexpr float HOLD_SECONDS = 0.25f;
+  static constexpr float FADE_SECONDS = 0.35f;
+  static constexpr float START_TILT = 5.0f;  // degrees about z
+  static constexpr float END_TILT = -20.0f;
+
+  std::vector<std::string> spriteArr;
+
+  void PlayClearEffect();
+  void ResetClearEffect();
+  void FadeOutClearEffect();
+
+ protected:
+  void Start() override;
+
+ private:
+  engine::Handle<engine::SpriteRenderer> spriteRenderer_;
 };
 
 }  // namespace game

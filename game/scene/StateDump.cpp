@@ -5,6 +5,7 @@
 #include "game/managers/UIManager.h"
 #include "game/scene/GameApp.h"
 #include "game/views/BaseView.h"
+#include "game/views/BoostItem.h"
 #include "game/views/GameView.h"
 
 namespace game {
@@ -48,6 +49,16 @@ nlohmann::json GameApp::DumpState() const {
     level["currentCollectWares"] = view.currentCollectWares;
     level["collectWaresMax"] = view.collectWaresMax;
     level["comboCount"] = view.comboCount;
+    level["comboShown"] = view.currentComboState != GameView::ComboState::HIDE;
+    level["isFrozen"] = view.IsFrozen();
+    nlohmann::json boosters;
+    const std::pair<const char*, const BoostItem*> items[] = {{"hint", view.hintItem.Get()},
+                                                              {"shuffle", view.shuffleItem.Get()},
+                                                              {"freeze", view.freezeItem.Get()}};
+    for (const auto& [name, item] : items) {
+      boosters[name] = item ? BoostItem::StateName(item->currentState) : "?";
+    }
+    level["boosters"] = boosters;
     state["level"] = level;
   } else {
     state["level"] = nullptr;

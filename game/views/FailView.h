@@ -4,11 +4,25 @@
 
 namespace game {
 
-// Contract; the in-level work fills in the behaviour.
+// Shown when a level's countdown runs out: 60 more seconds for coins or for free, or giving
+// up, which spends a life and goes home.
 class FailView : public BaseView {
  public:
+  static constexpr int CONTINUE_COST = 400;
+
   void InitView() override {}
+  void ShowView() override;
+  void HideView() override;
+
+  // Buttons.
   void Close();
+  void ResumeByAds();
+  void ResumeByCoin();
+
+ private:
+  // The buttons take taps until the fade-out ends: only the first answer of a showing counts,
+  // so a second tap cannot spend a second life or another 400 coins.
+  bool answered_ = false;
 };
 
 }  // namespace game

@@ -1,16 +1,46 @@
 #pragma once
 
+#include <functional>
+#include <string>
+
+#include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/views/BaseView.h"
+#include "game/views/BoostItem.h"
+#include "game/views/BuyBoostView.h"
 
 namespace game {
 
-// The head-up display of a running level and the keeper of its bookkeeping (contract; the
-// in-level work fills in the countdown, combo, stars, rank bar, boosters and tutorial).
+// The head-up display of a running level and the keeper of its bookkeeping: the countdown and
+// the time-out, cleared goods and the win test, the combo chain, the level's stars, the rank
+// bar, the booster buttons, the freeze and the tutorial hint of level 1.
 class GameView : public BaseView {
  public:
   enum class ComboState { HIDE = 0, SHOWING = 1, MOVING_FORWARD = 2, MOVING_BACK = 3 };
+
+  static constexpr const char* LEVEL_PREFIX = "Level ";
+  static constexpr const char* COMBO_PREFIX = "Combo x";
+  static constexpr int UNTIMED_LEVEL_SECONDS = 200;  // a level record's time -1
+  static constexpr float RESUME_SECONDS = 60.0f;
+  static constexpr float PROGRESS_BAR_WIDTH = 140.0f;
+  static constexpr float PROGRESS_BAR_HEIGHT = 16.0f;
+  static constexpr float COMBO_MAX = 100.0f;
+  static constexpr float COMBO_SECONDS = 7.5f;
+  static constexpr float FREEZE_SECONDS = 10.0f;
+  static constexpr float TUTORIAL_SHOW_AT = 1.0f;
+  static constexpr float TUTORIAL_HIDE_AT = 6.0f;
+  // An album card is tried when a draw in [0, CARD_ROLL_RANGE) hits CARD_ROLL_HIT.
+  static constexpr int CARD_ROLL_RANGE = 20;
+  static constexpr int CARD_ROLL_HIT = 10;
+  // First level on which each booster can be used.
+  static constexpr int HINT_LEVEL = 2;
+  static constexpr int SHUFFLE_LEVEL = 3;
+  static constexpr int FREEZE_LEVEL = 4;
 
   int currentCollectWares = 0;
   int collectWaresMax = 0;
@@ -20,13 +50,68 @@ class GameView : public BaseView {
   float currentTime = 0.0f;
   ComboState currentComboState = ComboState::HIDE;
 
+  // Set when the scene is built.
+  engine::Handle<engine::Text> stageProgressTxt;
+  engine::Handle<engine::Image> stageProgressBar;
+  engine::Handle<engine::Image> comboLoading;
+  engine::Handle<engine::Text> currentLevelTxt;
+  engine::Handle<engine::Text> collectStarTxt;
+  engine::Handle<engine::Text> timerTxt;
+  engine::Handle<engine::Text> collectedStarTxt;
+  engine::Handle<engine::Text> comboTxt;
+  engine::Handle<engine::Text> currentRankTxt;
+  engine::Handle<engine::Text> nextRankTxt;
+  engine::Handle<engine::Image> rankProcessImg;
+  engine::Handle<engine::CanvasGroup> comboTransform;
+  engine::Handle<BoostItem> hintItem;
+  engine::Handle<BoostItem> shuffleItem;
+  engine::Handle<BoostItem> freezeItem;
+  engine::Handle<engine::GameObject> frozenPanel;
+  engine::Handle<engine::GameObject> tutObj;
+  // The hand inside tutObj; it sweeps over the tutorial's first move.
+  engine::Handle<engine::RectTransform> tutHand;
+
   void InitView() override;
   void OnTripleCleared();
-  void HideTutorial() {}
+  void HideTutorial();
   void AddLevelStars(int count);
   void ResumeAfterTimeOut();
-  void RefreshBoosters() {}
-  void RefreshRankBar() {}
+  void RefreshBoosters();
+  void RefreshRankBar();
+
+  // Buttons.
+  void PauseGame();
+  void UseHint();
+  void UseShuffle();
+  void UseFreeze();
+
+  void StartCombo();
+  void EndCombo();
+
+  bool IsFrozen() const { return isFrozen_; }
+  // Whole seconds rounded up, as minutes and seconds ("03:20").
+  static std::string FormatTime(float seconds);
+
+ protected:
+  void Update(float deltaTime) override;
+
+ private:
+  void RefreshProgress();
+  void CloseLevelPopups();
+  void UpdateComboBar();
+  void ShowTutorialLater();
+  void HideTutorialLater();
+  void PlaceTutorialHand();
+  void StartFreezeCountdown();
+  // The shared steps of the three booster buttons; `apply` runs only for an available one.
+  void UseBooster(BoostItem* item, BuyBoostView::BoostType type, int& stock, const char* saveKey,
+                  const std::function<void()>& apply);
+
+  engine::TweenHandle comboCountdown_;
+  engine::TweenHandle tutorialSweep_;
+  bool isFrozen_ = false;
+  float comboValue_ = 0.0f;
+  float comboMax_ = COMBO_MAX;
 };
 
 }  // namespace game

@@ -1,0 +1,18 @@
+#include <cstdio>
+
+#include "app/Desktop.h"
+
+namespace app {
+
+// Builds without the desktop libraries (the web build, a headless server) have no window.
+int RunDesktop(const CommandLine&) {
+  std::fprintf(stderr, "shelfwise: this build has no window front end; run with --headless\n");
+  return 1;
+}
+
+int RunScreenshot(const CommandLine&) {
+  std::fprintf(stderr, "shelfwise: this build cannot draw, so it cannot take screenshots\n");
+  return 1;
+}
+
+}  // namespace app

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace engine {
+
+// What the last frame drew, for the benchmark and the render tests.
+struct RenderStats {
+  int drawCalls = 0;
+  int meshInstances = 0;
+  int triangles = 0;
+  int sprites = 0;
+  int particles = 0;
+  int graphics = 0;
+  int glyphs = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/gl/GlResources.h"
+#include "engine/gl/RenderStats.h"
+#include "engine/gl/SceneRenderer.h"
+#include "engine/gl/UiRenderer.h"
+#include "engine/render/ArtLibrary.h"
+
+namespace engine {
+
+class Scene;
+
+// Draws one frame of a scene into the bound framebuffer: the world through the main camera,
+// then every canvas on top. Needs a current OpenGL ES 3 (or desktop 3.3 core) context.
+class Renderer {
+ public:
+  explicit Renderer(ArtLibrary& art);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Compiles the shaders; false (logged) when the context cannot run them.
+  bool Init();
+  void Draw(const Scene& scene, int width, int height);
+  const RenderStats& Stats() const { return stats_; }
+
+  static constexpr float CLEAR_COLOR[4] = {0.96f, 0.82f, 0.62f, 1.0f};
+
+ private:
+  ArtLibrary& art_;
+  GlResources resources_;
+  SceneRenderer world_;
+  UiRenderer interface_;
+  RenderStats stats_;
+  bool ready_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,312 @@
+#include "engine/gl/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Painter.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* CONTACT_SHADOW = "render/contact_shadow";
+
+// Lighting is worked out per vertex: goods are finely tessellated, and a software renderer
+// on a phone-sized screen cannot afford it per pixel. A warm key light from above the viewer,
+// a cool fill from the right, a sky-and-floor ambient, a glossy highlight and a faint rim.
+const char* VERTEX = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aUv;
+layout(location = 4) in vec4 aModel0;
+layout(location = 5) in vec4 aModel1;
+layout(location = 6) in vec4 aModel2;
+layout(location = 7) in vec4 aModel3;
+layout(location = 8) in vec4 aTint;
+uniform mat4 uViewProjection;
+uniform vec3 uCamera;
+uniform float uOutline;
+uniform vec4 uOutlineColor;
+out vec3 vDiffuse;
+out vec3 vSpecular;
+out vec2 vUv;
+void main() {
+  mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
+  vec4 world = model * vec4(aPosition + aNormal * uOutline, 1.0);
+  gl_Position = uViewProjection * world;
+  vUv = aUv;
+  if (uOutline > 0.0) {
+    vDiffuse = uOutlineColor.rgb;
+    vSpecular = vec3(0.0);
+    return;
+  }
+  vec3 n = normalize(mat3(model) * aNormal);
+  vec3 v = normalize(uCamera - world.xyz);
+  vec3 key = normalize(vec3(-0.35, 0.8, 0.55));
+  vec3 fill = normalize(vec3(0.75, 0.1, 0.45));
+  float hemi = n.y * 0.5 + 0.5;
+  vec3 ambient = mix(vec3(0.40, 0.33, 0.31), vec3(0.58, 0.56, 0.60), hemi);
+  vec3 light = ambient + vec3(1.0, 0.92, 0.80) * max(dot(n, key), 0.0) * 0.72 +
+               vec3(0.52, 0.62, 0.85) * max(dot(n, fill), 0.0) * 0.30;
+  float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.16;
+  float gloss = aColor.a;
+  vec3 h = normalize(key + v);
+  float shine = pow(max(dot(n, h), 0.0), mix(10.0, 60.0, gloss)) * gloss * 0.5;
+  vDiffuse = aColor.rgb * (light + rim) * aTint.rgb;
+  vSpecular = vec3(1.0, 0.96, 0.9) * shine * aTint.rgb;
+}
+)";
+
+const char* FRAGMENT = R"(
+uniform sampler2D uTexture;
+in vec3 vDiffuse;
+in vec3 vSpecular;
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+  fragColor = vec4(texture(uTexture, vUv).rgb * vDiffuse + vSpecular, 1.0);
+}
+)";
+
+// Meshes without a picture (the wall, outlines) skip the texture fetch altogether.
+const char* PLAIN_FRAGMENT = R"(
+in vec3 vDiffuse;
+in vec3 vSpecular;
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+  fragColor = vec4(vDiffuse + vSpecular, 1.0);
+}
+)";
+
+ImageData PaintContactShadow() {
+  Painter p(64, 64);
+  p.Fill(Shape::Circle({0, 0}, 0.55f),
+         RadialGradient({0, 0}, 1.0f, glm::vec4(0, 0, 0, 0.55f), glm::vec4(0, 0, 0, 0.0f)), 0.4f);
+  return p.ToImage();
+}
+
+glm::u8vec4 ToBytes(const glm::vec4& c) {
+  return glm::u8vec4(glm::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+struct QuadItem {
+  int order;
+  float depth;
+  GLuint texture;
+  QuadBatch::Vertex corners[4];
+};
+
+}  // namespace
+
+SceneRenderer::~SceneRenderer() {
+  if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
+}
+
+bool SceneRenderer::Init() {
+  if (!textured_.Build("meshes", VERTEX, FRAGMENT) ||
+      !plain_.Build("plain meshes", VERTEX, PLAIN_FRAGMENT) || !quads_.Init()) {
+    return false;
+  }
+  glGenBuffers(1, &instanceBuffer_);
+  glUseProgram(textured_.Program());
+  glUniform1i(textured_.Uniform("uTexture"), 0);
+  TextureLibrary& textures = resources_.Art().textures;
+  if (!textures.FindTexture(CONTACT_SHADOW))
+    textures.AddTexture(CONTACT_SHADOW, PaintContactShadow());
+  return true;
+}
+
+void SceneRenderer::DrawInstances(const char* mesh, const std::vector<Instance>& instances,
+                                  float outline, const glm::vec4& outlineColor,
+                                  RenderStats& stats) {
+  if (instances.empty()) return;
+  const GlResources::Mesh& gpu = resources_.GetMesh(mesh, instanceBuffer_);
+  const MeshData& data = resources_.GetMeshData(mesh);
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+  const size_t bytes = instances.size() * sizeof(Instance);
+  if (bytes > instanceCapacity_) {
+    instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr,
+                 GL_STREAM_DRAW);
+  }
+  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
+  glBindVertexArray(gpu.vao);
+  const GlShader& shader = data.texture.empty() || outline > 0.0f ? plain_ : textured_;
+  glUseProgram(shader.Program());
+  glUniform1f(shader.Uniform("uOutline"), outline);
+  glUniform4fv(shader.Uniform("uOutlineColor"), 1, &outlineColor[0]);
+  if (&shader == &textured_) glBindTexture(GL_TEXTURE_2D, resources_.GetTexture(data.texture));
+  glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
+                          static_cast<GLsizei>(instances.size()));
+  ++stats.drawCalls;
+  stats.meshInstances += outline > 0.0f ? 0 : static_cast<int>(instances.size());
+  stats.triangles += data.TriangleCount() * static_cast<int>(instances.size());
+}
+
+void SceneRenderer::Draw(const Scene& scene, int width, int height, RenderStats& stats) {
+  Camera* camera = Camera::Main(scene);
+  if (!camera || width <= 0 || height <= 0) return;
+  const glm::mat4 view = camera->ViewMatrix();
+  const glm::mat4 viewProjection = camera->ProjectionMatrix() * view;
+  const glm::vec3 cameraPosition = camera->GetTransform().Position();
+  const glm::vec3 right = glm::vec3(view[0][0], view[1][0], view[2][0]);
+  const glm::vec3 up = glm::vec3(view[0][1], view[1][1], view[2][1]);
+  const glm::vec3 forward = -glm::vec3(view[0][2], view[1][2], view[2][2]);
+
+  // Opaque meshes, grouped by mesh so each group is one instanced call.
+  std::map<std::string, std::vector<Instance>, std::less<>> groups;
+  std::map<std::string, std::vector<Instance>, std::less<>> outlined;
+  std::map<std::string, glm::vec4, std::less<>> outlineLook;
+  std::vector<QuadItem> shadows;
+  const GLuint shadowTexture = resources_.GetTexture(CONTACT_SHADOW);
+  for (MeshRenderer* renderer : scene.FindObjectsOfType<MeshRenderer>()) {
+    if (!renderer->enabled || renderer->mesh.empty()) continue;
+    const glm::mat4& model = renderer->GetTransform().LocalToWorld();
+    const glm::vec4 tint =
+        renderer->materials.empty() ? glm::vec4(1.0f) : renderer->materials.front().BaseColor();
+    groups[renderer->mesh].push_back({model, tint});
+    const MeshData& data = resources_.GetMeshData(renderer->mesh);
+    if (data.contactShadow.x > 0.0f && data.contactShadow.y > 0.0f) {
+      QuadItem item{0, 0.0f, shadowTexture, {}};
+      const glm::vec2 h = data.contactShadow * 0.5f;
+      const glm::vec2 local[4] = {{-h.x, h.y}, {h.x, h.y}, {h.x, -h.y}, {-h.x, -h.y}};
+      const glm::vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+      // Darker under lit goods than under the shaded ones behind.
+      const float strength = 0.35f + 0.65f * glm::clamp(tint.r, 0.0f, 1.0f);
+      for (int i = 0; i < 4; ++i) {
+        glm::vec3 p = glm::vec3(model * glm::vec4(local[i].x, 0.01f, local[i].y, 1.0f));
+        item.corners[i] = {p, uv[i], ToBytes({1, 1, 1, strength})};
+      }
+      shadows.push_back(item);
+    }
+    if (auto* highlight = renderer->Owner().GetComponent<OutlineHighlight>();
+        highlight && highlight->enabled && highlight->highlighted) {
+      outlined[renderer->mesh].push_back({model, tint});
+      outlineLook[renderer->mesh] =
+          glm::vec4(highlight->color.r, highlight->color.g, highlight->color.b, highlight->width);
+    }
+  }
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glDisable(GL_BLEND);
+  for (const GlShader* shader : {&textured_, &plain_}) {
+    glUseProgram(shader->Program());
+    glUniformMatrix4fv(shader->Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+    glUniform3fv(shader->Uniform("uCamera"), 1, &cameraPosition[0]);
+  }
+  glActiveTexture(GL_TEXTURE0);
+  // Nearest groups first, so the depth test spares the wall and shelves hidden behind goods.
+  std::vector<std::pair<float, const std::string*>> order;
+  for (const auto& [mesh, instances] : groups) {
+    float nearest = 1e30f;
+    for (const Instance& i : instances) {
+      nearest = std::min(nearest, glm::dot(glm::vec3(i.model[3]) - cameraPosition, forward));
+    }
+    order.push_back({nearest, &mesh});
+  }
+  std::sort(order.begin(), order.end());
+  for (const auto& [depth, mesh] : order) {
+    DrawInstances(mesh->c_str(), groups[*mesh], 0.0f, glm::vec4(0.0f), stats);
+  }
+  // Highlights: the mesh grown along its normals, back faces only, in a flat colour.
+  if (!outlined.empty()) {
+    glCullFace(GL_FRONT);
+    for (const auto& [mesh, instances] : outlined) {
+      const glm::vec4 look = outlineLook[mesh];
+      DrawInstances(mesh.c_str(), instances, look.a, glm::vec4(glm::vec3(look), 1.0f), stats);
+    }
+    glCullFace(GL_BACK);
+  }
+  glBindVertexArray(0);
+
+  // Shadows, then sprites and particles: blended, over the world, never writing depth.
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  GLuint font = resources_.White();
+  if (const TextureLibrary::Texture* t = resources_.Art().textures.FindTexture("font")) {
+    (void)t;
+    font = resources_.GetTexture("font");
+  }
+  if (!shadows.empty()) {
+    quads_.Begin();
+    for (const QuadItem& item : shadows) quads_.AddQuad(item.texture, item.corners);
+    stats.drawCalls += quads_.Draw(viewProjection, font);
+  }
+
+  std::vector<QuadItem> items;
+  TextureLibrary& textures = resources_.Art().textures;
+  auto addBillboard = [&](int order, const glm::vec3& center, glm::vec2 half, float angle,
+                          const std::string& sprite, const glm::vec4& color, bool additive) {
+    const SpriteFrame& frame = textures.Sprite(sprite);
+    QuadItem item{order,
+                  glm::dot(center - cameraPosition, forward),
+                  resources_.GetTexture(frame.texture),
+                  {}};
+    const float c = std::cos(angle), s = std::sin(angle);
+    const glm::vec2 local[4] = {
+        {-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+    const glm::vec2 uv[4] = {{frame.uvMin.x, frame.uvMin.y},
+                             {frame.uvMax.x, frame.uvMin.y},
+                             {frame.uvMax.x, frame.uvMax.y},
+                             {frame.uvMin.x, frame.uvMax.y}};
+    for (int i = 0; i < 4; ++i) {
+      glm::vec2 r(c * local[i].x - s * local[i].y, s * local[i].x + c * local[i].y);
+      item.corners[i] = {center + right * r.x + up * r.y, uv[i], ToBytes(color),
+                         glm::u8vec4(0, additive ? 255 : 0, 0, 0)};
+    }
+    items.push_back(item);
+  };
+  for (SpriteRenderer* sprite : scene.FindObjectsOfType<SpriteRenderer>()) {
+    if (!sprite->enabled || sprite->sprite.empty() || sprite->color.a <= 0.002f) continue;
+    const Transform& t = sprite->GetTransform();
+    const glm::vec3 scale = t.LossyScale();
+    // A negative x scale mirrors: the half width goes negative and the quad turns inside out.
+    const glm::vec2 half = sprite->size * 0.5f * glm::vec2(scale.x, scale.y);
+    const float angle = glm::radians(t.EulerAngles().z);
+    addBillboard(sprite->sortingOrder, t.Position(), half, angle, sprite->sprite, sprite->color,
+                 false);
+    ++stats.sprites;
+  }
+  std::vector<Particle> particles;
+  for (ParticleSystem* system : scene.FindObjectsOfType<ParticleSystem>()) {
+    if (!system->enabled || !system->IsPlaying() || system->preset.empty()) continue;
+    particles.clear();
+    resources_.Art().particles.Emit(system->preset, system->PlayTime(), system->Seed(), particles);
+    const glm::vec3 origin = system->GetTransform().Position();
+    for (const Particle& p : particles) {
+      if (p.color.a <= 0.002f || p.size <= 0.0f) continue;
+      addBillboard(1000, origin + p.offset, glm::vec2(p.size * 0.5f), p.rotation, p.sprite, p.color,
+                   p.additive);
+    }
+    stats.particles += static_cast<int>(particles.size());
+  }
+  std::stable_sort(items.begin(), items.end(), [](const QuadItem& a, const QuadItem& b) {
+    if (a.order != b.order) return a.order < b.order;
+    return a.depth > b.depth;
+  });
+  if (!items.empty()) {
+    glDisable(GL_DEPTH_TEST);
+    quads_.Begin();
+    for (const QuadItem& item : items) quads_.AddQuad(item.texture, item.corners);
+    stats.drawCalls += quads_.Draw(viewProjection, font);
+  }
+  glDepthMask(GL_TRUE);
+  CheckGlErrors("scene pass");
+}
+
+}  // namespace engine

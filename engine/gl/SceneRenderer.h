@@ -1,0 +1,44 @@
+#pragma once
+
+#include <GLES3/gl3.h>
+
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "engine/gl/GlResources.h"
+#include "engine/gl/GlShader.h"
+#include "engine/gl/QuadBatch.h"
+#include "engine/gl/RenderStats.h"
+
+namespace engine {
+
+class Scene;
+
+// Draws the 3D world as the main camera sees it: every enabled mesh renderer on an active
+// object (instanced, one call per mesh), soft contact shadows, highlight outlines, sprite
+// renderers and particle looks. It only reads the scene.
+class SceneRenderer {
+ public:
+  explicit SceneRenderer(GlResources& resources) : resources_(resources) {}
+  ~SceneRenderer();
+  bool Init();
+  void Draw(const Scene& scene, int width, int height, RenderStats& stats);
+
+ private:
+  struct Instance {
+    glm::mat4 model;
+    glm::vec4 tint;
+  };
+  void DrawInstances(const char* mesh, const std::vector<Instance>& instances, float outline,
+                     const glm::vec4& outlineColor, RenderStats& stats);
+
+  GlResources& resources_;
+  GlShader textured_;
+  GlShader plain_;
+  QuadBatch quads_;
+  GLuint instanceBuffer_ = 0;
+  size_t instanceCapacity_ = 0;
+  std::vector<Instance> scratch_;
+};
+
+}  // namespace engine

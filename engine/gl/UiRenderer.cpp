@@ -1,0 +1,342 @@
+#include "engine/gl/UiRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+namespace engine {
+namespace {
+
+constexpr float PI = 3.14159265358979f;
+
+glm::u8vec4 ToBytes(const glm::vec4& c) {
+  return glm::u8vec4(glm::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+
+QuadBatch::Vertex MakeVertex(const glm::mat4& m, glm::vec2 p, glm::vec2 uv, glm::u8vec4 color) {
+  glm::vec4 s = m * glm::vec4(p, 0.0f, 1.0f);
+  return {glm::vec3(s.x, s.y, 0.0f), uv, color};
+}
+
+// The pressed look of the nearest enclosing button: a tint and a scale about its pivot.
+glm::mat4 PressedLook(const Graphic& graphic, glm::vec4& tint) {
+  for (const Transform* t = &graphic.GetTransform(); t; t = t->Parent()) {
+    if (t->Owner().GetComponent<Canvas>()) break;
+    if (const Button* button = t->Owner().GetComponent<Button>()) {
+      if (!button->IsPressed()) continue;
+      tint *= button->pressedTint;
+      const glm::vec3 pivot = t->Position();
+      return glm::translate(glm::mat4(1.0f), pivot) *
+             glm::scale(glm::mat4(1.0f),
+                        glm::vec3(button->pressedScale, button->pressedScale, 1.0f)) *
+             glm::translate(glm::mat4(1.0f), -pivot);
+    }
+  }
+  return glm::mat4(1.0f);
+}
+
+struct Line {
+  std::vector<uint32_t> codepoints;
+  float width = 0.0f;
+};
+
+float WidthOf(const FontAtlas::Face& face, const std::vector<uint32_t>& cps) {
+  float w = 0.0f;
+  for (size_t i = 0; i < cps.size(); ++i) {
+    const FontAtlas::Glyph* g = face.Find(cps[i]);
+    if (!g) g = face.Find('?');
+    if (!g) continue;
+    if (i > 0) w += face.Kerning(cps[i - 1], cps[i]);
+    w += g->advance;
+  }
+  return w;
+}
+
+// Breaks text into lines at newlines and, where a line is wider than `maxWidth` em, at spaces.
+std::vector<Line> BreakLines(const FontAtlas::Face& face, const std::vector<uint32_t>& text,
+                             float maxWidth) {
+  std::vector<Line> lines;
+  std::vector<uint32_t> paragraph;
+  auto flushParagraph = [&]() {
+    std::vector<uint32_t> line;
+    size_t i = 0;
+    while (i <= paragraph.size()) {
+      size_t end = i;
+      while (end < paragraph.size() && paragraph[end] != ' ') ++end;
+      std::vector<uint32_t> candidate = line;
+      if (!candidate.empty()) candidate.push_back(' ');
+      candidate.insert(candidate.end(), paragraph.begin() + static_cast<long>(i),
+                       paragraph.begin() + static_cast<long>(end));
+      if (!line.empty() && WidthOf(face, candidate) > maxWidth) {
+        lines.push_back({line, WidthOf(face, line)});
+        line.assign(paragraph.begin() + static_cast<long>(i),
+                    paragraph.begin() + static_cast<long>(end));
+      } else {
+        line = std::move(candidate);
+      }
+      i = end + 1;
+    }
+    lines.push_back({line, WidthOf(face, line)});
+    paragraph.clear();
+  };
+  for (uint32_t cp : text) {
+    if (cp == '\n') {
+      flushParagraph();
+    } else if (cp != '\r') {
+      paragraph.push_back(cp);
+    }
+  }
+  flushParagraph();
+  return lines;
+}
+
+}  // namespace
+
+void UiRenderer::AddImage(const Image& image, const glm::mat4& m, const glm::vec4& color) {
+  const RectTransform* rt = image.GetRectTransform();
+  if (!rt) return;
+  UiRect r = rt->Rect();
+  if (r.width <= 0.0f || r.height <= 0.0f) return;
+  TextureLibrary& textures = resources_.Art().textures;
+  SpriteFrame plain;
+  plain.nativeSize = {r.width, r.height};
+  const SpriteFrame& frame = image.sprite.empty() ? plain : textures.Sprite(image.sprite);
+  const GLuint texture =
+      image.sprite.empty() ? resources_.White() : resources_.GetTexture(frame.texture);
+  const glm::u8vec4 c = ToBytes(color);
+  const glm::vec2 uv0 = frame.uvMin, uv1 = frame.uvMax;
+
+  if (image.preserveAspect && image.type != Image::Type::SLICED && frame.nativeSize.x > 0 &&
+      frame.nativeSize.y > 0) {
+    const float aspect = frame.nativeSize.x / frame.nativeSize.y;
+    if (r.width / r.height > aspect) {
+      float w = r.height * aspect;
+      r.x += (r.width - w) * 0.5f;
+      r.width = w;
+    } else {
+      float h = r.width / aspect;
+      r.y += (r.height - h) * 0.5f;
+      r.height = h;
+    }
+  }
+  auto quad = [&](glm::vec2 p0, glm::vec2 p1, glm::vec2 t0, glm::vec2 t1) {
+    if (p1.x <= p0.x || p1.y <= p0.y) return;
+    QuadBatch::Vertex v[4] = {
+        MakeVertex(m, p0, t0, c), MakeVertex(m, {p1.x, p0.y}, {t1.x, t0.y}, c),
+        MakeVertex(m, p1, t1, c), MakeVertex(m, {p0.x, p1.y}, {t0.x, t1.y}, c)};
+    batch_.AddQuad(texture, v);
+  };
+  const glm::vec2 p0 = r.Min(), p1 = r.Max();
+
+  auto sliced = [&](glm::vec2 q0, glm::vec2 q1) {
+    glm::vec4 b = frame.border;  // left, bottom, right, top
+    // Borders shrink together when the rect is smaller than they are.
+    const float sx = std::min(1.0f, (q1.x - q0.x) / std::max(b.x + b.z, 1e-4f));
+    const float sy = std::min(1.0f, (q1.y - q0.y) / std::max(b.y + b.w, 1e-4f));
+    b *= glm::vec4(sx, sy, sx, sy);
+    const glm::vec2 span = uv1 - uv0;
+    const float xs[4] = {q0.x, q0.x + b.x, q1.x - b.z, q1.x};
+    const float ys[4] = {q0.y, q0.y + b.y, q1.y - b.w, q1.y};
+    const float us[4] = {uv0.x, uv0.x + frame.borderUv.x * span.x,
+                         uv1.x - frame.borderUv.z * span.x, uv1.x};
+    const float vs[4] = {uv0.y, uv0.y + frame.borderUv.y * span.y,
+                         uv1.y - frame.borderUv.w * span.y, uv1.y};
+    for (int j = 0; j < 3; ++j) {
+      for (int i = 0; i < 3; ++i) {
+        quad({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]}, {us[i + 1], vs[j + 1]});
+      }
+    }
+  };
+  const bool hasBorder = frame.border != glm::vec4(0.0f);
+  if (image.type == Image::Type::SLICED && hasBorder) {
+    sliced(p0, p1);
+    return;
+  }
+  if (image.type != Image::Type::FILLED) {
+    quad(p0, p1, uv0, uv1);
+    return;
+  }
+  const float f = image.FillAmount();
+  if (f <= 0.0f) return;
+  const bool horizontal = image.fillMethod == Image::FillMethod::HORIZONTAL;
+  if (horizontal || image.fillMethod == Image::FillMethod::VERTICAL) {
+    const bool fromEnd = image.fillOrigin == 1;
+    glm::vec2 q0 = p0, q1 = p1;
+    glm::vec2 t0 = uv0, t1 = uv1;
+    const int axis = horizontal ? 0 : 1;
+    const float length = (p1[axis] - p0[axis]) * f, du = (uv1[axis] - uv0[axis]) * f;
+    if (fromEnd) {
+      q0[axis] = p1[axis] - length;
+      t0[axis] = uv1[axis] - du;
+    } else {
+      q1[axis] = p0[axis] + length;
+      t1[axis] = uv0[axis] + du;
+    }
+    // A bar with rounded ends keeps them while it fills, instead of being cut off.
+    if (hasBorder) {
+      sliced(q0, q1);
+    } else {
+      quad(q0, q1, t0, t1);
+    }
+    return;
+  }
+  // Radial: a fan from the centre, exact along the rect's edges (corner angles are included).
+  const glm::vec2 centre = r.Center();
+  const glm::vec2 half = r.Size() * 0.5f;
+  const float origins[4] = {-PI * 0.5f, 0.0f, PI * 0.5f, PI};
+  const float start = origins[std::clamp(image.fillOrigin, 0, 3)];
+  const float dir = image.fillClockwise ? -1.0f : 1.0f;
+  const float sweep = 2.0f * PI * f;
+  std::vector<float> steps = {0.0f};
+  const float cornerAngles[4] = {std::atan2(half.y, half.x), std::atan2(half.y, -half.x),
+                                 std::atan2(-half.y, -half.x), std::atan2(-half.y, half.x)};
+  for (float a : cornerAngles) {
+    float rel = std::fmod((a - start) * dir + 4.0f * PI, 2.0f * PI);
+    if (rel > 0.0f && rel < sweep) steps.push_back(rel);
+  }
+  steps.push_back(sweep);
+  std::sort(steps.begin(), steps.end());
+  auto boundary = [&](float rel) {
+    const float a = start + dir * rel;
+    const glm::vec2 d(std::cos(a), std::sin(a));
+    const float t = std::min(std::fabs(d.x) > 1e-6f ? half.x / std::fabs(d.x) : 1e9f,
+                             std::fabs(d.y) > 1e-6f ? half.y / std::fabs(d.y) : 1e9f);
+    return centre + d * t;
+  };
+  auto uvAt = [&](glm::vec2 p) { return uv0 + (uv1 - uv0) * ((p - p0) / r.Size()); };
+  const QuadBatch::Vertex middle = MakeVertex(m, centre, uvAt(centre), c);
+  for (size_t i = 0; i + 1 < steps.size(); ++i) {
+    glm::vec2 a = boundary(steps[i]), b = boundary(steps[i + 1]);
+    batch_.AddTriangle(texture, middle, MakeVertex(m, a, uvAt(a), c), MakeVertex(m, b, uvAt(b), c));
+  }
+}
+
+void UiRenderer::AddText(const Text& text, const glm::mat4& m, const glm::vec4& color,
+                         RenderStats& stats) {
+  const FontAtlas* font = resources_.Art().font.get();
+  const RectTransform* rt = text.GetRectTransform();
+  if (!font || !rt || text.text.empty() || text.fontSize <= 0.0f) return;
+  const FontAtlas::Face* face = font->FindFace(text.bold ? "bold" : "regular");
+  if (!face) return;
+  const UiRect r = rt->Rect();
+  const std::vector<uint32_t> codepoints = FontAtlas::DecodeUtf8(text.text);
+  float size = text.fontSize;
+  // A text a little too wide for its rect is drawn a little smaller on one line; one much too
+  // wide wraps at spaces. Whatever still cannot fit its rect shrinks rather than spilling over.
+  std::vector<Line> lines = BreakLines(*face, codepoints, 1e9f);
+  float widest = 0.0f;
+  for (const Line& line : lines) widest = std::max(widest, line.width);
+  if (widest * size > r.width && widest * size * 0.8f > r.width) {
+    lines = BreakLines(*face, codepoints, r.width / size);
+    widest = 0.0f;
+    for (const Line& line : lines) widest = std::max(widest, line.width);
+  }
+  const float lineHeight = face->ascent - face->descent + face->lineGap;
+  float fit = 1.0f;
+  if (widest * size > r.width && widest > 0.0f) fit = std::min(fit, r.width / (widest * size));
+  const float blockHeight = lineHeight * static_cast<float>(lines.size());
+  if (blockHeight * size > r.height * 1.15f)
+    fit = std::min(fit, r.height * 1.15f / (blockHeight * size));
+  size *= std::max(fit, 0.35f);
+
+  const glm::vec2 atlasSize(font->Picture().width, font->Picture().height);
+  const float luminance = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
+  // Light bold text gets a soft dark edge and drop shadow so it reads on any colour.
+  const bool raised = text.bold && luminance > 0.6f;
+  const glm::u8vec4 main = ToBytes(color);
+  // The outline is 0.07 em; in distance units that is its share of the spread, halved.
+  const float outlineUnits = std::min(0.45f, 0.07f / font->SpreadEm() * 0.5f);
+  const glm::u8vec4 outlineColor = ToBytes({0.16f, 0.1f, 0.06f, 0.45f * color.a});
+  // Visual centre: the block is centred on the capitals rather than on ascent and descent.
+  const float capHeight = 0.72f;
+  const float firstBaseline = r.Center().y +
+                              (static_cast<float>(lines.size()) - 1.0f) * 0.5f * lineHeight * size -
+                              capHeight * 0.5f * size;
+
+  auto emit = [&](glm::vec2 offset, glm::u8vec4 fill, glm::u8vec4 params, glm::u8vec4 outline) {
+    for (size_t li = 0; li < lines.size(); ++li) {
+      const Line& line = lines[li];
+      const float width = line.width * size;
+      float x = text.alignment == Text::Alignment::LEFT    ? r.x
+                : text.alignment == Text::Alignment::RIGHT ? r.x + r.width - width
+                                                           : r.Center().x - width * 0.5f;
+      const float baseline = firstBaseline - static_cast<float>(li) * lineHeight * size;
+      for (size_t i = 0; i < line.codepoints.size(); ++i) {
+        const uint32_t cp = line.codepoints[i];
+        const FontAtlas::Glyph* g = face->Find(cp);
+        if (!g) g = face->Find('?');
+        if (!g) continue;
+        if (i > 0) x += face->Kerning(line.codepoints[i - 1], cp) * size;
+        if (g->w > 0) {
+          glm::vec2 q0 = glm::vec2(x + g->left * size, baseline + g->bottom * size) + offset;
+          glm::vec2 q1 = q0 + glm::vec2(g->width, g->height) * size;
+          glm::vec2 t0 = glm::vec2(g->x, g->y) / atlasSize;
+          glm::vec2 t1 = glm::vec2(g->x + g->w, g->y + g->h) / atlasSize;
+          QuadBatch::Vertex v[4] = {
+              MakeVertex(m, q0, t0, fill), MakeVertex(m, {q1.x, q0.y}, {t1.x, t0.y}, fill),
+              MakeVertex(m, q1, t1, fill), MakeVertex(m, {q0.x, q1.y}, {t0.x, t1.y}, fill)};
+          for (auto& vertex : v) {
+            vertex.params = params;
+            vertex.outline = outline;
+          }
+          batch_.AddQuad(0, v);
+          ++stats.glyphs;
+        }
+        x += g->advance * size;
+      }
+    }
+  };
+  if (raised) {
+    emit({0.0f, -0.07f * size}, ToBytes({0.12f, 0.07f, 0.04f, 0.35f * color.a}),
+         glm::u8vec4(255, 0, 0, 20), glm::u8vec4(0));
+    emit({0.0f, 0.0f}, main, glm::u8vec4(255, 0, static_cast<uint8_t>(outlineUnits * 255.0f), 0),
+         outlineColor);
+  } else {
+    emit({0.0f, 0.0f}, main, glm::u8vec4(255, 0, 0, 0), glm::u8vec4(0));
+  }
+}
+
+void UiRenderer::Draw(const Scene& scene, int width, int height, RenderStats& stats) {
+  if (width <= 0 || height <= 0) return;
+  batch_.Begin();
+  for (Canvas* canvas : Canvas::InDrawOrder(scene)) {
+    for (Graphic* graphic : canvas->GraphicsInDrawOrder()) {
+      glm::vec4 tint(1.0f);
+      const glm::mat4 press = PressedLook(*graphic, tint);
+      const float alpha = graphic->EffectiveAlpha() * tint.a;
+      if (alpha <= 0.002f) continue;
+      const glm::vec4 color(glm::vec3(graphic->color) * glm::vec3(tint), alpha);
+      const glm::mat4 toScreen = press * graphic->GetTransform().LocalToWorld();
+      if (auto* image = dynamic_cast<Image*>(graphic)) {
+        AddImage(*image, toScreen, color);
+      } else if (auto* text = dynamic_cast<Text*>(graphic)) {
+        AddText(*text, toScreen, color, stats);
+      } else {
+        continue;
+      }
+      ++stats.graphics;
+    }
+  }
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  const glm::mat4 projection =
+      glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
+  GLuint font = resources_.Art().font ? resources_.GetTexture("font") : resources_.White();
+  stats.drawCalls += batch_.Draw(projection, font);
+  CheckGlErrors("interface pass");
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#include "game/art/GameArt.h"
+
+#include "game/art/CardArt.h"
+#include "game/art/EffectArt.h"
+#include "game/art/FurnitureArt.h"
+#include "game/art/GoodsArt.h"
+#include "game/art/IconArt.h"
+#include "game/art/UiArt.h"
+
+namespace game {
+
+engine::Status GameArt::BakeFont(engine::ArtLibrary& art, const std::string& fontFolder) {
+  std::vector<engine::FontAtlas::FaceSource> faces;
+  for (auto [face, file] :
+       {std::pair{"regular", "DejaVuSans.ttf"}, std::pair{"bold", "DejaVuSans-Bold.ttf"}}) {
+    auto bytes = engine::FontAtlas::ReadFile(fontFolder + "/" + file);
+    if (!bytes) return engine::Error{bytes.message()};
+    faces.push_back({face, std::move(*bytes)});
+  }
+  auto atlas = engine::FontAtlas::Bake(faces);
+  if (!atlas) return engine::Error{atlas.message()};
+  art.font = std::make_unique<engine::FontAtlas>(std::move(*atlas));
+  return engine::Status::Ok();
+}
+
+engine::Status GameArt::Build(engine::ArtLibrary& art, const GoodsCatalog& goods,
+                              const std::string& fontFolder) {
+  GoodsArt::Register(art, goods);
+  FurnitureArt::Register(art);
+  RegisterSpriteRecipes(art, UiArt::Shapes());
+  RegisterSpriteRecipes(art, UiArt::Effects());
+  RegisterSpriteRecipes(art, IconArt::Icons());
+  RegisterSpriteRecipes(art, CardArt::Cards());
+  EffectArt::Register(art.particles);
+  return BakeFont(art, fontFolder);
+}
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Result.h"
+#include "engine/render/ArtLibrary.h"
+#include "game/data/GoodsDefinition.h"
+
+namespace game {
+
+// Everything the game looks and sounds like, made by code: goods and furniture meshes, the
+// interface's shapes and icons, card pictures, effect flashes and particle looks, the font
+// bake from the DejaVu faces, and the synthesised clips.
+class GameArt {
+ public:
+  static constexpr const char* DEFAULT_FONT_FOLDER = "/usr/share/fonts/truetype/dejavu";
+
+  // Registers the pictures, meshes and looks (pictures and meshes are painted on first use)
+  // and the interface's native picture sizes. A missing font is an error: text needs it.
+  static engine::Status Build(engine::ArtLibrary& art, const GoodsCatalog& goods,
+                              const std::string& fontFolder = DEFAULT_FONT_FOLDER);
+  static engine::Status BakeFont(engine::ArtLibrary& art, const std::string& fontFolder);
+};
+
+}  // namespace game

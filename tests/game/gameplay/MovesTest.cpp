@@ -1,0 +1,192 @@
+#include "engine/audio/AudioDevice.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/gameplay/ClearVfx.h"
+#include "tests/game/gameplay/BoardFixture.h"
+
+namespace {
+
+using boardtest::E;
+using boardtest::Row;
+using game::WaresController;
+
+class MovesTest : public boardtest::BoardFixture {
+ protected:
+  int Cleared() { return View().currentCollectWares; }
+};
+
+TEST_F(MovesTest, OnlyAnIdleFrontItemCanBePicked) {
+  // The item behind the empty middle place shows, shaded, right where a finger can touch it.
+  Lay(FOUR_SHELVES, {{{0, E, 1}, {2, 3, 2}}, {{E, E, E}}});
+  WaresController& back = *At(Triple(0), 1, 1);
+  WaresController& busy = *At(Triple(0), 0, 2);
+  busy.currentState = WaresController::STATE::PROCESS;
+  for (WaresController* item : {&back, &busy}) {
+    const glm::vec3 before = item->GetTransform().Position();
+    harness->TouchDown(PointOf(*item));
+    EXPECT_FALSE(Board().currentSelectWares) << item->waresID;
+    harness->TouchUp(PointOf(*item));
+    EXPECT_EQ(item->GetTransform().Position(), before);
+  }
+  WaresController& front = *At(Triple(0), 0, 0);
+  harness->TouchDown(PointOf(front));
+  EXPECT_EQ(Board().currentSelectWares.Get(), &front);
+  EXPECT_EQ(At(Triple(0), 0, 0), nullptr) << "taken out of its place while dragged";
+}
+
+TEST_F(MovesTest, TheDraggedItemHangsUnderTheFingerInFrontOfTheShelves) {
+  Lay(FOUR_SHELVES, {{{0, 1, E}}});
+  WaresController& item = *At(Triple(0), 0, 0);
+  const float pickedZ = item.GetTransform().Position().z;
+  harness->TouchDown(PointOf(item));
+  const glm::vec2 finger{200.0f, 700.0f};
+  harness->TouchMove(finger);
+  const glm::vec3 at = item.GetTransform().Position();
+  EXPECT_FLOAT_EQ(at.z, pickedZ + game::BoardGenerator::DRAG_LIFT);
+  const glm::vec2 shown = Screen(at + glm::vec3(0, 0.5f * Setting().tileSizeY, 0));
+  EXPECT_NEAR(shown.x, finger.x, 0.01f);
+  EXPECT_NEAR(shown.y, finger.y, 0.01f);
+}
+
+TEST_F(MovesTest, ARefusedDropReturnsTheItemWithin0_2sWithoutSoundOrCheck) {
+  struct Case {
+    const char* where;
+    int targetSingle;  // -1: drop on triple shelf 1 (full), -2: over nothing
+  } cases[] = {{"over empty space", -2}, {"over a single shelf", 0}, {"over a full front row", -1}};
+  for (const Case& c : cases) {
+    Lay(WITH_SINGLE, {{{0, E, E}, {1, 1, 1}}, {{2, 3, 4}}, {{2, 3, 4}}, {{5, 5, E}}},
+        {std::array<int, 4>{5, 1, 2, 3}});
+    WaresController& item = *At(Triple(0), 0, 0);
+    const glm::vec3 rest = item.GetTransform().LocalPosition();
+    const int selects = Plays("select");
+    glm::vec2 to{360.0f, 30.0f};
+    if (c.targetSingle >= 0) to = DropPoint(Single(0), 0, item.GetTransform().Position().z + 2);
+    if (c.targetSingle == -1) to = DropPoint(Triple(1), 1, item.GetTransform().Position().z + 2);
+    DragToPoint(item, to);
+    EXPECT_FALSE(Board().currentSelectWares) << c.where;
+    EXPECT_EQ(At(Triple(0), 0, 0), &item) << c.where;
+    Seconds(0.2);
+    EXPECT_NEAR(glm::distance(item.GetTransform().LocalPosition(), rest), 0.0f, 1e-5f) << c.where;
+    EXPECT_EQ(Plays("select"), selects) << c.where;
+    EXPECT_EQ(Rows(Triple(0)).size(), 2u) << c.where << ": the shelf was not examined";
+  }
+}
+
+TEST_F(MovesTest, ADropIntoTheNearestFreePlaceMakesATripleThatClearsIn0_4s) {
+  Lay(FOUR_SHELVES, {{{0, 1, 2}}, {{0, 0, E}, {3, 3, 3}}});
+  Manager().comboVfx->Stop();
+  const int pulses = runtime->GetHaptics().PulseCount();
+  WaresController& third = *At(Triple(0), 0, 0);
+  Drag(third, Triple(1), 2);
+  EXPECT_EQ(Plays("select"), 1);
+  std::array<engine::Handle<WaresController>, 3> row;
+  for (int c = 0; c < 3; ++c) {
+    row[c] = At(Triple(1), 0, c);
+    ASSERT_TRUE(row[c]);
+    EXPECT_EQ(row[c]->currentState, WaresController::STATE::PROCESS);
+  }
+  const glm::vec3 middle = row[1]->GetTransform().Position();
+  harness->Advance(23);
+  EXPECT_TRUE(row[0] && row[1] && row[2]) << "0.25 s still, then 0.15 s sliding together";
+  EXPECT_EQ(Cleared(), 0);
+  harness->Advance(1);
+  EXPECT_FALSE(row[0] || row[1] || row[2]);
+  EXPECT_EQ(Cleared(), 3);
+  EXPECT_EQ(Rows(Triple(1)), (std::vector<Row>{{3, 3, 3}})) << "the cleared row is dropped";
+
+  const float tileY = Setting().tileSizeY;
+  EXPECT_TRUE(Manager().comboVfx->IsPlaying());
+  const glm::vec3 burst = Manager().comboVfx->GetTransform().Position();
+  EXPECT_NEAR(glm::distance(burst, middle + glm::vec3(0, 0.5f * tileY, 1)), 0.0f, 1e-3f);
+  const glm::vec3 flash = Manager().clearVfx->GetTransform().LocalPosition();
+  EXPECT_NEAR(glm::distance(flash, middle + glm::vec3(0, tileY, 1)), 0.0f, 1e-3f);
+  EXPECT_EQ(runtime->GetHaptics().PulseCount(), pulses + 1);
+  EXPECT_EQ(Plays("combo_1") + Plays("combo_2") + Plays("combo_3"), 1);
+  // The row that came forward is not tested until a move involves its shelf.
+  EXPECT_EQ(At(Triple(1), 0, 0)->currentState, WaresController::STATE::PROCESS);
+  Seconds(0.2);
+  EXPECT_EQ(Cleared(), 3);
+  EXPECT_EQ(At(Triple(1), 0, 0)->currentState, WaresController::STATE::IDLE);
+}
+
+TEST_F(MovesTest, PickingAnItemOfAFullTripleAndDroppingItBackClearsItOnce) {
+  Lay(FOUR_SHELVES, {{{2, 2, 2}}});
+  WaresController& item = *At(Triple(0), 0, 1);
+  Drag(item, Triple(0), 1);
+  EXPECT_EQ(At(Triple(0), 0, 1), &item);
+  Seconds(0.5);
+  EXPECT_EQ(Cleared(), 3);
+  EXPECT_EQ(Rows(Triple(0)), (std::vector<Row>{{E, E, E}})) << "a one-row shelf keeps its row";
+  // ... and takes drops into it.
+  Lay(FOUR_SHELVES, {{{E, E, E}}, {{1, 2, 3}}});
+  Drag(*At(Triple(1), 0, 1), Triple(0), 2);
+  EXPECT_EQ(Rows(Triple(0)), (std::vector<Row>{{E, E, 2}}));
+}
+
+TEST_F(MovesTest, EmptyingAFrontRowBringsTheRowsBehindForwardAndATripleThereClearsAtOnce) {
+  Lay(FOUR_SHELVES, {{{E, 1, E}, {0, 0, 0}, {2, 3, 2}}, {{E, E, E}}});
+  Drag(*At(Triple(0), 0, 1), Triple(1), 0);
+  ASSERT_EQ(Rows(Triple(0)), (std::vector<Row>{{0, 0, 0}, {2, 3, 2}}));
+  std::array<engine::Handle<WaresController>, 3> row;
+  for (int c = 0; c < 3; ++c) row[c] = At(Triple(0), 0, c);
+  // The settle timer of the advance ends 0.2 s before the clear does; the goods being cleared
+  // stay busy and cannot be picked in that window.
+  Seconds(0.3);
+  EXPECT_EQ(row[1]->currentState, WaresController::STATE::PROCESS);
+  EXPECT_EQ(At(Triple(0), 1, 0)->currentState, WaresController::STATE::IDLE);
+  harness->TouchDown(PointOf(*row[1]));
+  EXPECT_FALSE(Board().currentSelectWares);
+  harness->TouchUp(PointOf(*row[1]));
+  Seconds(0.15);
+  EXPECT_FALSE(row[0] || row[1] || row[2]);
+  EXPECT_EQ(Cleared(), 3);
+  EXPECT_EQ(Rows(Triple(0)), (std::vector<Row>{{2, 3, 2}}));
+}
+
+TEST_F(MovesTest, TakingTheFrontItemOfASingleShelfMovesItsColumnForward) {
+  Lay(WITH_SINGLE, {{{E, E, E}}}, {std::array<int, 4>{0, 1, 2, E}});
+  game::ShelfController& single = Single(0);
+  WaresController& next = *At(single, 1, 0);
+  EXPECT_FALSE(next.IsDrawn());
+  Drag(*At(single, 0, 0), Triple(0), 0);
+  EXPECT_EQ(Rows(Triple(0))[0], (Row{0, E, E}));
+  ASSERT_EQ(single.shelfSlotList.size(), 3u);
+  EXPECT_EQ(At(single, 0, 0), &next);
+  EXPECT_EQ(next.deptID, 0);
+  EXPECT_TRUE(next.IsDrawn());
+  EXPECT_EQ(next.currentState, WaresController::STATE::IDLE) << "a single column never waits";
+  Seconds(0.15);
+  EXPECT_NEAR(next.GetTransform().LocalPosition().z, 0.0f, 1e-4f);
+  EXPECT_FALSE(At(single, 1, 0)->IsDrawn());
+}
+
+TEST_F(MovesTest, TheSecondClearOfAComboSendsStars) {
+  Lay(FOUR_SHELVES, {{{0, 1, E}}, {{0, 0, E}}, {{1, 1, E}}, {{E, E, E}}});
+  Drag(*At(Triple(0), 0, 0), Triple(1), 2);
+  Seconds(1.6);
+  EXPECT_EQ(View().comboCount, 1);
+  EXPECT_EQ(Manager().inGameStar, 0) << "the first triple of a chain sends none";
+  Drag(*At(Triple(0), 0, 1), Triple(2), 2);
+  Seconds(1.6);
+  EXPECT_EQ(View().comboCount, 2);
+  EXPECT_EQ(Manager().inGameStar, 2);
+}
+
+TEST_F(MovesTest, TheBoardTakesNoTouchOutsidePlayButKeepsWhatIsHeld) {
+  Lay(FOUR_SHELVES, {{{0, 1, E}}, {{E, E, E}}});
+  WaresController& item = *At(Triple(0), 0, 0);
+  Manager().currentState = game::GAME_STATE::IN_GAME_POPUP;
+  harness->TouchDown(PointOf(item));
+  EXPECT_FALSE(Board().currentSelectWares);
+  harness->TouchUp(PointOf(item));
+
+  Manager().currentState = game::GAME_STATE::IN_GAME;
+  harness->TouchDown(PointOf(item));
+  Manager().currentState = game::GAME_STATE::IN_GAME_POPUP;
+  const glm::vec2 to = DropPoint(Triple(1), 0, item.GetTransform().Position().z);
+  harness->TouchMove(to);
+  harness->TouchUp(to);
+  EXPECT_EQ(Board().currentSelectWares.Get(), &item) << "held through the pop-up";
+  EXPECT_EQ(Rows(Triple(1))[0], (Row{E, E, E}));
+}
+
+}  // namespace

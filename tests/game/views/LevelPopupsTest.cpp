@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/KeyValueStore.h"
+#include "game/managers/AdsControl.h"
+#include "game/managers/LivesManager.h"
+#include "game/views/BuyBoostView.h"
+#include "game/views/FailView.h"
+#include "game/views/HomeView.h"
+#include "game/views/PauseView.h"
+#include "game/views/StoreView.h"
+#include "tests/game/views/ViewFixture.h"
+
+namespace {
+
+using game::GAME_STATE;
+using game::GameManager;
+using BoostType = game::BuyBoostView::BoostType;
+using STATE = game::BoostItem::STATE;
+
+class FailViewTest : public viewtest::ViewFixture {
+ protected:
+  void TimeOut() {
+    Hud().currentTime = 0.01f;
+    Seconds(0.2);
+    ASSERT_EQ(State(), GAME_STATE::TIME_OUT);
+    ASSERT_TRUE(Ui().failView->isShow);
+  }
+};
+
+TEST_F(FailViewTest, ContinueByCoinsNeedsFourHundred) {
+  StartLevel(3, {399});
+  TimeOut();
+  ASSERT_TRUE(harness->Tap("UI/FailView/Panel/ResumeByCoinButton").ok());
+  EXPECT_EQ(State(), GAME_STATE::TIME_OUT);
+  EXPECT_EQ(Manager().currentCoin, 399);
+  Seconds(0.2);
+  EXPECT_TRUE(Ui().storeView->isShow);
+  EXPECT_TRUE(Ui().failView->isShow) << "the store opens on top of the fail view";
+
+  StartLevel(3, {400});
+  TimeOut();
+  ASSERT_TRUE(harness->Tap("UI/FailView/Panel/ResumeByCoinButton").ok());
+  EXPECT_EQ(State(), GAME_STATE::IN_GAME);
+  EXPECT_EQ(Manager().currentCoin, 0);
+  EXPECT_EQ(save->GetInt(GameManager::COIN_KEY), 0);
+  EXPECT_NEAR(Hud().currentTime, 60.0f, 0.02f);
+  // A second tap while the view fades out spends nothing more.
+  ASSERT_TRUE(harness->Tap("UI/FailView/Panel/ResumeByCoinButton").ok());
+  EXPECT_EQ(Manager().currentCoin, 0);
+  Seconds(0.2);
+  EXPECT_FALSE(Ui().failView->isShow);
+}
+
+TEST_F(FailViewTest, TheOtherContinueIsFree) {
+  StartLevel(3, {0});
+  TimeOut();
+  ASSERT_TRUE(harness->Tap("UI/FailView/Panel/ResumeFreeButton").ok());
+  EXPECT_EQ(State(), GAME_STATE::IN_GAME);
+  EXPECT_NEAR(Hud().currentTime, 60.0f, 0.02f);
+  EXPECT_EQ(Manager().currentCoin, 0);
+  EXPECT_TRUE(Hud().timerTxt->Owner().ActiveSelf());
+}
+
+TEST_F(FailViewTest, GivingUpSpendsOneLifeAndGoesHome) {
+  StartLevel(3);
+  const int lives = Manager().livesManager->lives;
+  Manager().inGameStar = 4;
+  TimeOut();
+  ASSERT_TRUE(harness->Tap("UI/FailView/Panel/GiveUpButton").ok());
+  ASSERT_TRUE(harness->Tap("UI/FailView/Panel/GiveUpButton").ok());
+  EXPECT_EQ(Manager().livesManager->lives, lives - 1) << "once, however often it is tapped";
+  EXPECT_EQ(State(), GAME_STATE::IN_HOME);
+  EXPECT_EQ(Manager().inGameStar, 0);
+  Seconds(0.2);
+  EXPECT_TRUE(Ui().homeView->isShow);
+  EXPECT_FALSE(Ui().failView->isShow);
+}
+
+class PauseViewTest : public viewtest::ViewFixture {
+ protected:
+  void Pause() {
+    ASSERT_TRUE(harness->Tap("UI/GameView/TopBar/PauseButton").ok());
+    Seconds(0.2);
+  }
+};
+
+TEST_F(PauseViewTest, ReplayAndHomeLeaveTheLevelWithoutSpendingALife) {
+  StartLevel(3);
+  const int lives = Manager().livesManager->lives;
+  Manager().inGameStar = 5;
+  Pause();
+  ASSERT_TRUE(harness->Tap("UI/PauseView/Panel/ReplayButton").ok());
+  EXPECT_EQ(State(), GAME_STATE::IN_GAME);
+  EXPECT_EQ(Manager().currentLevel, 3);
+  EXPECT_EQ(Manager().inGameStar, 0);
+  Seconds(0.2);
+  EXPECT_FALSE(Ui().pauseView->isShow);
+  EXPECT_GT(Hud().currentTime, 199.0f) << "the level starts over";
+
+  Pause();
+  ASSERT_TRUE(harness->Tap("UI/PauseView/Panel/HomeButton").ok());
+  EXPECT_EQ(State(), GAME_STATE::IN_HOME);
+  Seconds(0.2);
+  EXPECT_TRUE(Ui().homeView->isShow);
+  EXPECT_FALSE(Ui().gameView->isShow);
+  EXPECT_EQ(Manager().livesManager->lives, lives);
+}
+
+TEST_F(PauseViewTest, SwitchesShowAndKeepTheirSettingAcrossARestart) {
+  StartLevel(3);
+  Pause();
+  game::PauseView& pause = *Ui().pauseView;
+  EXPECT_TRUE(pause.soundOn->ActiveSelf());
+  EXPECT_FALSE(pause.soundOff->ActiveSelf());
+  const int sounds = ButtonSounds();
+  ASSERT_TRUE(harness->Tap("UI/PauseView/Panel/SoundSwitch").ok());
+  ASSERT_TRUE(harness->Tap("UI/PauseView/Panel/MusicSwitch").ok());
+  ASSERT_TRUE(harness->Tap("UI/PauseView/Panel/VibrationSwitch").ok());
+  EXPECT_EQ(ButtonSounds(), sounds) << "switches play no button sound";
+  EXPECT_FALSE(pause.soundOn->ActiveSelf());
+  EXPECT_TRUE(pause.soundOff->ActiveSelf());
+  EXPECT_TRUE(pause.musicOff->ActiveSelf());
+  EXPECT_TRUE(pause.vibrationOff->ActiveSelf());
+
+  Restart();
+  EXPECT_EQ(app->Audio().soundState, 0);
+  EXPECT_EQ(app->Audio().musicState, 0);
+  EXPECT_EQ(app->Audio().hapticState, 0);
+  Manager().PlayLevel();
+  Seconds(0.2);
+  Pause();
+  EXPECT_TRUE(Ui().pauseView->soundOff->ActiveSelf());
+  EXPECT_FALSE(Ui().pauseView->musicOn->ActiveSelf());
+  ASSERT_TRUE(harness->Tap("UI/PauseView/Panel/SoundSwitch").ok());
+  EXPECT_EQ(app->Audio().soundState, 1);
+  EXPECT_TRUE(Ui().pauseView->soundOn->ActiveSelf());
+}
+
+class BuyBoostViewTest : public viewtest::ViewFixture {
+ protected:
+  game::BuyBoostView& Offer(BoostType type) {
+    game::BuyBoostView& offer = *Ui().buyBoostView;
+    offer.currentType = type;
+    offer.ShowView();
+    Seconds(0.2);
+    return offer;
+  }
+};
+
+TEST_F(BuyBoostViewTest, BuyingWithExactlyFourHundredCoinsLeavesNone) {
+  StartLevel(4, {400, 1, 0, 0});
+  game::BuyBoostView& offer = Offer(BoostType::SHUFFLE);
+  EXPECT_EQ(offer.freePack1Icon->sprite, offer.boostIconList[1]);
+  ASSERT_TRUE(harness->Tap("UI/BuyBoostView/Panel/CoinOffer/Button").ok());
+  EXPECT_EQ(Manager().currentCoin, 0);
+  EXPECT_EQ(Manager().currentShuffle, 1);
+  EXPECT_EQ(save->GetInt(GameManager::SHUFFLE_KEY), 1);
+  EXPECT_EQ(Hud().shuffleItem->currentState, STATE::AVAILABLE);
+  EXPECT_EQ(Hud().shuffleItem->countText->text, "1");
+  EXPECT_EQ(Hud().freezeItem->currentState, STATE::UNAVAILABLE);
+  Seconds(0.2);
+  EXPECT_FALSE(offer.isShow);
+}
+
+TEST_F(BuyBoostViewTest, TooFewCoinsOpenTheStoreInstead) {
+  StartLevel(4, {399, 0, 0, 0});
+  Offer(BoostType::FREEZE);
+  ASSERT_TRUE(harness->Tap("UI/BuyBoostView/Panel/CoinOffer/Button").ok());
+  EXPECT_EQ(Manager().currentCoin, 399);
+  EXPECT_EQ(Manager().currentFreeze, 0);
+  Seconds(0.2);
+  EXPECT_FALSE(Ui().buyBoostView->isShow);
+  EXPECT_TRUE(Ui().storeView->isShow);
+}
+
+TEST_F(BuyBoostViewTest, AWatchedAdPaysOneBoosterOfTheOfferedKind) {
+  StartLevel(4, {0, 0, 0, 0});
+  Offer(BoostType::FREEZE);
+  ASSERT_TRUE(WaitForRewardedAd());
+  ASSERT_TRUE(harness->Tap("UI/BuyBoostView/Panel/AdOffer/Button").ok());
+  Seconds(0.2);
+  EXPECT_FALSE(Ui().buyBoostView->isShow) << "the offer closes when the ad starts";
+  EXPECT_EQ(Manager().currentFreeze, 0);
+  Seconds(6.0);
+  EXPECT_EQ(Manager().currentFreeze, 1);
+  EXPECT_EQ(Manager().currentHint, 0);
+  EXPECT_EQ(Hud().freezeItem->currentState, STATE::AVAILABLE);
+}
+
+TEST_F(BuyBoostViewTest, WithoutAReadyAdTheOfferJustCloses) {
+  StartLevel(4, {0, 0, 0, 0});
+  game::AdsControl::instance->currentAdsType = game::AdsControl::ADS_TYPE::SECONDARY;
+  Offer(BoostType::HINT);
+  ASSERT_TRUE(harness->Tap("UI/BuyBoostView/Panel/AdOffer/Button").ok());
+  Seconds(6.0);
+  EXPECT_FALSE(Ui().buyBoostView->isShow);
+  EXPECT_EQ(Manager().currentHint, 0);
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/KeyValueStore.h"
+#include "game/managers/AdsControl.h"
+#include "game/views/PopupView.h"
+#include "game/views/WinView.h"
+#include "tests/game/views/ViewFixture.h"
+
+namespace {
+
+using game::GAME_STATE;
+using game::GameManager;
+using game::WinView;
+
+class WinViewTest : public viewtest::ViewFixture {
+ protected:
+  // Clears the level and waits for the win view.
+  WinView& Win() {
+    while (Hud().currentCollectWares < Hud().collectWaresMax) Hud().OnTripleCleared();
+    Seconds(2.5);
+    return *Ui().winView;
+  }
+};
+
+TEST_F(WinViewTest, ArrowZonesGiveTheMultiplierAndTheFirstMatchWins) {
+  const struct {
+    float x;
+    int multiplier;
+  } cases[] = {{-200.0f, 2}, {-150.0f, 2}, {-149.0f, 3}, {-75.0f, 3}, {-74.0f, 4},
+               {-20.0f, 4},  {0.0f, 5},    {20.0f, 5},   {21.0f, 4},  {75.0f, 4},
+               {76.0f, 3},   {150.0f, 3},  {151.0f, 2},  {200.0f, 2}};
+  for (const auto& c : cases) EXPECT_EQ(WinView::MultiplierAt(c.x, 0), c.multiplier) << c.x;
+  EXPECT_EQ(WinView::MultiplierAt(-200.5f, 4), 4) << "outside the bar nothing changes";
+  EXPECT_EQ(WinView::MultiplierAt(201.0f, 3), 3);
+}
+
+TEST_F(WinViewTest, OpeningChainRunsOnItsTimings) {
+  StartLevel(2);
+  for (int i = 0; i < 3; ++i) Hud().OnTripleCleared();
+  Seconds(2.5);  // the win view has just been shown
+  WinView& win = *Ui().winView;
+  ASSERT_TRUE(win.isShow);
+  const float bannerX = win.victoryBanner->GetTransform().LocalScale().x;
+  EXPECT_LT(bannerX, 0.6f);
+  EXPECT_FALSE(win.contentTrans->Owner().ActiveSelf());
+
+  const double shownAt = runtime->GetServices().time.time;
+  auto until = [&](double t) { Seconds(shownAt + t - runtime->GetServices().time.time); };
+  until(0.15);
+  EXPECT_FLOAT_EQ(win.victoryBanner->GetTransform().LocalScale().x, 1.0f);
+  EXPECT_TRUE(win.contentTrans->Owner().ActiveSelf());
+  until(0.3);
+  EXPECT_FLOAT_EQ(win.contentTrans->GetTransform().LocalScale().y, 1.0f);
+  EXPECT_FLOAT_EQ(win.adsMulti->alpha, 0.0f);
+  until(0.6);
+  EXPECT_FLOAT_EQ(win.propBg->alpha, 1.0f);
+  EXPECT_FLOAT_EQ(win.adsMulti->alpha, 1.0f);
+  EXPECT_EQ(win.multiAdsCount, 0) << "the arrow has not moved yet";
+  until(0.75);
+  EXPECT_FLOAT_EQ(win.btnGroup->alpha, 1.0f);
+  EXPECT_EQ(win.multiAdsCount, 2);
+  until(1.3);
+  EXPECT_LT(win.nextBtn->alpha, 1.0f);
+  // 1.5 s from the left end to the right end, and as long back.
+  until(0.6 + 0.75);
+  EXPECT_NEAR(win.arrowTrans->GetTransform().LocalPosition().x, 0.0f, 1.0f);
+  EXPECT_EQ(win.claimTxt->text, "x5");
+  until(1.4);
+  EXPECT_FLOAT_EQ(win.nextBtn->alpha, 1.0f);
+  until(0.6 + 1.5);
+  EXPECT_NEAR(win.arrowTrans->GetTransform().LocalPosition().x, 200.0f, 1.0f);
+  until(0.6 + 3.0);
+  EXPECT_NEAR(win.arrowTrans->GetTransform().LocalPosition().x, -200.0f, 1.0f);
+}
+
+TEST_F(WinViewTest, WinningCountsTowardsTheChestAndTheWheelAndSavesTheProgress) {
+  save->SetInt(GameManager::VICTORY_KEY, 4);
+  save->SetInt(GameManager::LUCKY_SPIN_KEY, 1);
+  StartLevel(2);
+  Manager().gamePlaySetting.rewardVictoryProgressMax = 5;
+  Manager().gamePlaySetting.luckySpinProgressMax = 5;
+  WinView& win = Win();
+  EXPECT_EQ(win.rewardVictoryProgressTxt->text, "5/5");
+  EXPECT_FLOAT_EQ(win.rewardVictoryProgressImg->FillAmount(), 1.0f);
+  EXPECT_EQ(win.luckySpinProgressTxt->text, "2/5");
+  EXPECT_FLOAT_EQ(win.luckySpinProgressImg->FillAmount(), 0.4f);
+  EXPECT_EQ(save->GetInt(GameManager::VICTORY_KEY), 0);
+  EXPECT_EQ(save->GetInt(GameManager::LUCKY_SPIN_KEY), 2);
+  EXPECT_EQ(save->GetInt(GameManager::RANK_XP_KEY), 3);
+  Seconds(0.2);
+  EXPECT_TRUE(Ui().rewardVictoryView->isShow);
+  EXPECT_FALSE(Ui().luckyWheelView->isShow);
+}
+
+TEST_F(WinViewTest, NextCommitsTheStarsAndStartsTheNextLevelOnce) {
+  StartLevel(2, {100, 1, 1, 1, 10});
+  WinView& win = Win();
+  Manager().inGameStar = 7;
+  Seconds(1.5);
+  ASSERT_TRUE(harness->Tap("UI/WinView/Content/NextBtn/NextButton").ok());
+  EXPECT_EQ(Manager().currentStar, 17);
+  EXPECT_EQ(save->GetInt(GameManager::STAR_KEY), 17);
+  EXPECT_EQ(Manager().currentLevel, 3);
+  EXPECT_EQ(State(), GAME_STATE::IN_GAME);
+  EXPECT_FALSE(win.moveArrowTween.IsPlaying());
+
+  // A second tap while the view fades out must not skip a level.
+  ASSERT_TRUE(harness->Tap("UI/WinView/Content/NextBtn/NextButton").ok());
+  EXPECT_EQ(Manager().currentLevel, 3);
+  EXPECT_EQ(save->GetInt(GameManager::LEVEL_KEY), 3);
+}
+
+TEST_F(WinViewTest, ClaimMultipliesTheStarsAndFliesThemBeforeTheNextLevel) {
+  StartLevel(2, {100, 1, 1, 1, 10});
+  WinView& win = Win();
+  Seconds(1.5);
+  Manager().inGameStar = 7;
+  win.multiAdsCount = 3;
+  win.moveArrowTween.Pause();  // keep the multiplier where the test put it
+  win.OnClaimReward(game::AdReward{});
+  EXPECT_EQ(Manager().currentStar, 31);
+  EXPECT_EQ(save->GetInt(GameManager::STAR_KEY), 31);
+  EXPECT_FALSE(win.claimButton->interactable);
+  EXPECT_FALSE(win.nextButton->interactable);
+  EXPECT_TRUE(win.starVfx1->ActiveSelf());
+
+  Seconds(0.95);
+  EXPECT_EQ(win.gotStarTxt->text, "0") << "the count changes when the third star lands";
+  Seconds(0.05);
+  EXPECT_EQ(win.gotStarTxt->text, "21");
+  EXPECT_FALSE(win.starVfx3->ActiveSelf());
+  EXPECT_EQ(Manager().currentLevel, 2);
+  Seconds(0.5);
+  EXPECT_EQ(Manager().currentLevel, 3);
+  EXPECT_EQ(Manager().inGameStar, 0);
+}
+
+TEST_F(WinViewTest, AClaimPaidBeforeTheArrowMovedStillPaysTheSmallestMultiplier) {
+  StartLevel(2);
+  WinView& win = Win();
+  ASSERT_EQ(win.multiAdsCount, 0);
+  Manager().inGameStar = 4;
+  win.OnClaimReward(game::AdReward{});
+  EXPECT_EQ(Manager().currentStar, 8);
+}
+
+TEST_F(WinViewTest, ClaimWatchesARewardedAdAndPaysWhenItEnds) {
+  StartLevel(2);
+  WinView& win = Win();
+  Seconds(1.5);
+  ASSERT_TRUE(WaitForRewardedAd());
+  Manager().inGameStar = 5;
+  ASSERT_TRUE(harness->Tap("UI/WinView/Content/BtnGroup/ClaimButton").ok());
+  const int multiplier = win.multiAdsCount;
+  Seconds(6.0);  // the house ad runs to its end
+  EXPECT_GE(multiplier, 2);
+  EXPECT_EQ(Manager().currentStar, 5 * win.multiAdsCount);
+}
+
+TEST_F(WinViewTest, ClaimWithoutAReadyAdDoesNothing) {
+  StartLevel(2);
+  game::AdsControl::instance->currentAdsType = game::AdsControl::ADS_TYPE::SECONDARY;
+  WinView& win = Win();
+  Seconds(1.5);
+  Manager().inGameStar = 5;
+  const int sounds = ButtonSounds();
+  ASSERT_TRUE(harness->Tap("UI/WinView/Content/BtnGroup/ClaimButton").ok());
+  Seconds(6.0);
+  EXPECT_EQ(ButtonSounds(), sounds + 1);
+  EXPECT_EQ(Manager().currentStar, 0);
+  EXPECT_TRUE(win.isShow);
+  EXPECT_TRUE(win.moveArrowTween.IsPlaying());
+}
+
+TEST_F(WinViewTest, TheArrowSweepResumesAtTheNextWin) {
+  StartLevel(2);
+  WinView& win = Win();
+  Seconds(1.0);
+  ASSERT_TRUE(harness->Tap("UI/WinView/Content/NextBtn/NextButton").ok());
+  const float stoppedAt = win.arrowTrans->GetTransform().LocalPosition().x;
+  Seconds(3.0);
+  EXPECT_FLOAT_EQ(win.arrowTrans->GetTransform().LocalPosition().x, stoppedAt);
+
+  Win();
+  Seconds(0.7);
+  EXPECT_TRUE(win.moveArrowTween.IsPlaying());
+  EXPECT_NE(win.arrowTrans->GetTransform().LocalPosition().x, stoppedAt);
+  EXPECT_TRUE(win.nextButton->interactable);
+}
+
+}  // namespace

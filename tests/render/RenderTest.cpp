@@ -1,0 +1,239 @@
+// The renderer drawing the real game off-screen (EGL's surfaceless platform, no display).
+#include <GLES3/gl3.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <set>
+
+#include "engine/desktop/OffscreenContext.h"
+#include "engine/gl/Framebuffer.h"
+#include "engine/gl/Renderer.h"
+#include "engine/harness/Harness.h"
+#include "engine/physics/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "game/art/GameArt.h"
+#include "game/art/GoodsArt.h"
+#include "game/data/ContentRecords.h"
+#include "game/scene/GameApp.h"
+#include "tests/engine/platform/LogCapture.h"
+#include "tests/render/BoardStock.h"
+
+namespace {
+
+constexpr int WIDTH = 720;
+constexpr int HEIGHT = 1280;
+
+class RenderTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    std::string error;
+    context_ = engine::OffscreenContext::Create(error).release();
+    if (!context_) reason_ = error;
+  }
+  static void TearDownTestSuite() {
+    delete context_;
+    context_ = nullptr;
+  }
+  void SetUp() override {
+    if (!context_) GTEST_SKIP() << "no off-screen GL: " << reason_;
+  }
+  void TearDown() override {
+    renderer.reset();
+    harness.reset();
+    app.reset();
+    runtime.reset();
+  }
+
+  // The game on a fresh save at `level`, past the loading curtain, its shelves stocked.
+  void Start(int level) {
+    engine::RuntimeOptions options;
+    options.contentRoot = SHELFWISE_CONTENT_DIR;
+    options.seed = 7;
+    options.screen = {WIDTH, HEIGHT};
+    runtime = std::make_unique<engine::Runtime>(std::move(options));
+    game::GameConfig config;
+    config.testLevel = level;
+    auto created = game::GameApp::Create(*runtime, config);
+    ASSERT_TRUE(created.ok()) << created.message();
+    app = std::move(*created);
+    auto goods = game::LoadGoodsCatalog(runtime->GetResources());
+    ASSERT_TRUE(goods.ok()) << goods.message();
+    catalog = *goods;
+    ASSERT_TRUE(game::GameArt::Build(art, catalog).ok());
+    renderer = std::make_unique<engine::Renderer>(art);
+    ASSERT_TRUE(renderer->Init());
+    ASSERT_TRUE(target.Create(WIDTH, HEIGHT));
+    harness = std::make_unique<engine::Harness>(*runtime);
+    harness->Advance(1);
+    harness->AdvanceSeconds(1.5);
+    std::vector<int> products;
+    for (const auto& g : catalog.goods) products.push_back(g.id);
+    items = rendertest::StockBoard(*runtime, app->Board(), products);
+  }
+
+  engine::ImageData Render() {
+    target.Bind();
+    renderer->Draw(runtime->GetScene(), WIDTH, HEIGHT);
+    engine::ImageData image = engine::Framebuffer::ReadPixels(WIDTH, HEIGHT);
+    engine::Framebuffer::BindDefault();
+    EXPECT_EQ(glGetError(), static_cast<GLenum>(GL_NO_ERROR));
+    return image;
+  }
+
+  static glm::vec3 PixelAt(const engine::ImageData& image, glm::vec2 screen) {
+    const int x = std::clamp(static_cast<int>(screen.x), 0, image.width - 1);
+    const int y = std::clamp(static_cast<int>(screen.y), 0, image.height - 1);
+    const uint8_t* p = image.At(x, y);
+    return glm::vec3(p[0], p[1], p[2]) / 255.0f;
+  }
+
+  // Where the camera sees the middle of an item's front (its label or sticker).
+  glm::vec2 FrontOf(const engine::GameObject& item, const game::GoodsDefinition& g) const {
+    engine::Camera* camera = engine::Camera::Main(runtime->GetScene());
+    const glm::vec3 local(0.0f, g.size.y * 0.47f, g.size.z * 0.5f);
+    return glm::vec2(camera->WorldToScreenPoint(item.GetTransform().TransformPoint(local)));
+  }
+
+  inline static engine::OffscreenContext* context_ = nullptr;
+  inline static std::string reason_;
+  std::unique_ptr<engine::Runtime> runtime;
+  std::unique_ptr<game::GameApp> app;
+  std::unique_ptr<engine::Harness> harness;
+  engine::ArtLibrary art;
+  std::unique_ptr<engine::Renderer> renderer;
+  engine::Framebuffer target;
+  game::GoodsCatalog catalog;
+  std::vector<rendertest::StockedItem> items;
+};
+
+// Colours compared by their mix of red, green and blue, so the lighting's brightness and the
+// warm key light do not count.
+float ChromaDistance(glm::vec3 a, glm::vec3 b) {
+  const float sa = a.r + a.g + a.b, sb = b.r + b.g + b.b;
+  if (sa < 0.05f || sb < 0.05f) return std::fabs(sa - sb);
+  return glm::length(a / sa - b / sb);
+}
+
+// Level 1 (three triple shelves, the tutorial pair) and level 15 (the first single shelf).
+class BoardColours : public RenderTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(BoardColours, FrontGoodsShowTheirProductsColoursWhereTheCameraSeesThem) {
+  Start(GetParam());
+  if (HasFatalFailure()) return;
+  engine::ImageData image = Render();
+  std::set<uint32_t> colours;
+  for (int y = 0; y < HEIGHT; y += 7) {
+    for (int x = 0; x < WIDTH; x += 7) {
+      const uint8_t* p = image.At(x, y);
+      colours.insert((p[0] >> 3) << 10 | (p[1] >> 3) << 5 | (p[2] >> 3));
+    }
+  }
+  EXPECT_GT(colours.size(), 200u) << "the frame looks blank";
+
+  int front = 0, matched = 0;
+  bool sawSingle = false;
+  for (const rendertest::StockedItem& item : items) {
+    if (!item.front) continue;
+    const game::GoodsDefinition* g = catalog.Find(item.product);
+    ASSERT_NE(g, nullptr);
+    ++front;
+    const glm::vec2 at = FrontOf(*item.object, *g);
+    float best = 1e9f;
+    for (int dy = -4; dy <= 4; dy += 2) {
+      for (int dx = -4; dx <= 4; dx += 2) {
+        const glm::vec3 seen = PixelAt(image, at + glm::vec2(dx, dy));
+        for (glm::vec3 expected : {g->color, g->accent, game::GoodsArt::MarkColor(*g)}) {
+          best = std::min(best, ChromaDistance(seen, expected));
+        }
+      }
+    }
+    if (best < 0.06f) ++matched;
+    const auto* shelf = item.object->GetTransform().Parent();
+    while (shelf && !shelf->Owner().GetComponent<game::ShelfController>()) shelf = shelf->Parent();
+    if (shelf && shelf->Owner().GetComponent<game::ShelfController>()->type ==
+                     game::ShelfController::ShelfType::SINGLE) {
+      sawSingle = sawSingle || best < 0.06f;
+    }
+  }
+  ASSERT_GT(front, 0);
+  // Neighbours can overlap an edge; nearly every front item must show its own colours.
+  EXPECT_GE(matched * 10, front * 9) << matched << " of " << front << " front goods";
+  if (GetParam() == 15) {
+    EXPECT_TRUE(sawSingle) << "the single shelf's goods are not seen";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, BoardColours, ::testing::Values(1, 15));
+
+TEST_F(RenderTest, ShadedGoodsAreDrawnDarkerThanLitOnes) {
+  Start(1);
+  if (HasFatalFailure()) return;
+  const rendertest::StockedItem* lit = nullptr;
+  for (const auto& item : items) {
+    if (item.front) lit = &item;
+  }
+  ASSERT_NE(lit, nullptr);
+  const game::GoodsDefinition* g = catalog.Find(lit->product);
+  auto* mesh = lit->object->GetComponent<engine::MeshRenderer>();
+  ASSERT_NE(mesh, nullptr);
+  const glm::vec2 at = FrontOf(*lit->object, *g);
+  mesh->materials.front().SetColor(engine::Material::BASE_COLOR, glm::vec4(1.0f));
+  const glm::vec3 bright = PixelAt(Render(), at);
+  mesh->materials.front().SetColor(engine::Material::BASE_COLOR, glm::vec4(0.35f, 0.35f, 0.35f, 1));
+  const glm::vec3 dark = PixelAt(Render(), at);
+  const float ratio = (dark.r + dark.g + dark.b) / std::max(bright.r + bright.g + bright.b, 1e-3f);
+  EXPECT_NEAR(ratio, 0.35f, 0.08f);
+}
+
+TEST_F(RenderTest, ButtonsShowTheirColourWhereTheHarnessFindsThemAndDarkenWhilePressed) {
+  Start(1);
+  if (HasFatalFailure()) return;
+  const std::string path = "UI/GameView/TopBar/PauseButton";
+  auto centre = harness->ScreenPointOf(path);
+  ASSERT_TRUE(centre.ok()) << centre.message();
+  auto* image = harness->Get<engine::Image>(path);
+  ASSERT_NE(image, nullptr);
+  const float scale = engine::Canvas::InDrawOrder(runtime->GetScene()).front()->ScaleFactor();
+  // Left of the pause bars, on the round face of the button.
+  const glm::vec2 face =
+      *centre + glm::vec2(-0.33f, 0.05f) * image->GetRectTransform()->Size() * scale;
+  const glm::vec3 released = PixelAt(Render(), face);
+  EXPECT_LT(ChromaDistance(released, glm::vec3(image->color)), 0.05f)
+      << released.r << " " << released.g << " " << released.b;
+  EXPECT_GT(released.r, 0.8f);
+
+  harness->TouchDown(*centre);
+  auto* button = harness->Get<engine::Button>(path);
+  ASSERT_TRUE(button && button->IsPressed());
+  const glm::vec3 pressed = PixelAt(Render(), face);
+  EXPECT_NEAR(pressed.r / released.r, button->pressedTint.r, 0.05f);
+  harness->TouchUp(*centre);
+}
+
+TEST_F(RenderTest, UnknownMeshesAndPicturesDrawPlaceholdersAndAreReportedOnce) {
+  Start(1);
+  if (HasFatalFailure()) return;
+  engine::testing_support::LogCapture log;
+  engine::GameObject* odd = runtime->GetScene().CreateObject("Odd");
+  odd->AddComponent<engine::MeshRenderer>()->mesh = "no/such/mesh";
+  auto* picture = harness->Get<engine::Image>("UI/GameView/TopBar/PauseButton");
+  ASSERT_NE(picture, nullptr);
+  picture->sprite = "no/such/picture";
+  Render();
+  Render();
+  int meshLines = 0, pictureLines = 0;
+  for (const std::string& line : log.Lines()) {
+    meshLines += line.find("no/such/mesh") != std::string::npos;
+    pictureLines += line.find("no/such/picture") != std::string::npos;
+  }
+  EXPECT_EQ(meshLines, 1);
+  EXPECT_EQ(pictureLines, 1);
+}
+
+}  // namespace

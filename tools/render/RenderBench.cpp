@@ -1,0 +1,114 @@
+// Frame times of the largest board (level 195: nine triple shelves and three singles, the
+// deepest rows), drawn off-screen through EGL. Prints frames per second and percentiles, and
+// the time from start to the first drawn frame. Run it pinned to two cores with the software
+// renderer to see the budget of a small machine:
+//   LP_NUM_THREADS=2 taskset -c 0,1 shelfwise_render_bench [frames] [level] [WxH]
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "engine/desktop/OffscreenContext.h"
+#include "engine/gl/Framebuffer.h"
+#include "engine/gl/Renderer.h"
+#include "engine/harness/Harness.h"
+#include "engine/runtime/Runtime.h"
+#include "game/art/GameArt.h"
+#include "game/data/ContentRecords.h"
+#include "game/scene/GameApp.h"
+#include "tests/render/BoardStock.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double Percentile(std::vector<double> v, double p) {
+  std::sort(v.begin(), v.end());
+  return v[std::min(v.size() - 1,
+                    static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5))];
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Clock::time_point start = Clock::now();
+  const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 300;
+  const int level = argc > 2 ? std::max(1, std::atoi(argv[2])) : 195;
+  int width = 720, height = 1280;
+  if (argc > 3) std::sscanf(argv[3], "%dx%d", &width, &height);
+
+  std::string error;
+  auto context = engine::OffscreenContext::Create(error);
+  if (!context) {
+    std::fprintf(stderr, "render bench: %s\n", error.c_str());
+    return 1;
+  }
+  engine::RuntimeOptions options;
+  const char* content = std::getenv("SHELFWISE_CONTENT");
+  options.contentRoot = content ? content : "content";
+  options.screen = {width, height};
+  engine::Runtime runtime(std::move(options));
+  game::GameConfig config;
+  config.testLevel = level;
+  auto app = game::GameApp::Create(runtime, config);
+  if (!app) {
+    std::fprintf(stderr, "render bench: %s\n", app.message().c_str());
+    return 1;
+  }
+  const double started = Ms(Clock::now() - start);
+  engine::ArtLibrary art;
+  auto goods = game::LoadGoodsCatalog(runtime.GetResources());
+  engine::Status built = game::GameArt::Build(art, goods ? *goods : game::GoodsCatalog{});
+  if (!built) std::fprintf(stderr, "render bench: %s\n", built.message().c_str());
+  const double artBuilt = Ms(Clock::now() - start);
+  engine::Renderer renderer(art);
+  if (!renderer.Init()) return 1;
+  const double rendererReady = Ms(Clock::now() - start);
+  engine::Framebuffer target;
+  if (!target.Create(width, height)) return 1;
+  target.Bind();
+
+  engine::Harness harness(runtime);
+  harness.Advance(1);
+  const double firstGameFrame = Ms(Clock::now() - start);
+  std::vector<int> products;
+  for (int id = 1; id <= 58; ++id) products.push_back(id);
+  rendertest::StockBoard(runtime, (*app)->Board(), products);
+  renderer.Draw(runtime.GetScene(), width, height);
+  glFinish();
+  const double firstFrame = Ms(Clock::now() - start);
+  // Let the curtain and the view fades settle before measuring.
+  harness.AdvanceSeconds(1.5);
+
+  std::vector<double> times, logic;
+  times.reserve(static_cast<size_t>(frames));
+  const Clock::time_point loopStart = Clock::now();
+  for (int i = 0; i < frames; ++i) {
+    const Clock::time_point t0 = Clock::now();
+    runtime.Frame(1.0f / 60.0f);
+    logic.push_back(Ms(Clock::now() - t0));
+    renderer.Draw(runtime.GetScene(), width, height);
+    glFinish();
+    times.push_back(Ms(Clock::now() - t0));
+  }
+  const double total = Ms(Clock::now() - loopStart);
+  const engine::RenderStats& s = renderer.Stats();
+  std::printf("level %d at %dx%d: %d meshes, %d triangles, %d draw calls, %d graphics, %d glyphs\n",
+              level, width, height, s.meshInstances, s.triangles, s.drawCalls, s.graphics,
+              s.glyphs);
+  std::printf(
+      "first frame %.1f ms after start (game built %.1f, art %.1f, shaders %.1f, game's first "
+      "frame %.1f)\n",
+      firstFrame, started, artBuilt, rendererReady, firstGameFrame);
+  std::printf("%d frames: %.1f fps, p50 %.2f ms, p95 %.2f ms, p99 %.2f ms\n", frames,
+              1000.0 * frames / total, Percentile(times, 0.5), Percentile(times, 0.95),
+              Percentile(times, 0.99));
+  std::printf("of which the game's own frame: p50 %.2f ms\n", Percentile(logic, 0.5));
+  return 0;
+}
