@@ -1,6 +1,9 @@
 #include "game/data/ContentRecords.h"
 #include "game/gameplay/BoardGenerator.h"
+#include "game/managers/AdsControl.h"
 #include "game/managers/AudioManager.h"
+#include "game/managers/FreeAdsTimer.h"
+#include "game/managers/LivesManager.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/UIManager.h"
 #include "game/scene/GameApp.h"
@@ -63,6 +66,9 @@ nlohmann::json GameApp::DumpState() const {
   } else {
     state["level"] = nullptr;
   }
+  if (m.livesManager) state["lives"] = m.livesManager->DumpState();
+  if (m.freeAdsTimer) state["freeAds"] = m.freeAdsTimer->DumpState();
+  if (AdsControl* ads = AdsControl::instance.Get()) state["ads"] = ads->DumpState();
   if (!m.LastContentError().empty()) state["contentError"] = m.LastContentError();
   return state;
 }

@@ -27,7 +27,7 @@ struct BoardObjects {
 };
 BoardObjects BuildBoard(SceneContext& context, ProductSet products);
 
-// The flying stars over the in-game view (LevelViewLayouts.cpp).
+// The flying stars over the in-game view (GameViewLayout.cpp).
 FlyingStarRoot* BuildFlyingStarRoot(SceneContext& context);
 
 // Lives, the free-ad allowance and the advertising control, on the managers object, and the
