@@ -111,7 +111,7 @@ void GameManager::PlayLevel() {
   uiManager->gameView->ShowView();
 }
 
-void GameManager::ReplayLevel() {
+void GameManager::LeaveLevel() {
   uiManager->gameLoadingView->ShowView();
   if (winVfx) {
     winVfx->Stop();
@@ -119,6 +119,9 @@ void GameManager::ReplayLevel() {
   }
   uiManager->winView->HideView();
   gameBoard->ClearBoard();
+}
+
+void GameManager::EnterLevel() {
   currentState = GAME_STATE::IN_GAME;
   inGameStar = 0;
   if (!StartBoard()) return;
@@ -126,14 +129,13 @@ void GameManager::ReplayLevel() {
   uiManager->gameView->ShowView();
 }
 
+void GameManager::ReplayLevel() {
+  LeaveLevel();
+  EnterLevel();
+}
+
 void GameManager::NextLevel() {
-  uiManager->gameLoadingView->ShowView();
-  if (winVfx) {
-    winVfx->Stop();
-    winVfx->Owner().SetActive(false);
-  }
-  uiManager->winView->HideView();
-  gameBoard->ClearBoard();
+  LeaveLevel();
   engine::KeyValueStore& store = *GetServices().store;
   // The saved level advances even while a test level is forced.
   int saved = store.GetInt(LEVEL_KEY);
@@ -141,11 +143,7 @@ void GameManager::NextLevel() {
   currentLevel = (isTestLevel ? saved : currentLevel) + 1;
   store.SetInt(LEVEL_KEY, currentLevel);
   if (isTestLevel) currentLevel = testLevel;
-  currentState = GAME_STATE::IN_GAME;
-  inGameStar = 0;
-  if (!StartBoard()) return;
-  uiManager->gameView->InitView();
-  uiManager->gameView->ShowView();
+  EnterLevel();
 }
 
 void GameManager::BackToHome() {

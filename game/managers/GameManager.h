@@ -87,6 +87,10 @@ class GameManager : public Singleton<GameManager> {
 
  private:
   void PlayWinSequence();
+  // The shared halves of replaying and going on: close the finished level behind the loading
+  // curtain, then open the current level.
+  void LeaveLevel();
+  void EnterLevel();
   // Builds the current level's board; on a content error logs it and returns home.
   bool StartBoard();
   void OpenHome();
