@@ -67,6 +67,17 @@ std::unique_ptr<Session> StartSession(const CommandLine& options, bool withAudio
   return session;
 }
 
+engine::Status RunScriptFile(Session& session, engine::Harness& harness, const std::string& path) {
+  std::ifstream in(path);
+  if (!in) return engine::Error{"cannot read the script " + path};
+  std::stringstream text;
+  text << in.rdbuf();
+  engine::ScriptHooks hooks;
+  hooks.dumpState = [&session] { return session.game->DumpState(); };
+  hooks.print = [](const nlohmann::json& j) { std::printf("%s\n", j.dump().c_str()); };
+  return engine::RunScript(harness, text.str(), path, hooks);
+}
+
 int RunHeadless(const CommandLine& options) {
   std::string error;
   auto session = StartSession(options, false, error);
@@ -78,17 +89,7 @@ int RunHeadless(const CommandLine& options) {
   // The start-up frame: every component starts and the first screen opens.
   harness.Advance(1);
   if (!options.scriptPath.empty()) {
-    std::ifstream in(options.scriptPath);
-    if (!in) {
-      std::fprintf(stderr, "shelfwise: cannot read the script %s\n", options.scriptPath.c_str());
-      return 1;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    engine::ScriptHooks hooks;
-    hooks.dumpState = [&] { return session->game->DumpState(); };
-    hooks.print = [](const nlohmann::json& j) { std::printf("%s\n", j.dump().c_str()); };
-    engine::Status ran = engine::RunScript(harness, text.str(), options.scriptPath, hooks);
+    engine::Status ran = RunScriptFile(*session, harness, options.scriptPath);
     if (!ran) {
       std::fprintf(stderr, "shelfwise: %s\n", ran.message().c_str());
       return 1;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "engine/harness/Harness.h"
 #include "engine/runtime/Runtime.h"
 #include "game/scene/GameApp.h"
 
@@ -19,6 +20,9 @@ struct Session {
 std::unique_ptr<Session> StartSession(const CommandLine& options, bool withAudioDevice,
                                       std::string& error);
 std::string ContentFolder(const CommandLine& options);
+
+// Runs a script of harness steps from a file; its dump steps print the game state.
+engine::Status RunScriptFile(Session& session, engine::Harness& harness, const std::string& path);
 
 // The headless front end: start-up frame, script, frames, state dump.
 int RunHeadless(const CommandLine& options);
