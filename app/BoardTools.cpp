@@ -21,6 +21,7 @@
 #include "game/gameplay/WaresController.h"
 #include "game/managers/GameManager.h"
 #include "tools/bot/Bot.h"
+#include "tools/bot/RunReport.h"
 
 namespace app {
 namespace {
@@ -341,13 +342,25 @@ int RunAutoplay(const CommandLine& options) {
   }
   engine::Harness harness(*session->runtime, options.dt);
   harness.Advance(1);
-  bot::Bot player(harness, *session->game);
-  const std::vector<bot::LevelResult> results = player.PlayLevels(*options.autoplay);
-  for (const auto& r : results) {
-    std::printf("level %d: %s (%s), %d moves, %.1f s\n", r.level, r.won ? "won" : "lost",
-                r.outcome.c_str(), r.moves, r.seconds);
+  bot::BotOptions play;
+  play.claim = options.botClaim;
+  play.boosters = options.botBoosters;
+  play.lose = options.botLose;
+  play.waitForLives = options.botWaitLives;
+  play.goOnAfterLastWin = true;
+  for (const std::string& way : options.botContinue) {
+    play.continues.push_back(way == "coins" ? bot::FailAnswer::BY_COINS : bot::FailAnswer::FREE);
   }
-  std::printf("\n%s", bot::WinRateTable(results).c_str());
+  bot::Bot player(harness, *session->game, play);
+  const std::vector<bot::LevelResult> results = player.PlayLevels(*options.autoplay);
+  for (const auto& r : results) std::printf("%s\n", bot::LevelLine(r).c_str());
+  if (player.Seen().levelsWon < *options.autoplay) {
+    const bool stuck = !results.empty() && results.back().outcome == "stuck";
+    std::printf("the run ended early: %s\n",
+                stuck ? "the flow did not go on" : "no life left, or a level lost too often");
+  }
+  std::printf("\n%s\n%s", bot::WinRateTable(results).c_str(),
+              bot::LedgerSummary(player.Seen()).c_str());
   return 0;
 }
 

@@ -11,7 +11,8 @@ int RunCheckContent(const CommandLine& options);
 // --dump-board: the generated board of the level as one JSON object.
 int RunDumpBoard(const CommandLine& options);
 
-// --headless --autoplay N: the bot plays N levels; one line per level and a table by band.
+// --headless --autoplay N: the bot plays through the real flow until it has won N levels; one
+// line per level attempt, a table by band and what the run paid and charged.
 int RunAutoplay(const CommandLine& options);
 
 }  // namespace app

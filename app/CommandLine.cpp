@@ -42,7 +42,16 @@ std::string Usage() {
          "  --test-level N       play level N instead of the saved level\n"
          "  --check-content      build every level headless and report content problems\n"
          "  --dump-board         print the generated board of the level (with --test-level)\n"
-         "  --autoplay N         let the bot play N levels (with --headless)\n"
+         "  --autoplay N         let the bot play on until it has won N levels (with\n"
+         "                       --headless); a lost level is given up and played again\n"
+         "  --bot-claim          the bot claims each win's stars multiplied, by the ad\n"
+         "  --bot-boosters       the bot uses boosters (a hint or shuffle when stuck, a\n"
+         "                       freeze when time runs low) and gets more from their offer\n"
+         "  --bot-lose           the bot makes no moves, so each level runs out of time\n"
+         "  --bot-continue LIST  the bot's answers to a level's time-outs, in order, from\n"
+         "                       coins,free (e.g. coins,free); after them it gives up\n"
+         "  --bot-wait-lives     with no life left the bot waits (the app in the\n"
+         "                       background) for one instead of ending the run\n"
          "  --screenshot FILE    render the game after the script and write a PNG\n"
          "  --content DIR        the built content folder\n"
          "  --clock TICKS        start a fake wall clock at TICKS (100 ns since 0001-01-01)\n"
@@ -57,7 +66,9 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
       {"--help", &cl.help},           {"--version", &cl.version},
       {"--headless", &cl.headless},   {"--dump-state", &cl.dumpState},
       {"--check-content", &cl.checkContent}, {"--dump-board", &cl.dumpBoard},
-      {"--verbose", &cl.verbose}};
+      {"--verbose", &cl.verbose},     {"--bot-claim", &cl.botClaim},
+      {"--bot-boosters", &cl.botBoosters}, {"--bot-lose", &cl.botLose},
+      {"--bot-wait-lives", &cl.botWaitLives}};
   const std::map<std::string, Handler> valued = {
       {"--frames", [&](const std::string& v) {
          int n;
@@ -90,6 +101,20 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
          int n;
          if (!ParseNumber(v, n) || n < 1) return false;
          cl.autoplay = n;
+         return true;
+       }},
+      {"--bot-continue", [&](const std::string& v) {
+         // One answer per time-out of a level, in order.
+         cl.botContinue.clear();
+         size_t begin = 0;
+         while (begin <= v.size()) {
+           size_t comma = v.find(',', begin);
+           if (comma == std::string::npos) comma = v.size();
+           const std::string way = v.substr(begin, comma - begin);
+           if (way != "coins" && way != "free") return false;
+           cl.botContinue.push_back(way);
+           begin = comma + 1;
+         }
          return true;
        }},
       {"--screenshot", [&](const std::string& v) {

@@ -23,6 +23,12 @@ struct CommandLine {
   std::string scriptPath;
   std::optional<int> testLevel;
   std::optional<int> autoplay;
+  // How the bot plays with --autoplay.
+  bool botClaim = false;
+  bool botBoosters = false;
+  bool botLose = false;
+  bool botWaitLives = false;
+  std::vector<std::string> botContinue;  // "coins" or "free", one per time-out of a level
   std::string screenshotPath;
   std::string contentDir;
   std::optional<int64_t> clockTicks;

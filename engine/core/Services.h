@@ -12,9 +12,12 @@ class AppServices;
 class Resources;
 
 struct FrameTime {
-  float deltaTime = 0.0f;  // seconds of the frame being run
-  double time = 0.0;       // seconds of frame time since start
+  float deltaTime = 0.0f;  // seconds of game time in the frame being run
+  double time = 0.0;       // seconds of game time since start
   int frameCount = 0;
+  // The same, counted also while game time is paused (a full-screen ad counts down on it).
+  float unscaledDeltaTime = 0.0f;
+  double unscaledTime = 0.0;
 };
 
 // The screen in pixels; screen points have their origin at the bottom left, y up.

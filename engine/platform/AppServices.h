@@ -21,12 +21,18 @@ class AppServices {
   void OpenUrl(std::string_view url);
   const std::vector<std::string>& OpenedUrls() const { return openedUrls_; }
 
+  // While paused, frames still run (input, the interface, drawing) but game time stands still:
+  // tweens, routines and countdowns wait. A full-screen advertisement pauses the game so.
+  void PauseGameTime(bool paused) { gameTimePaused_ = paused; }
+  bool GameTimePaused() const { return gameTimePaused_; }
+
   void Quit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
 
  private:
   int targetFrameRate_ = -1;
   bool quitRequested_ = false;
+  bool gameTimePaused_ = false;
   UrlOpener urlOpener_;
   std::vector<std::string> openedUrls_;
 };

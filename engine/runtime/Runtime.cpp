@@ -32,9 +32,11 @@ Runtime::~Runtime() {
 }
 
 void Runtime::Frame(float deltaTime) {
+  services_.time.unscaledDeltaTime = deltaTime;
+  services_.time.unscaledTime += deltaTime;
   input_.BeginFrame();
   events_.Process(*scene_, input_);
-  scene_->Frame(deltaTime);
+  scene_->Frame(app_.GameTimePaused() ? 0.0f : deltaTime);
 }
 
 void Runtime::SetPaused(bool paused) {

@@ -30,6 +30,8 @@ void BaseView::FadeIn() {
 void BaseView::FadeOut() {
   engine::CanvasGroup* group = canvasGroup.Get();
   if (!group) return;
+  // A tap on a closing view would answer it twice (a reward paid again, a booster bought again).
+  group->interactable = false;
   engine::TweenFade(*group, 0.0f, FADE_SECONDS)
       .SetEase(engine::Ease::LINEAR)
       .OnComplete([this] { OnHidden(); });

@@ -20,8 +20,8 @@ class FailView : public BaseView {
   void ResumeByCoin();
 
  private:
-  // The buttons take taps until the fade-out ends: only the first answer of a showing counts,
-  // so a second tap cannot spend a second life or another 400 coins.
+  // Only the first answer of a showing counts, so a second tap in the frame of the first cannot
+  // spend a second life or another 400 coins.
   bool answered_ = false;
 };
 

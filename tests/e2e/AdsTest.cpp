@@ -154,3 +154,29 @@ TEST_F(AdsTest, CallbacksFromTheProvidersThreadsRunOnTheMainThread) {
 }
 
 }  // namespace
+
+namespace {
+
+class AdPauseTest : public testsupport::GameFixture {};
+
+// A full-screen ad stops the game below it: the level's countdown waits until it closes.
+TEST_F(AdPauseTest, TheGameTimeStandsStillWhileTheAdIsUp) {
+  Start(4);
+  harness->AdvanceSeconds(1.0);
+  game::AdsControl* ads = game::AdsControl::instance.Get();
+  ASSERT_TRUE(ads && ads->IsRewardedAdReady());
+  const double before = runtime->GetServices().time.time;
+  bool paid = false;
+  ads->ShowRewardedAd([&](const game::AdReward&) { paid = true; });
+  harness->AdvanceSeconds(3.0);
+  EXPECT_TRUE(runtime->App().GameTimePaused());
+  EXPECT_NEAR(runtime->GetServices().time.time, before, 0.05);
+  EXPECT_FALSE(paid);
+  harness->AdvanceSeconds(2.5);
+  EXPECT_TRUE(paid);
+  EXPECT_FALSE(runtime->App().GameTimePaused());
+  harness->AdvanceSeconds(1.0);
+  EXPECT_GT(runtime->GetServices().time.time, before + 0.9);
+}
+
+}  // namespace

@@ -1,24 +1,31 @@
 #include "tools/bot/Bot.h"
 
-#include <cmath>
-#include <cstdio>
 #include <sstream>
 
 #include "engine/core/Log.h"
 #include "engine/harness/Harness.h"
 #include "engine/physics/Camera.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Graphic.h"
 #include "game/data/GamePlaySetting.h"
 #include "game/gameplay/BoardGenerator.h"
 #include "game/gameplay/ShelfController.h"
 #include "game/gameplay/WaresController.h"
 #include "game/managers/GameManager.h"
+#include "game/managers/LivesManager.h"
 #include "game/managers/UIManager.h"
 #include "game/scene/GameApp.h"
 #include "game/views/BaseView.h"
+#include "game/views/BoostItem.h"
+#include "game/views/BuyBoostView.h"
 #include "game/views/FailView.h"
+#include "game/views/GameLoadingView.h"
 #include "game/views/GameView.h"
+#include "game/views/HomeView.h"
+#include "game/views/PauseView.h"
+#include "game/views/PopupView.h"
+#include "game/views/RewardRankView.h"
+#include "game/views/StoreView.h"
+#include "game/views/UnlockStampView.h"
 #include "game/views/WinView.h"
 
 namespace bot {
@@ -28,20 +35,87 @@ constexpr int DRAG_STEPS = 4;
 constexpr int SETTLED_FRAMES = 14;  // a little over the 0.2 s rows stay busy after moving on
 constexpr double SETTLE_LIMIT_SECONDS = 3.0;
 constexpr double CLEAR_WAIT_SECONDS = 0.5;
-constexpr double WIN_VIEW_WAIT_SECONDS = 5.0;
-constexpr double FAIL_VIEW_WAIT_SECONDS = 1.0;
-constexpr int MAX_DISMISS_TAPS = 3;
+// Waiting for the countdown with nothing to do: the state is looked at every few frames.
+constexpr int IDLE_FRAMES = 10;
+constexpr double NO_MOVE_WAIT_SECONDS = 0.1;
+// Beyond the level's own time: pop-ups, advertisements and the win sequence.
+constexpr double LEVEL_MARGIN_SECONDS = 120.0;
+constexpr double WIN_FLOW_SECONDS = 12.0;
+constexpr double FAIL_ANSWER_SECONDS = 5.0;
+constexpr double HOME_WAIT_SECONDS = 3.0;
+constexpr double LEVEL_START_SECONDS = 5.0;
+constexpr double VIEW_OPEN_SECONDS = 0.5;
+// The rank reward stays 1.5 s after paying; the others fade out in 0.1 s.
+constexpr double POPUP_CLOSE_SECONDS = 2.5;
+constexpr double REWARD_WAIT_SECONDS = 0.5;
+constexpr double NEXT_BUTTON_WAIT_SECONDS = 3.0;
+// The ad's own length and a little more.
+constexpr double AD_WAIT_SECONDS = 8.0;
+// Booster policy.
+constexpr float FREEZE_BELOW_SECONDS = 15.0f;
+constexpr double STALL_SECONDS = 20.0;
+constexpr double BOOSTER_RETRY_SECONDS = 10.0;
+
+constexpr const char* AD_OFFER = "UI/BuyBoostView/Panel/AdOffer/Button";
+constexpr const char* COIN_OFFER = "UI/BuyBoostView/Panel/CoinOffer/Button";
+constexpr const char* CONTINUE_PRICE = "UI/FailView/Panel/ResumeByCoinButton/Price";
+
+const char* BoosterButton(Booster kind) {
+  switch (kind) {
+    case Booster::HINT:
+      return "UI/GameView/BottomBar/HintButton";
+    case Booster::SHUFFLE:
+      return "UI/GameView/BottomBar/ShuffleButton";
+    case Booster::FREEZE:
+      return "UI/GameView/BottomBar/FreezeButton";
+  }
+  return "";
+}
+
+game::BoostItem* BoosterItem(game::GameView& hud, Booster kind) {
+  switch (kind) {
+    case Booster::HINT:
+      return hud.hintItem.Get();
+    case Booster::SHUFFLE:
+      return hud.shuffleItem.Get();
+    case Booster::FREEZE:
+      return hud.freezeItem.Get();
+  }
+  return nullptr;
+}
 
 int LevelSeconds(const game::BoardGenerator& board) {
-  return board.currentLv.time == -1 ? 200 : board.currentLv.time;
+  return board.currentLv.time == -1 ? game::GameView::UNTIMED_LEVEL_SECONDS : board.currentLv.time;
+}
+
+// On the screen, or on its way in or out.
+bool Up(const game::BaseView* view) {
+  return view && (view->isShow || (view->canvasGroup && view->canvasGroup->alpha > 0.0f));
+}
+
+int NumberIn(const engine::Handle<engine::Text>& text) {
+  return text ? ViewDriver::FirstNumber(text->text).value_or(0) : 0;
 }
 
 }  // namespace
 
-Bot::Bot(engine::Harness& harness, game::GameApp& game) : harness_(harness), game_(game) {}
+Bot::Bot(engine::Harness& harness, game::GameApp& game, BotOptions options)
+    : harness_(harness), game_(game), options_(std::move(options)), view_(harness) {}
+
+double Bot::Now() const { return harness_.GetRuntime().GetServices().time.time; }
 
 bool Bot::BoardReady() const {
   return game_.Board().shelfRoot && !game_.Board().shelfControllerList.empty();
+}
+
+bool Bot::LevelInView() const {
+  const game::UIManager& ui = game_.Ui();
+  return game_.Manager().currentState == game::GAME_STATE::IN_GAME && BoardReady() &&
+         ui.gameView->isShow && !ui.gameLoadingView->isShow;
+}
+
+bool Bot::WaitForLevelStart() {
+  return view_.WaitFor([this] { return LevelInView(); }, LEVEL_START_SECONDS);
 }
 
 void Bot::WaitUntilSettled() {
@@ -100,79 +174,213 @@ bool Bot::PlayMove(const Move& move) {
   return true;
 }
 
-bool Bot::Reachable(const engine::GameObject& button) {
-  auto point = harness_.ScreenPointOf(button.Path());
-  if (!point) return false;
-  engine::Runtime& runtime = harness_.GetRuntime();
-  const engine::Graphic* hit = runtime.Events().HitTest(runtime.GetScene(), *point);
-  return hit &&
-         (&hit->Owner() == &button || hit->Owner().GetTransform().IsChildOf(button.GetTransform()));
-}
-
-bool Bot::DismissPopup() {
-  engine::GameObject* ui = harness_.Find("UI");
-  if (!ui) return false;
-  for (engine::Transform* view : ui->GetTransform().Children()) {
-    auto* base = view->Owner().GetComponent<game::BaseView>();
-    if (base && !base->isShow) dismissTries_.erase(view->Owner().name);
-    if (!base || !base->isShow || base == game_.Ui().gameView.Get() ||
-        base == game_.Ui().winView.Get()) {
-      continue;
+bool Bot::HandlePopup() {
+  game::UIManager& ui = game_.Ui();
+  enum class Kind { STORE, CARD, RANK, WHEEL, CHEST, OFFER, PAUSE };
+  struct Exit {
+    const game::BaseView* view;
+    const char* button;
+    Kind kind;
+  };
+  // Topmost first, as the views are stacked.
+  const Exit exits[] = {
+      {ui.storeView.Get(), "UI/StoreView/Panel/CloseButton", Kind::STORE},
+      {ui.unlockStampView.Get(), "UI/UnlockStampView/Panel/CloseButton", Kind::CARD},
+      {ui.rwRankView.Get(), "UI/RewardRankView/Panel/GetCoinButton", Kind::RANK},
+      {ui.luckyWheelView.Get(), "UI/LuckyWheelView/Panel/CloseButton", Kind::WHEEL},
+      {ui.rewardVictoryView.Get(), "UI/RewardVictoryView/Panel/CloseButton", Kind::CHEST},
+      {ui.buyBoostView.Get(), "UI/BuyBoostView/Panel/CloseButton", Kind::OFFER},
+      {ui.pauseView.Get(), "UI/PauseView/Panel/ContinueButton", Kind::PAUSE},
+  };
+  for (const Exit& exit : exits) {
+    if (!Up(exit.view)) continue;
+    // Fading in or out, or paying (the rank reward holds its buttons for a moment): wait.
+    if (!view_.CanTap(exit.button)) {
+      harness_.Advance(1);
+      return true;
     }
-    // A view that stays up after a few taps is left alone; play goes on around it.
-    if (dismissTries_[view->Owner().name] >= MAX_DISMISS_TAPS) continue;
-    // The plain way out: a close or skip button, or the reward taken without an advertisement.
-    for (const char* name :
-         {"CloseButton", "GetCoinButton", "SkipButton", "NoButton", "ClaimButton"}) {
-      std::vector<engine::Transform*> open{view};
-      while (!open.empty()) {
-        engine::Transform* t = open.back();
-        open.pop_back();
-        auto* button = t->Owner().GetComponent<engine::Button>();
-        if (button && t->Owner().name == name && t->Owner().ActiveInHierarchy() &&
-            button->IsInteractable() && Reachable(t->Owner())) {
-          engine::Log::Debug("bot: tapping " + t->Owner().Path());
-          ++dismissTries_[view->Owner().name];
-          const bool tapped = harness_.Tap(t->Owner().Path()).ok();
-          harness_.AdvanceSeconds(0.2);
-          return tapped;
-        }
-        for (engine::Transform* child : t->Children()) open.push_back(child);
-      }
+    const int offered = exit.kind == Kind::RANK ? NumberIn(ui.rwRankView->coinTxt) : 0;
+    if (!view_.Tap(exit.button)) return false;
+    // Once answered, a pop-up is left to close: a player does not press it again on its way.
+    view_.WaitFor([&] { return !Up(exit.view); }, POPUP_CLOSE_SECONDS);
+    switch (exit.kind) {
+      case Kind::CARD:
+        ++ledger_.cardsCollected;
+        break;
+      case Kind::RANK:
+        ++ledger_.rankRewards;
+        ledger_.coinsEarned += offered;
+        break;
+      case Kind::WHEEL:
+        ++ledger_.wheelsClosed;
+        break;
+      case Kind::CHEST:
+        ++ledger_.chestsClosed;
+        break;
+      case Kind::STORE:
+      case Kind::OFFER:
+      case Kind::PAUSE:
+        break;
     }
+    return true;
   }
   return false;
+}
+
+bool Bot::AnswerTimeOut(LevelResult& result, size_t& answer) {
+  game::GameManager& manager = game_.Manager();
+  const double deadline = Now() + FAIL_ANSWER_SECONDS;
+  while (Now() < deadline) {
+    // A triple that finishes clearing after the time-out still wins the level.
+    if (manager.currentState != game::GAME_STATE::TIME_OUT) {
+      return manager.currentState != game::GAME_STATE::IN_HOME;
+    }
+    if (HandlePopup()) continue;
+    const FailAnswer way =
+        answer < options_.continues.size() ? options_.continues[answer] : FailAnswer::GIVE_UP;
+    const char* button = way == FailAnswer::BY_COINS ? COIN_CONTINUE_BUTTON
+                         : way == FailAnswer::FREE   ? FREE_CONTINUE_BUTTON
+                                                     : GIVE_UP_BUTTON;
+    if (!view_.CanTap(button)) {
+      harness_.Advance(1);
+      continue;
+    }
+    const int price = way == FailAnswer::BY_COINS ? view_.NumberOn(CONTINUE_PRICE).value_or(0) : 0;
+    view_.Tap(button);
+    ++answer;
+    if (way == FailAnswer::GIVE_UP) {
+      if (manager.currentState != game::GAME_STATE::IN_HOME) continue;
+      ++ledger_.givenUp;
+      const game::UIManager& ui = game_.Ui();
+      view_.WaitFor([&] { return ui.homeView->isShow && !ui.gameLoadingView->isShow; },
+                    HOME_WAIT_SECONDS);
+      return false;
+    }
+    // Too few coins: the store is up over the fail view; it is closed and the next answer
+    // taken.
+    if (manager.currentState != game::GAME_STATE::IN_GAME) continue;
+    ++result.continues;
+    if (way == FailAnswer::BY_COINS) {
+      ++ledger_.continuesByCoins;
+      ledger_.coinsSpent += price;
+    } else {
+      ++ledger_.continuesFree;
+    }
+    return true;
+  }
+  return false;
+}
+
+bool Bot::GetBooster(Booster kind) {
+  game::GameView& hud = *game_.Ui().gameView;
+  game::BoostItem* item = BoosterItem(hud, kind);
+  const game::BuyBoostView& offer = *game_.Ui().buyBoostView;
+  auto openOffer = [&] {
+    return view_.Tap(BoosterButton(kind)) &&
+           view_.WaitFor([&] { return view_.CanTap(AD_OFFER); }, VIEW_OPEN_SECONDS);
+  };
+  auto stocked = [&] { return item->currentState == game::BoostItem::STATE::AVAILABLE; };
+  if (!openOffer()) return false;
+  view_.Tap(AD_OFFER);
+  if (view_.AdShowing()) {
+    view_.WatchAd(AD_WAIT_SECONDS);
+    if (!view_.WaitFor(stocked, REWARD_WAIT_SECONDS)) return false;
+    ++ledger_.BoughtByAd(kind);
+    return true;
+  }
+  // No ad to watch (the offer closed all the same): the same offer, for coins.
+  view_.WaitFor([&] { return !offer.isShow; }, VIEW_OPEN_SECONDS);
+  if (!openOffer()) return false;
+  const int price = view_.NumberOn(COIN_OFFER).value_or(0);
+  view_.Tap(COIN_OFFER);
+  // Too few coins opened the store instead; the pop-ups are closed by the level's loop.
+  if (!stocked()) return false;
+  ++ledger_.BoughtByCoins(kind);
+  ledger_.coinsSpent += price;
+  view_.WaitFor([&] { return !offer.isShow; }, VIEW_OPEN_SECONDS);
+  return true;
+}
+
+bool Bot::UseBooster(Booster kind, LevelResult& result) {
+  game::BoostItem* item = BoosterItem(*game_.Ui().gameView, kind);
+  const auto k = static_cast<size_t>(kind);
+  if (!item || item->currentState == game::BoostItem::STATE::LOCK) return false;
+  if (Now() < retryBoosterAt_[k]) return false;
+  if (item->currentState == game::BoostItem::STATE::UNAVAILABLE && !GetBooster(kind)) {
+    retryBoosterAt_[k] = Now() + BOOSTER_RETRY_SECONDS;
+    return false;
+  }
+  if (!view_.Tap(BoosterButton(kind))) return false;
+  engine::Log::Debug(engine::Concat("bot: booster ", k, " used"));
+  ++ledger_.Used(kind);
+  ++result.boostersUsed;
+  return true;
+}
+
+bool Bot::UseBoosters(bool noMove, double stalledSeconds, LevelResult& result) {
+  if (!options_.boosters) return false;
+  game::GameView& hud = *game_.Ui().gameView;
+  const bool frozen = hud.frozenPanel && hud.frozenPanel->ActiveSelf();
+  if (hud.currentTime < FREEZE_BELOW_SECONDS && !frozen && UseBooster(Booster::FREEZE, result)) {
+    return true;
+  }
+  if (!noMove && stalledSeconds < STALL_SECONDS) return false;
+  return UseBooster(Booster::HINT, result) || UseBooster(Booster::SHUFFLE, result);
 }
 
 LevelResult Bot::PlayLevel() {
   game::GameManager& manager = game_.Manager();
   game::BoardGenerator& board = game_.Board();
+  game::GameView& hud = *game_.Ui().gameView;
   LevelResult result;
   result.level = manager.currentLevel;
-  const double start = harness_.GetRuntime().GetServices().time.time;
-  const int limit = LevelSeconds(board);
-  auto elapsed = [&] { return harness_.GetRuntime().GetServices().time.time - start; };
-  double stuckSince = -1.0;
+  ++ledger_.attempts;
+  const double start = Now();
   planner_ = MovePlanner();
-  dismissTries_.clear();
+  retryBoosterAt_ = {};
+  size_t answer = 0;
+  double lastProgress = start;
+  int lastCollected = hud.currentCollectWares;
+  const int freezesBefore = ledger_.Used(Booster::FREEZE);
+  // Every continue and freeze gives the level more time.
+  auto limit = [&] {
+    const int freezes = ledger_.Used(Booster::FREEZE) - freezesBefore;
+    return LevelSeconds(board) + game::GameView::RESUME_SECONDS * result.continues +
+           game::GameView::FREEZE_SECONDS * freezes + LEVEL_MARGIN_SECONDS;
+  };
 
   WaitUntilSettled();
   while (true) {
+    if (Now() - start > limit()) {
+      result.outcome = "stuck";
+      break;
+    }
     const game::GAME_STATE state = manager.currentState;
     if (state == game::GAME_STATE::LEVEL_CLEAR) {
       result.won = true;
       result.outcome = "cleared";
       break;
     }
-    // The countdown is the in-game view's; the limit here stands in where it does not run.
-    if (state == game::GAME_STATE::TIME_OUT || elapsed() > limit) {
-      result.outcome = "time out";
-      break;
+    if (HandlePopup()) continue;
+    if (state == game::GAME_STATE::TIME_OUT) {
+      if (!AnswerTimeOut(result, answer)) {
+        result.outcome = manager.currentState == game::GAME_STATE::IN_HOME ? "gave up" : "stuck";
+        break;
+      }
+      lastProgress = Now();
+      continue;
     }
-    if (DismissPopup()) continue;
-    if (state != game::GAME_STATE::IN_GAME || !BoardReady()) {
+    if (state != game::GAME_STATE::IN_GAME || !BoardReady() || view_.AdShowing()) {
       harness_.Advance(1);
       continue;
+    }
+    if (options_.lose) {
+      harness_.Advance(IDLE_FRAMES);
+      continue;
+    }
+    if (hud.currentCollectWares != lastCollected) {
+      lastCollected = hud.currentCollectWares;
+      lastProgress = Now();
     }
     BoardSight sight = BoardSight::Look(harness_.GetRuntime(), board);
     // After the wait, three equal goods still in a row are not clearing: they need a move.
@@ -189,109 +397,113 @@ LevelResult Bot::PlayLevel() {
       engine::Log::Debug("bot: sees" + seen.str());
     }
     std::optional<Move> move = planner_.Choose(sight);
-    if (!move) {
-      if (stuckSince < 0.0) stuckSince = elapsed();
-      if (elapsed() - stuckSince > maxStuckSeconds) {
-        if (engine::GameObject* ui = harness_.Find("UI")) {
-          for (engine::Transform* view : ui->GetTransform().Children()) {
-            auto* base = view->Owner().GetComponent<game::BaseView>();
-            if (base && base->isShow) {
-              engine::Log::Debug("bot: stuck with " + view->Owner().name + " shown");
-            }
-          }
-        }
-        result.outcome = "stuck";
-        break;
-      }
-      harness_.AdvanceSeconds(0.1);
+    if (UseBoosters(!move, Now() - lastProgress, result)) {
+      lastProgress = Now();
+      WaitUntilSettled();
       continue;
     }
-    stuckSince = -1.0;
+    if (!move) {
+      harness_.AdvanceSeconds(NO_MOVE_WAIT_SECONDS);
+      continue;
+    }
     if (PlayMove(*move)) ++result.moves;
     WaitUntilSettled();
   }
-  result.seconds = elapsed();
+  result.seconds = Now() - start;
   return result;
 }
 
-void Bot::GoOnAfterWin() {
-  game::GameManager& manager = game_.Manager();
-  // The win view comes up a moment after the level is cleared; going on sooner would let it
-  // open over the next level.
-  const int frames = static_cast<int>(WIN_VIEW_WAIT_SECONDS / harness_.DeltaTime());
-  for (int i = 0; i < frames && !game_.Ui().winView->isShow; ++i) harness_.Advance(1);
-  manager.CommitStars();
-  manager.NextLevel();
-  harness_.AdvanceSeconds(0.2);
+WinStep Bot::GoOnAfterWin() {
+  WinStep step;
+  game::WinView& win = *game_.Ui().winView;
+  const char* first = options_.claim ? CLAIM_BUTTON : NEXT_BUTTON;
+  // The win view comes up 2.5 s after the clear, perhaps with a chest or the wheel over it.
+  const double deadline = Now() + WIN_FLOW_SECONDS;
+  while (!(win.isShow && view_.CanTap(first))) {
+    if (Now() > deadline) return step;
+    if (!HandlePopup()) harness_.Advance(1);
+  }
+  step.starsSeen = NumberIn(win.gotStarTxt);
+  bool claimed = false;
+  if (options_.claim && view_.Tap(CLAIM_BUTTON) && view_.AdShowing()) {
+    view_.WatchAd(AD_WAIT_SECONDS);
+    // The reward reaches the game a frame after the ad closes; paying it holds the buttons.
+    const bool paid = view_.WaitFor(
+        [&] { return win.claimButton && !win.claimButton->interactable; }, REWARD_WAIT_SECONDS);
+    if (paid) {
+      step.multiplier = NumberIn(win.claimTxt);
+      claimed = true;
+      ++ledger_.claims;
+    }
+  }
+  // No ad, or one closed early: the stars are collected plainly.
+  if (!claimed && !view_.TapWhenReady(NEXT_BUTTON, NEXT_BUTTON_WAIT_SECONDS)) return step;
+  step.starsCommitted = step.starsSeen * step.multiplier;
+  ledger_.starsCommitted += step.starsCommitted;
+  step.wentOn = WaitForLevelStart();
+  return step;
 }
 
-void Bot::GoOnAfterLoss() {
-  game::GameManager& manager = game_.Manager();
-  game::FailView* fail = game_.Ui().failView.Get();
-  if (fail && manager.currentState == game::GAME_STATE::TIME_OUT) {
-    // The fail view fades in after the time-out; it is put away once it is up.
-    const int frames = static_cast<int>(FAIL_VIEW_WAIT_SECONDS / harness_.DeltaTime());
-    for (int i = 0; i < frames && !fail->isShow; ++i) harness_.Advance(1);
+bool Bot::PlayFromHome() {
+  game::HomeView& home = *game_.Ui().homeView;
+  const double deadline = Now() + HOME_WAIT_SECONDS;
+  while (!(home.isShow && !game_.Ui().gameLoadingView->isShow && view_.CanTap(PLAY_BUTTON))) {
+    if (Now() > deadline) return false;
+    if (!HandlePopup()) harness_.Advance(1);
   }
-  if (fail && fail->isShow) fail->HideView();
-  manager.NextLevel();
-  harness_.AdvanceSeconds(0.2);
+  // The counter shows a number, or a word while lives are unlimited.
+  auto noLife = [&] {
+    auto lives = ViewDriver::FirstNumber(home.heartTxt ? home.heartTxt->text : "");
+    return lives && *lives <= 0;
+  };
+  if (noLife()) {
+    game::LivesManager* lives = game_.Manager().livesManager.Get();
+    if (!options_.waitForLives || !lives) return false;
+    // Away for as long as one life takes to grow back.
+    harness_.Background();
+    if (!harness_.MoveClockMinutes(lives->MinutesToRecover).ok()) return false;
+    harness_.Foreground();
+    harness_.Advance(1);
+    ++ledger_.lifeWaits;
+    if (noLife()) return false;
+  }
+  return view_.Tap(PLAY_BUTTON) && WaitForLevelStart();
 }
 
 std::vector<LevelResult> Bot::PlayLevels(int count) {
   std::vector<LevelResult> results;
   game::GameManager& manager = game_.Manager();
-  if (manager.currentState == game::GAME_STATE::IN_HOME) {
-    manager.PlayLevel();
-    harness_.AdvanceSeconds(0.2);
-  }
   // From here the levels follow one another, also when play began on a chosen test level.
   manager.isTestLevel = false;
-  for (int n = 0; n < count; ++n) {
+  if (manager.currentState == game::GAME_STATE::IN_HOME) {
+    if (!PlayFromHome()) return results;
+  } else {
+    WaitForLevelStart();
+  }
+  int won = 0;
+  int tries = 0;
+  while (won < count) {
     LevelResult result = PlayLevel();
+    if (result.won) {
+      ++won;
+      ++ledger_.levelsWon;
+      tries = 0;
+      if (won < count || options_.goOnAfterLastWin) {
+        const WinStep step = GoOnAfterWin();
+        result.stars = step.starsCommitted;
+        result.multiplier = step.multiplier;
+        if (!step.wentOn) result.outcome = "stuck";
+      }
+    }
+    result.coinsAfter = manager.currentCoin;
     results.push_back(result);
     engine::Log::Info(engine::Concat("bot: level ", result.level, " ", result.outcome, " in ",
                                      result.moves, " moves, ", result.seconds, " s"));
-    if (n + 1 == count) break;
-    if (result.won) {
-      GoOnAfterWin();
-    } else {
-      GoOnAfterLoss();
-    }
+    if (result.outcome == "stuck") break;
+    if (result.won) continue;
+    if (++tries >= options_.maxTriesPerLevel || !PlayFromHome()) break;
   }
   return results;
-}
-
-std::string WinRateTable(const std::vector<LevelResult>& results) {
-  struct Band {
-    int low, high;
-  };
-  static const Band kBands[] = {{1, 10}, {11, 30}, {31, 60}, {61, 100}, {101, 150}, {151, 200}};
-  std::ostringstream out;
-  out << "| levels | played | won | win rate | mean moves | mean seconds |\n";
-  out << "|---|---|---|---|---|---|\n";
-  auto row = [&](const std::string& name, int low, int high) {
-    int played = 0, won = 0, moves = 0;
-    double seconds = 0.0;
-    for (const LevelResult& r : results) {
-      if (r.level < low || r.level > high) continue;
-      ++played;
-      won += r.won ? 1 : 0;
-      moves += r.moves;
-      seconds += r.seconds;
-    }
-    if (played == 0) return;
-    char line[160];
-    std::snprintf(line, sizeof(line), "| %s | %d | %d | %.0f%% | %.1f | %.1f |\n", name.c_str(),
-                  played, won, 100.0 * won / played, static_cast<double>(moves) / played,
-                  seconds / played);
-    out << line;
-  };
-  for (const Band& b : kBands) {
-    row(std::to_string(b.low) + "–" + std::to_string(b.high), b.low, b.high);
-  }
-  row("all", 1, 1 << 30);
-  return out.str();
 }
 
 }  // namespace bot

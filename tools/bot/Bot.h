@@ -1,13 +1,14 @@
 #pragma once
 
-#include <map>
+#include <array>
 #include <string>
 #include <vector>
 
+#include "tools/bot/Ledger.h"
 #include "tools/bot/MovePlanner.h"
+#include "tools/bot/ViewDriver.h"
 
 namespace engine {
-class GameObject;
 class Harness;
 }  // namespace engine
 
@@ -17,49 +18,113 @@ class GameApp;
 
 namespace bot {
 
+// How the bot answers the fail view when a level's time runs out.
+enum class FailAnswer { GIVE_UP, BY_COINS, FREE };
+
+struct BotOptions {
+  // After a win, the claim button: the level's stars multiplied, for watching the ad.
+  bool claim = false;
+  // Boosters: a hint (else a shuffle) when no move is seen or no triple has cleared for a
+  // while, a freeze when the clock runs low; an empty booster is got from its offer, by ad
+  // first, else for coins.
+  bool boosters = false;
+  // No moves at all, so every level runs out of time.
+  bool lose = false;
+  // The answers to one level's time-outs, in order; once they are used up the bot gives up.
+  // A continue for coins that the wallet cannot pay opens the store; the bot closes it and
+  // takes the next answer.
+  std::vector<FailAnswer> continues;
+  // With no life left: send the app to the background until a life has grown back, instead
+  // of ending the run.
+  bool waitForLives = false;
+  // After the last level of PlayLevels is won, go on through the win view to the next level.
+  bool goOnAfterLastWin = false;
+  // A run ends when one level has been given up this many times in a row.
+  int maxTriesPerLevel = 5;
+};
+
 struct LevelResult {
   int level = 0;
   bool won = false;
-  std::string outcome;  // "cleared", "time out" or "stuck"
+  // "cleared", "gave up", or "stuck" (the flow did not go on; the run stops).
+  std::string outcome;
   int moves = 0;
   double seconds = 0.0;  // frame time from the level's start to its end
+  int stars = 0;         // committed at the win view, multiplied when claimed
+  int multiplier = 1;    // the claimed multiplier, 1 when the stars were collected plainly
+  int continues = 0;
+  int boostersUsed = 0;
+  int coinsAfter = 0;  // the wallet once the level's flow is over
 };
 
-// Plays the game through the harness as a player would: it looks only at what is drawn on the
-// board, touches an item where it shows on the screen, drags it over a shelf and lets go.
+// What the win view gave when the bot went on.
+struct WinStep {
+  bool wentOn = false;
+  int starsSeen = 0;   // the win view's star count when it opened
+  int multiplier = 1;  // claimed, or 1
+  int starsCommitted = 0;
+};
+
+// Plays the game through the harness as a player would: it looks only at what is drawn, drags
+// items where they show on the screen, and goes on through the real views (the win view's
+// buttons, the fail view's answers, the home screen's play button, every pop-up on the way).
 class Bot {
  public:
-  Bot(engine::Harness& harness, game::GameApp& game);
+  static constexpr const char* NEXT_BUTTON = "UI/WinView/Content/NextBtn/NextButton";
+  static constexpr const char* CLAIM_BUTTON = "UI/WinView/Content/BtnGroup/ClaimButton";
+  static constexpr const char* PLAY_BUTTON = "UI/HomeView/PlayButton";
+  static constexpr const char* COIN_CONTINUE_BUTTON = "UI/FailView/Panel/ResumeByCoinButton";
+  static constexpr const char* FREE_CONTINUE_BUTTON = "UI/FailView/Panel/ResumeFreeButton";
+  static constexpr const char* GIVE_UP_BUTTON = "UI/FailView/Panel/GiveUpButton";
 
-  // Plays the level on the board to its end.
-  LevelResult PlayLevel();
-  // Plays `count` levels, from the one on the board on.
+  Bot(engine::Harness& harness, game::GameApp& game, BotOptions options = {});
+
+  // Plays on, level after level, until `count` levels are won; a level given up is played
+  // again from the home screen while a life is left. One result per level attempt.
   std::vector<LevelResult> PlayLevels(int count);
+  // Plays the level on the board to its end: cleared, or given up at a time-out (the home
+  // screen is then up).
+  LevelResult PlayLevel();
   // One move through touches; false when it could not be played as planned.
   bool PlayMove(const Move& move);
-  // Goes on to the next level once a level is won.
-  void GoOnAfterWin();
-  // Goes on to the next level after a level that was not won, so each level is tried once.
-  void GoOnAfterLoss();
+  // After a win: waits for the win view, closes the pop-ups over it, taps claim (and watches
+  // the ad) or next, and waits until the next level has started.
+  WinStep GoOnAfterWin();
+  // On the home screen: taps play if a life is left (after waiting for one, with
+  // waitForLives) and waits until the level has started; false when no life is left.
+  bool PlayFromHome();
 
-  int maxStuckSeconds = 2;
+  const BotOptions& Options() const { return options_; }
+  // Everything paid and charged so far, as the bot saw it.
+  const Ledger& Seen() const { return ledger_; }
 
  private:
   // Lets frames pass until nothing on the board moves and no triple is waiting to vanish.
   void WaitUntilSettled();
-  // Taps the way out of a pop-up that holds the level (a reward, an unlocked card).
-  bool DismissPopup();
-  // A finger on the button's centre lands on the button, not on something over it.
-  bool Reachable(const engine::GameObject& button);
+  // The level on the board has started and is in view, the curtain gone.
+  bool LevelInView() const;
+  bool WaitForLevelStart();
+  // Takes the way out of a pop-up that is up (a reward, a card, an offer): true when it
+  // tapped something or waits for a pop-up to become tappable.
+  bool HandlePopup();
+  // The fail view at a time-out: true when the level goes on, false once it was given up.
+  bool AnswerTimeOut(LevelResult& result, size_t& answer);
+  // Boosters by the policy; true when one was used.
+  bool UseBoosters(bool noMove, double stalledSeconds, LevelResult& result);
+  bool UseBooster(Booster kind, LevelResult& result);
+  // Refills an empty booster through its offer; true when the button has stock again.
+  bool GetBooster(Booster kind);
   bool BoardReady() const;
+  double Now() const;
 
   engine::Harness& harness_;
   game::GameApp& game_;
+  BotOptions options_;
+  ViewDriver view_;
   MovePlanner planner_;
-  std::map<std::string, int> dismissTries_;  // taps on each pop-up while it has been up
+  Ledger ledger_;
+  // When a booster whose offer gave nothing may be tried again.
+  std::array<double, BOOSTER_KINDS> retryBoosterAt_{};
 };
-
-// Totals of results per band of levels, as a text table.
-std::string WinRateTable(const std::vector<LevelResult>& results);
 
 }  // namespace bot

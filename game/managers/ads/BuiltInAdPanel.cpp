@@ -5,12 +5,13 @@
 #include <utility>
 
 #include "engine/core/Services.h"
+#include "engine/platform/AppServices.h"
 
 namespace game {
 
 double BuiltInAdPanel::SecondsLeft() const {
   if (!open_) return 0.0;
-  return std::max(0.0, endTime_ - GetServices().time.time);
+  return std::max(0.0, endTime_ - GetServices().time.unscaledTime);
 }
 
 void BuiltInAdPanel::Open(double seconds, bool blockInput, std::function<void()> onWatched,
@@ -18,13 +19,11 @@ void BuiltInAdPanel::Open(double seconds, bool blockInput, std::function<void()>
   open_ = true;
   onWatched_ = std::move(onWatched);
   onSkipped_ = std::move(onSkipped);
-  // Timed steps begun in this frame start counting in the next one, so the ad ends exactly
-  // `seconds` of frame time after this frame.
-  endTime_ = GetServices().time.time + seconds;
-  const int generation = ++generation_;
-  StartRoutine(seconds, [this, generation] {
-    if (open_ && generation == generation_) Finish();
-  });
+  // The ad counts down on frame time that runs while the game below it is paused; it ends
+  // `seconds` after this frame.
+  endTime_ = GetServices().time.unscaledTime + seconds;
+  pausedGame_ = blockInput;
+  if (pausedGame_) GetServices().app->PauseGameTime(true);
   if (backdrop) backdrop->raycastTarget = blockInput;
   if (root) root->SetActive(true);
   RefreshCountdown();
@@ -42,7 +41,16 @@ void BuiltInAdPanel::Close() {
 }
 
 void BuiltInAdPanel::Update(float) {
-  if (open_) RefreshCountdown();
+  if (!open_) return;
+  if (GetServices().time.unscaledTime >= endTime_ - 1e-6) {
+    Finish();
+    return;
+  }
+  RefreshCountdown();
+}
+
+void BuiltInAdPanel::OnDestroy() {
+  if (pausedGame_) GetServices().app->PauseGameTime(false);
 }
 
 void BuiltInAdPanel::Finish() {
@@ -53,7 +61,8 @@ void BuiltInAdPanel::Finish() {
 
 void BuiltInAdPanel::Hide() {
   open_ = false;
-  ++generation_;
+  if (pausedGame_) GetServices().app->PauseGameTime(false);
+  pausedGame_ = false;
   onWatched_ = nullptr;
   onSkipped_ = nullptr;
   if (root) root->SetActive(false);

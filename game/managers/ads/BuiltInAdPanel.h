@@ -31,7 +31,8 @@ class BuiltInAdPanel : public engine::Component {
 
   // Shows the ad for `seconds` of frame time. onWatched runs when the time is up (the panel
   // closes itself first); onSkipped when the player skips before that. blockInput makes the
-  // backdrop take every tap meant for the game below.
+  // backdrop take every tap meant for the game below and pauses the game's time meanwhile,
+  // so nothing below (a countdown, the win view's arrow) moves while the ad is up.
   void Open(double seconds, bool blockInput, std::function<void()> onWatched,
             std::function<void()> onSkipped);
   // The skip button.
@@ -41,6 +42,7 @@ class BuiltInAdPanel : public engine::Component {
 
  protected:
   void Update(float deltaTime) override;
+  void OnDestroy() override;
 
  private:
   void Finish();
@@ -48,7 +50,7 @@ class BuiltInAdPanel : public engine::Component {
   void RefreshCountdown();
 
   bool open_ = false;
-  int generation_ = 0;  // tells a finished showing's timed step from the current one
+  bool pausedGame_ = false;
   double endTime_ = 0.0;
   std::function<void()> onWatched_;
   std::function<void()> onSkipped_;

@@ -179,9 +179,10 @@ TEST_F(BuyBoostViewTest, AWatchedAdPaysOneBoosterOfTheOfferedKind) {
   ASSERT_TRUE(WaitForRewardedAd());
   ASSERT_TRUE(harness->Tap("UI/BuyBoostView/Panel/AdOffer/Button").ok());
   Seconds(0.2);
-  EXPECT_FALSE(Ui().buyBoostView->isShow) << "the offer closes when the ad starts";
-  EXPECT_EQ(Manager().currentFreeze, 0);
+  EXPECT_EQ(Manager().currentFreeze, 0) << "nothing is paid before the ad ends";
   Seconds(6.0);
+  // The game stands still under the ad, so the offer's fade-out finishes after it.
+  EXPECT_FALSE(Ui().buyBoostView->isShow);
   EXPECT_EQ(Manager().currentFreeze, 1);
   EXPECT_EQ(Manager().currentHint, 0);
   EXPECT_EQ(Hud().freezeItem->currentState, STATE::AVAILABLE);
