@@ -5,6 +5,10 @@ BUILD_PACKAGES="build-essential cmake pkg-config libgtest-dev libbenchmark-dev l
 libgles-dev libegl-dev libgl1-mesa-dri libopenal-dev libsqlite3-dev libglm-dev \
 nlohmann-json3-dev libstb-dev fonts-dejavu-core"
 
+# The web build and its browser tests, by the command each package brings. Checked by command,
+# since Node.js may come from elsewhere with npm inside it.
+WEB_TOOLS="emcc:emscripten chromium:chromium node:nodejs npm:npm"
+
 missing_packages() {
   local missing=""
   for p in "$@"; do
@@ -41,6 +45,16 @@ ensure_packages() {
     echo "error: still missing after installing:$missing" >&2
     return 1
   fi
+}
+
+# Installs the packages of the web tools that are not on PATH.
+ensure_web_tools() {
+  local needed="" pair
+  for pair in $WEB_TOOLS; do
+    command -v "${pair%%:*}" >/dev/null 2>&1 || needed="$needed ${pair#*:}"
+  done
+  [ -z "$needed" ] && return 0
+  ensure_packages $needed
 }
 
 jobs_count() {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite: unit and
-# end-to-end tests in a release build, then again under AddressSanitizer and
-# UndefinedBehaviorSanitizer. Exits non-zero on any failure.
+# end-to-end tests in a release build; the web build with its size budget and its tests in a
+# real browser; then the suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
@@ -14,6 +15,9 @@ cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
 echo "== release tests"
 ctest --preset release -j "$jobs"
+
+echo "== web build and browser tests"
+scripts/web.sh test
 
 echo "== sanitizer build"
 cmake --preset sanitize >/dev/null

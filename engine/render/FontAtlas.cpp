@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <limits>
 
 namespace engine {
@@ -157,9 +156,18 @@ std::vector<uint32_t> FontAtlas::DefaultCodepoints() {
 }
 
 Result<std::vector<uint8_t>> FontAtlas::ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return Error{"cannot read the font file " + path};
-  return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // One read of the whole file: byte by byte costs a call per byte wherever the stream is not
+  // inlined, and the web build reads a megabyte of baked atlas here at start-up.
+  const std::streamoff size = in.tellg();
+  if (size < 0) return Error{"cannot read the font file " + path};
+  std::vector<uint8_t> bytes(static_cast<size_t>(size));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(bytes.data()), size)) {
+    return Error{"cannot read the font file " + path};
+  }
+  return bytes;
 }
 
 Result<FontAtlas> FontAtlas::Bake(const std::vector<FaceSource>& faces, int emPixels, int spread,

@@ -1,11 +1,40 @@
 #include "engine/resources/Resources.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/Scene.h"
 
 namespace engine {
+namespace {
+
+// Reads a JSON text only to learn where it stops being valid: the byte the parser had read
+// when it gave up.
+class ErrorPosition final : public nlohmann::json_sax<nlohmann::json> {
+ public:
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t position, const std::string&,
+                   const nlohmann::detail::exception&) override {
+    byte = position;
+    return false;
+  }
+
+  std::size_t byte = 0;
+};
+
+}  // namespace
 
 Result<std::string> Resources::FilePath(std::string_view path) const {
   if (path.empty() || path.front() == '/' || path.find('\\') != std::string_view::npos) {
@@ -14,8 +43,8 @@ Result<std::string> Resources::FilePath(std::string_view path) const {
   size_t start = 0;
   while (start <= path.size()) {
     size_t slash = path.find('/', start);
-    std::string_view part =
-        path.substr(start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
+    std::string_view part = path.substr(
+        start, slash == std::string_view::npos ? std::string_view::npos : slash - start);
     if (part.empty() || part == "." || part == "..") {
       return Error{"content path \"" + std::string(path) + "\" has an empty or parent part"};
     }
@@ -42,23 +71,23 @@ Result<std::string> Resources::LoadText(std::string_view path) const {
 Result<nlohmann::json> Resources::LoadJson(std::string_view path) const {
   auto text = LoadText(path);
   if (!text) return Error{text.message()};
-  auto file = *FilePath(path);
-  try {
-    return nlohmann::json::parse(*text);
-  } catch (const nlohmann::json::parse_error& e) {
-    // Turn the byte offset into a line and column a person can open.
-    size_t offset = std::min(e.byte == 0 ? 0 : e.byte - 1, text->size());
-    int line = 1;
-    size_t lineStart = 0;
-    for (size_t i = 0; i < offset; ++i) {
-      if ((*text)[i] == '\n') {
-        ++line;
-        lineStart = i + 1;
-      }
+  // No exceptions: the web build runs with them off, and must report the same position.
+  nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
+  if (!parsed.is_discarded()) return parsed;
+  ErrorPosition where;
+  nlohmann::json::sax_parse(*text, &where);
+  // Turn the byte offset into a line and column a person can open.
+  size_t offset = std::min(where.byte == 0 ? 0 : where.byte - 1, text->size());
+  int line = 1;
+  size_t lineStart = 0;
+  for (size_t i = 0; i < offset; ++i) {
+    if ((*text)[i] == '\n') {
+      ++line;
+      lineStart = i + 1;
     }
-    return Error{file + ":" + std::to_string(line) + ":" + std::to_string(offset - lineStart + 1) +
-                 ": not valid JSON"};
   }
+  return Error{*FilePath(path) + ":" + std::to_string(line) + ":" +
+               std::to_string(offset - lineStart + 1) + ": not valid JSON"};
 }
 
 Result<std::shared_ptr<const Prefab>> Resources::LoadPrefab(std::string_view path) {

@@ -23,8 +23,16 @@ engine::Status GameArt::BakeFont(engine::ArtLibrary& art, const std::string& fon
   return engine::Status::Ok();
 }
 
-engine::Status GameArt::Build(engine::ArtLibrary& art, const GoodsCatalog& goods,
-                              const std::string& fontFolder) {
+engine::Status GameArt::LoadFont(engine::ArtLibrary& art, const std::string& atlasPath) {
+  auto bytes = engine::FontAtlas::ReadFile(atlasPath);
+  if (!bytes) return engine::Error{"cannot read the glyph atlas " + atlasPath};
+  auto atlas = engine::FontAtlas::Deserialize(*bytes);
+  if (!atlas) return engine::Error{atlasPath + ": " + atlas.message()};
+  art.font = std::make_unique<engine::FontAtlas>(std::move(*atlas));
+  return engine::Status::Ok();
+}
+
+void GameArt::RegisterPictures(engine::ArtLibrary& art, const GoodsCatalog& goods) {
   GoodsArt::Register(art, goods);
   FurnitureArt::Register(art);
   RegisterSpriteRecipes(art, UiArt::Shapes());
@@ -32,7 +40,18 @@ engine::Status GameArt::Build(engine::ArtLibrary& art, const GoodsCatalog& goods
   RegisterSpriteRecipes(art, IconArt::Icons());
   RegisterSpriteRecipes(art, CardArt::Cards());
   EffectArt::Register(art.particles);
+}
+
+engine::Status GameArt::Build(engine::ArtLibrary& art, const GoodsCatalog& goods,
+                              const std::string& fontFolder) {
+  RegisterPictures(art, goods);
   return BakeFont(art, fontFolder);
+}
+
+engine::Status GameArt::BuildWithAtlas(engine::ArtLibrary& art, const GoodsCatalog& goods,
+                                       const std::string& atlasPath) {
+  RegisterPictures(art, goods);
+  return LoadFont(art, atlasPath);
 }
 
 }  // namespace game

@@ -15,12 +15,22 @@ namespace game {
 class GameArt {
  public:
   static constexpr const char* DEFAULT_FONT_FOLDER = "/usr/share/fonts/truetype/dejavu";
+  // The baked atlas a build step writes (FontAtlas::Serialize), for front ends that ship the
+  // bake instead of the font files.
+  static constexpr const char* FONT_ATLAS_FILE = "font.atlas";
 
   // Registers the pictures, meshes and looks (pictures and meshes are painted on first use)
   // and the interface's native picture sizes. A missing font is an error: text needs it.
   static engine::Status Build(engine::ArtLibrary& art, const GoodsCatalog& goods,
                               const std::string& fontFolder = DEFAULT_FONT_FOLDER);
+  // The same art with the font read from a baked atlas file instead of baked from the faces.
+  static engine::Status BuildWithAtlas(engine::ArtLibrary& art, const GoodsCatalog& goods,
+                                       const std::string& atlasPath);
   static engine::Status BakeFont(engine::ArtLibrary& art, const std::string& fontFolder);
+  static engine::Status LoadFont(engine::ArtLibrary& art, const std::string& atlasPath);
+
+ private:
+  static void RegisterPictures(engine::ArtLibrary& art, const GoodsCatalog& goods);
 };
 
 }  // namespace game

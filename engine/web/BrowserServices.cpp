@@ -1,0 +1,83 @@
+#include "engine/web/BrowserServices.h"
+
+#include <emscripten.h>
+
+#include <cstdlib>
+
+#include "engine/core/Log.h"
+#include "engine/platform/AppServices.h"
+
+namespace engine {
+namespace {
+
+// The bodies are JavaScript.
+// clang-format off
+EM_JS(void, sw_vibrate, (int milliseconds), {
+  try {
+    if (navigator.vibrate) navigator.vibrate(milliseconds);
+  } catch (e) {
+  }
+});
+
+EM_JS(int, sw_open_url, (const char* url), {
+  try {
+    window.open(UTF8ToString(url), '_blank', 'noopener');
+    return 1;
+  } catch (e) {
+    return 0;
+  }
+});
+
+// The contexts emscripten's OpenAL made (alcCreateContext); browsers create them suspended
+// until a gesture.
+EM_JS(void, sw_audio_run, (int run), {
+  if (typeof AL == 'undefined' || !AL.contexts) return;
+  for (var id in AL.contexts) {
+    var ctx = AL.contexts[id].audioCtx;
+    if (!ctx || ctx.state == 'closed') continue;
+    try {
+      if (run && ctx.state != 'running') ctx.resume();
+      if (!run && ctx.state == 'running') ctx.suspend();
+    } catch (e) {
+    }
+  }
+});
+
+EM_JS(char*, sw_audio_state, (), {
+  var state = 'none';
+  if (typeof AL != 'undefined' && AL.contexts) {
+    for (var id in AL.contexts) {
+      if (AL.contexts[id].audioCtx) state = AL.contexts[id].audioCtx.state;
+    }
+  }
+  var n = lengthBytesUTF8(state) + 1;
+  var p = _malloc(n);
+  stringToUTF8(state, p, n);
+  return p;
+});
+// clang-format on
+
+}  // namespace
+
+void VibrateInBrowser(int milliseconds) { sw_vibrate(milliseconds); }
+
+void OpenUrlInBrowser(std::string_view url) {
+  if (!IsOpenableUrl(url)) {
+    Log::Warning("refusing to open \"" + std::string(url) +
+                 "\": not an http, https or mailto address");
+    return;
+  }
+  if (!sw_open_url(std::string(url).c_str()))
+    Log::Warning("the browser would not open " + std::string(url));
+}
+
+void SetBrowserAudioRunning(bool run) { sw_audio_run(run ? 1 : 0); }
+
+std::string BrowserAudioState() {
+  char* raw = sw_audio_state();
+  std::string state = raw ? raw : "none";
+  std::free(raw);
+  return state;
+}
+
+}  // namespace engine

@@ -1,0 +1,176 @@
+// The web build in Debian's Chromium shaped as a phone: the tutorial level played to its win
+// with real touch drags, the sound started by the first touch, the pause of a hidden page, the
+// progress kept across a reload, the canvas following the page's size, a mouse click, the game
+// started again from the offline cache with the server gone, and the message of a browser
+// without WebGL 2.
+import { after, afterEach, before, describe, it } from 'node:test';
+import assert from 'node:assert/strict';
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { PHONE, Phone, completingMove, launch, localTicks, pictureSpread, serve } from
+  './support.mjs';
+
+const SHOTS = process.env.SHELFWISE_WEB_SHOTS || join(process.cwd(), 'screenshots');
+const NEXT_BUTTON = 'UI/WinView/Content/NextBtn/NextButton';
+const LEVEL_KEY = 'shelfwise:Player.Level';
+
+async function shoot(page, name) {
+  mkdirSync(SHOTS, { recursive: true });
+  const png = await page.screenshot({ path: join(SHOTS, `${name}.png`) });
+  const spread = pictureSpread(png);
+  assert.equal(spread.width, 390 * 3, `${name}: the screenshot is in device pixels`);
+  // A blank or single-colour canvas has no spread and a handful of colours.
+  assert.ok(spread.deviation > 12 && spread.colours > 200,
+    `${name} looks blank: ${JSON.stringify(spread)}`);
+}
+
+describe('the game in a phone browser', { timeout: 240000 }, () => {
+  let server, browser, page, phone;
+  const errors = [];
+
+  before(async () => {
+    server = await serve();
+    browser = await launch();
+    page = browser.context.pages()[0] || await browser.context.newPage();
+    page.on('pageerror', (error) => errors.push(error.message));
+    // The game's own error lines (content, art, renderer), which it logs and plays on past.
+    page.on('console', (message) => {
+      if (message.text().startsWith('[error]')) errors.push(message.text());
+    });
+    phone = await Phone.on(page);
+    // The page's vibration calls, counted (a desktop Chromium has no motor to run).
+    await page.addInitScript(() => {
+      window.shelfwiseVibrations = [];
+      navigator.vibrate = (ms) => window.shelfwiseVibrations.push(ms) > 0;
+    });
+  });
+
+  afterEach(() => assert.deepEqual(errors.splice(0), [], 'the page threw or logged an error'));
+
+  after(async () => {
+    await browser?.close();
+    server?.stop();
+  });
+
+  it('opens the tutorial level on the first visit, with the sound waiting for a touch', async (t) => {
+    await page.goto(server.url);
+    const ms = await phone.firstFrame();
+    t.diagnostic(`first frame drawn ${Math.round(ms)} ms after navigation (first visit)`);
+    const sight = await phone.waitFor((s) => s.state.currentState === 'IN_GAME' &&
+      s.state.level && s.shelves.length > 0, 'the tutorial level');
+    assert.equal(sight.state.currentLevel, 1);
+    assert.equal(sight.screen.width, 390 * 3, 'the canvas is drawn in device pixels');
+    assert.equal(sight.screen.height, 844 * 3);
+    assert.equal(sight.audio, 'suspended', 'no sound before the first touch');
+    const skew = BigInt(sight.clockTicks) - await localTicks(phone);
+    assert.ok(skew < 50000000n && skew > -50000000n,
+      `the game's wall clock is the page's local time (off by ${skew} ticks)`);
+    await shoot(page, '1-tutorial');
+  });
+
+  it('wins the tutorial with touch drags; the first touch starts the sound', async () => {
+    for (let moves = 0; moves < 4; ++moves) {
+      const sight = await phone.waitFor((s) => s.state.currentState !== 'IN_GAME' ||
+        completingMove(s), 'a move on the board');
+      if (sight.state.currentState !== 'IN_GAME') break;
+      const move = completingMove(sight);
+      const before = sight.state.level.currentCollectWares;
+      await phone.drag(move.from, move.to);
+      await phone.waitFor((s) => !s.state.level || s.state.level.currentCollectWares > before,
+        `the triple of product ${move.product} to clear`);
+    }
+    const audio = await phone.waitFor((s) => s.audio === 'running', 'the sound to start', 5000);
+    assert.equal(audio.audio, 'running');
+    const won = await phone.waitFor((s) => s.state.shownViews.includes('WinView'),
+      'the win view', 20000);
+    assert.equal(won.state.currentState, 'LEVEL_CLEAR');
+    assert.equal(won.state.level.currentCollectWares, won.state.level.collectWaresMax);
+    const pulses = await phone.run('window.shelfwiseVibrations');
+    assert.ok(pulses.length >= 2 && pulses.every((ms) => ms === 20),
+      `each cleared triple pulses the phone for 20 ms (${JSON.stringify(pulses)})`);
+    await page.waitForTimeout(1600);
+    await shoot(page, '2-win');
+  });
+
+  it('rests while the page is hidden and goes on when it shows again', async () => {
+    // Headless Chromium never hides a tab, so the page is told it is hidden as a phone's
+    // browser tells it when the player switches apps.
+    const setHidden = (hidden) => phone.run(`(() => {
+      Object.defineProperty(document, 'hidden', { configurable: true, get: () => ${hidden} });
+      Object.defineProperty(document, 'visibilityState', { configurable: true,
+        get: () => ${hidden ? "'hidden'" : "'visible'"} });
+      document.dispatchEvent(new Event('visibilitychange'));
+    })()`);
+    await setHidden(true);
+    const hidden = await phone.waitFor((s) => s.paused && s.audio === 'suspended',
+      'a hidden page to pause and go silent', 5000);
+    await page.waitForTimeout(300);
+    assert.equal((await phone.query()).state.frame, hidden.state.frame, 'no frames while hidden');
+    await setHidden(false);
+    // The audio context wakes asynchronously, a moment after the first frames.
+    await phone.waitFor((s) => !s.paused && s.state.frame > hidden.state.frame &&
+      s.audio === 'running', 'the game and its sound to go on', 5000);
+  });
+
+  it('goes on to level 2 and keeps it in the browser save across a reload', async () => {
+    await phone.tap(await phone.pointOf(NEXT_BUTTON));
+    await phone.waitFor((s) => s.state.currentLevel === 2, 'level 2');
+    assert.equal(await phone.stored(LEVEL_KEY), 'i:2');
+
+    await page.reload();
+    await phone.firstFrame();
+    const sight = await phone.waitFor((s) => s.state.shownViews.length > 0, 'a screen');
+    assert.equal(sight.state.currentLevel, 2, 'the saved level survives a reload');
+    assert.equal(sight.state.currentStar, 2, 'the stars of the win are kept');
+    assert.notEqual(sight.state.currentState, 'LEVEL_CLEAR');
+    await shoot(page, '3-reloaded');
+  });
+
+  it('fits the canvas to the page when the page changes size', async () => {
+    await page.setViewportSize({ width: 430, height: 740 });
+    const sight = await phone.waitFor((s) => s.screen.width === 430 * 3, 'a larger canvas', 5000);
+    assert.equal(sight.screen.height, 740 * 3);
+    assert.equal(sight.screen.cssWidth, 430);
+    await page.setViewportSize(PHONE.viewport);
+    await phone.waitFor((s) => s.screen.width === 390 * 3, 'the phone canvas again', 5000);
+  });
+
+  it('answers a mouse click as well as a finger', async () => {
+    const [x, y] = await phone.pointOf('UI/HomeView/PlayButton');
+    await page.mouse.click(x, y);
+    const sight = await phone.waitFor((s) => s.state.currentState === 'IN_GAME' && s.state.level,
+      'level 2 to start', 10000);
+    assert.equal(sight.state.currentLevel, 2);
+  });
+
+  it('starts with no network from the offline cache', async (t) => {
+    const controlled = await phone.run(
+      'navigator.serviceWorker.ready.then(() => navigator.serviceWorker.controller !== null)');
+    assert.ok(controlled, 'the service worker controls the page after the first visit');
+    server.stop();
+    await browser.context.setOffline(true);
+    await page.reload();
+    const ms = await phone.firstFrame();
+    t.diagnostic(`first frame drawn ${Math.round(ms)} ms after navigation (offline, from the cache)`);
+    const sight = await phone.query();
+    assert.equal(sight.state.currentLevel, 2);
+    await shoot(page, '4-offline');
+  });
+
+  it('tells a browser without WebGL 2 what it needs instead of starting', async () => {
+    const bare = await browser.context.newPage();
+    await bare.addInitScript(() => {
+      const real = HTMLCanvasElement.prototype.getContext;
+      HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+        return kind === 'webgl2' ? null : real.call(this, kind, ...rest);
+      };
+    });
+    await bare.goto(server.url);
+    const status = bare.locator('#status');
+    await status.filter({ hasText: 'WebGL 2' }).waitFor({ timeout: 10000 });
+    assert.match(await status.textContent(), /needs WebGL 2/);
+    assert.equal(await bare.evaluate(() => typeof window.Module), 'undefined',
+      'the game is not started');
+    await bare.close();
+  });
+});
