@@ -1,5 +1,7 @@
 #include "app/Desktop.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -17,6 +19,7 @@
 #include "engine/harness/Harness.h"
 #include "engine/harness/Script.h"
 #include "engine/render/PngFile.h"
+#include "game/art/FontCache.h"
 #include "game/art/GameArt.h"
 #include "game/art/SoundArt.h"
 #include "game/data/ContentRecords.h"
@@ -30,19 +33,33 @@ using Clock = std::chrono::steady_clock;
 constexpr int64_t SCREENSHOT_CLOCK = 639341424000000000LL;
 constexpr uint64_t SCREENSHOT_SEED = 1;
 constexpr float MAX_FRAME_SECONDS = 0.1f;
+constexpr const char* FONT_CACHE = "font.atlas.cache";
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+std::string ProgramPath() {
+  char buffer[4096];
+  const ssize_t n = readlink("/proc/self/exe", buffer, sizeof(buffer) - 1);
+  return n > 0 ? std::string(buffer, static_cast<size_t>(n)) : std::string();
+}
+
 // The art every drawn front end registers after the game starts and before its first frame.
+// The glyph bake is kept next to the program, which is what makes it.
 bool PrepareArt(Session& session, engine::ArtLibrary& art, bool withSound) {
   engine::Runtime& runtime = *session.runtime;
   auto goods = game::LoadGoodsCatalog(runtime.GetResources());
   if (!goods) {
     engine::Log::Error("art: " + goods.message() + "; goods draw as placeholders");
   }
-  engine::Status built = game::GameArt::Build(art, goods ? *goods : game::GoodsCatalog{});
+  const std::string program = ProgramPath();
+  const std::string cache =
+      program.empty() ? std::string() : program.substr(0, program.rfind('/') + 1) + FONT_CACHE;
+  engine::Status built =
+      cache.empty()
+          ? game::GameArt::Build(art, goods ? *goods : game::GoodsCatalog{})
+          : game::FontCache::Build(art, goods ? *goods : game::GoodsCatalog{}, cache, {program});
   if (!built) engine::Log::Error("art: " + built.message() + "; text will not be drawn");
   if (withSound) game::SoundArt::Register(runtime.Audio());
   return true;

@@ -8,9 +8,6 @@
 namespace engine {
 namespace {
 
-// Per-instance layout shared with the mesh shader: a model matrix and a tint.
-constexpr GLsizei INSTANCE_STRIDE = sizeof(float) * 20;
-
 void SetFormat(const ImageData& image, GLint& internal, GLenum& format) {
   internal = image.channels == 1 ? GL_R8 : GL_RGBA8;
   format = image.channels == 1 ? GL_RED : GL_RGBA;
@@ -56,22 +53,31 @@ GlResources::Mesh GlResources::Upload(const MeshData& data, GLuint instanceBuffe
   glEnableVertexAttribArray(3);
   glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
                         reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
   for (GLuint column = 0; column < 5; ++column) {
     glEnableVertexAttribArray(4 + column);
-    glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, INSTANCE_STRIDE,
-                          reinterpret_cast<void*>(static_cast<size_t>(column) * 4 * sizeof(float)));
     glVertexAttribDivisor(4 + column, 1);
   }
+  PointInstances(instanceBuffer, 0);
   glGenBuffers(1, &mesh.indexBuffer);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, mesh.indexBuffer);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                static_cast<GLsizeiptr>(data.indices.size() * sizeof(uint32_t)), data.indices.data(),
                GL_STATIC_DRAW);
   mesh.indexCount = static_cast<GLsizei>(data.indices.size());
+  mesh.center = (data.BoundsMin() + data.BoundsMax()) * 0.5f;
   glBindVertexArray(0);
   CheckGlErrors("mesh upload");
   return mesh;
+}
+
+void GlResources::PointInstances(GLuint instanceBuffer, size_t first) {
+  constexpr auto stride = static_cast<GLsizei>(INSTANCE_FLOATS * sizeof(float));
+  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
+  for (GLuint column = 0; column < 5; ++column) {
+    const size_t offset = (first * INSTANCE_FLOATS + column * 4) * sizeof(float);
+    glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offset));
+  }
 }
 
 GLuint GlResources::GetTexture(std::string_view name) {
@@ -99,9 +105,16 @@ GLuint GlResources::GetTexture(std::string_view name) {
   GLenum format = GL_RGBA;
   SetFormat(image, internal, format);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  if (!texture.id) {
-    glGenTextures(1, &texture.id);
-    glBindTexture(GL_TEXTURE_2D, texture.id);
+  const bool fresh = !texture.id || texture.width != image.width ||
+                     texture.height != image.height || texture.channels != image.channels;
+  int y0 = 0, y1 = image.height;
+  if (!fresh && source->dirtyY1 > source->dirtyY0) {
+    y0 = source->dirtyY0;
+    y1 = source->dirtyY1;
+  }
+  if (!texture.id) glGenTextures(1, &texture.id);
+  glBindTexture(GL_TEXTURE_2D, texture.id);
+  if (fresh) {
     glTexImage2D(GL_TEXTURE_2D, 0, internal, image.width, image.height, 0, format, GL_UNSIGNED_BYTE,
                  image.pixels.data());
     // Stand-alone pictures repeat (wood grain); atlas pages never sample past a frame.
@@ -112,14 +125,40 @@ GLuint GlResources::GetTexture(std::string_view name) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
                     source->mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    texture.width = image.width;
+    texture.height = image.height;
+    texture.channels = image.channels;
+    texture.levels.clear();
   } else {
-    glBindTexture(GL_TEXTURE_2D, texture.id);
-    const int y0 = source->dirtyY1 > source->dirtyY0 ? source->dirtyY0 : 0;
-    const int y1 = source->dirtyY1 > source->dirtyY0 ? source->dirtyY1 : image.height;
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, image.width, y1 - y0, format, GL_UNSIGNED_BYTE,
                     image.At(0, y0));
   }
-  if (source->mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+  // The smaller levels are made here, and only for the rows that changed: a software driver
+  // makes them by drawing, which costs a shader build and a pass per level every time.
+  if (source->mipmaps) {
+    if (texture.levels.empty()) {
+      for (int w = image.width, h = image.height; w > 1 || h > 1;) {
+        w = std::max(1, w / 2);
+        h = std::max(1, h / 2);
+        texture.levels.emplace_back(w, h, image.channels);
+      }
+    }
+    const ImageData* above = &image;
+    for (int level = 1; level <= static_cast<int>(texture.levels.size()); ++level) {
+      ImageData& target = texture.levels[static_cast<size_t>(level - 1)];
+      y0 /= 2;
+      y1 = std::min(target.height, (y1 + 1) / 2);
+      TextureLibrary::Downsample(*above, target, y0, y1);
+      if (fresh) {
+        glTexImage2D(GL_TEXTURE_2D, level, internal, target.width, target.height, 0, format,
+                     GL_UNSIGNED_BYTE, target.pixels.data());
+      } else if (y1 > y0) {
+        glTexSubImage2D(GL_TEXTURE_2D, level, 0, y0, target.width, y1 - y0, format,
+                        GL_UNSIGNED_BYTE, target.At(0, y0));
+      }
+      above = &target;
+    }
+  }
   art_.textures.MarkUploaded(name);
   texture.version = source->version;
   CheckGlErrors("texture upload");

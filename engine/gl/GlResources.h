@@ -2,9 +2,11 @@
 
 #include <GLES3/gl3.h>
 
+#include <glm/glm.hpp>
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/ArtLibrary.h"
 
@@ -20,6 +22,8 @@ class GlResources {
     GLuint indexBuffer = 0;
     GLsizei indexCount = 0;
     GLuint texture = 0;
+    // The middle of the mesh's bounds, in its own space: what draw order is judged by.
+    glm::vec3 center{0.0f};
   };
 
   explicit GlResources(ArtLibrary& art) : art_(art) {}
@@ -31,6 +35,11 @@ class GlResources {
   // The mesh by name (the placeholder for an unknown one). The instance buffer is bound to
   // attributes 4..8 of the mesh's vertex array so one draw call serves many objects.
   const Mesh& GetMesh(std::string_view name, GLuint instanceBuffer);
+  // Points the bound vertex array's per-instance attributes at `instanceBuffer` from instance
+  // `first` on, so one buffer holds every instance of a frame (OpenGL ES 3 has no base
+  // instance).
+  static void PointInstances(GLuint instanceBuffer, size_t first);
+  static constexpr size_t INSTANCE_FLOATS = 20;  // a model matrix and a tint
   const MeshData& GetMeshData(std::string_view name) { return art_.meshes.Get(name); }
   // The texture by name, uploaded or refreshed as needed; a 1x1 white texture for none.
   GLuint GetTexture(std::string_view name);
@@ -40,6 +49,8 @@ class GlResources {
   struct Texture {
     GLuint id = 0;
     int version = -1;
+    int width = 0, height = 0, channels = 0;
+    std::vector<ImageData> levels;  // the mipmaps below the picture, largest first
   };
   Mesh Upload(const MeshData& data, GLuint instanceBuffer);
 

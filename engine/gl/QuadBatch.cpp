@@ -5,7 +5,7 @@
 namespace engine {
 namespace {
 
-const char* VERTEX = R"(
+const char* GLYPH_VERTEX = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -25,18 +25,40 @@ void main() {
 }
 )";
 
-// Pictures and glyphs get programs of their own: a software rasteriser runs both sides of a
-// branch, so one shader for both would pay for the glyph maths on every picture texel.
+// Pictures, plain colour and glyphs get programs of their own: a software rasteriser runs both
+// sides of a branch and interpolates every output, so everything a picture texel can be given
+// ready-made is worked out per vertex: the colour comes premultiplied, with zero coverage for
+// additive light (it keeps its colour and leaves the destination's coverage alone).
+const char* PICTURE_VERTEX = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aParams;
+uniform mat4 uViewProjection;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vUv = aUv;
+  vColor = vec4(aColor.rgb * aColor.a, aParams.y > 0.5 ? 0.0 : aColor.a);
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
 const char* PICTURE_FRAGMENT = R"(
 uniform sampler2D uTexture;
 in vec2 vUv;
 in vec4 vColor;
-in vec4 vParams;
 out vec4 fragColor;
 void main() {
-  vec4 result = texture(uTexture, vUv) * vec4(vColor.rgb * vColor.a, vColor.a);
-  // Additive light keeps its colour and leaves the destination's coverage alone.
-  fragColor = vec4(result.rgb, vParams.y > 0.5 ? 0.0 : result.a);
+  fragColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
+const char* PLAIN_FRAGMENT = R"(
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  fragColor = vColor;
 }
 )";
 
@@ -61,8 +83,9 @@ void main() {
 }  // namespace
 
 bool QuadBatch::Init() {
-  if (!pictures_.Build("pictures", VERTEX, PICTURE_FRAGMENT) ||
-      !glyphs_.Build("glyphs", VERTEX, GLYPH_FRAGMENT)) {
+  if (!pictures_.Build("pictures", PICTURE_VERTEX, PICTURE_FRAGMENT) ||
+      !plain_.Build("plain quads", PICTURE_VERTEX, PLAIN_FRAGMENT) ||
+      !glyphs_.Build("glyphs", GLYPH_VERTEX, GLYPH_FRAGMENT)) {
     return false;
   }
   glGenVertexArrays(1, &vao_);
@@ -125,7 +148,7 @@ void QuadBatch::AddTriangle(GLuint texture, const Vertex& a, const Vertex& b, co
 
 int QuadBatch::Draw(const glm::mat4& viewProjection, GLuint font) {
   if (vertices_.empty() || !pictures_.Program() || !glyphs_.Program()) return 0;
-  for (const GlShader* shader : {&pictures_, &glyphs_}) {
+  for (const GlShader* shader : {&pictures_, &plain_, &glyphs_}) {
     glUseProgram(shader->Program());
     glUniformMatrix4fv(shader->Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
   }
@@ -142,12 +165,14 @@ int QuadBatch::Draw(const glm::mat4& viewProjection, GLuint font) {
   glActiveTexture(GL_TEXTURE0);
   GLuint program = 0;
   for (const Run& run : runs_) {
-    const GLuint wanted = run.texture == 0 ? glyphs_.Program() : pictures_.Program();
+    const GLuint wanted = run.texture == 0       ? glyphs_.Program()
+                          : run.texture == PLAIN ? plain_.Program()
+                                                 : pictures_.Program();
     if (wanted != program) {
       glUseProgram(wanted);
       program = wanted;
     }
-    if (run.texture != 0) glBindTexture(GL_TEXTURE_2D, run.texture);
+    if (run.texture != 0 && run.texture != PLAIN) glBindTexture(GL_TEXTURE_2D, run.texture);
     glDrawArrays(GL_TRIANGLES, run.first, run.count);
   }
   glBindVertexArray(0);

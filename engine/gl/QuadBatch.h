@@ -24,6 +24,9 @@ class QuadBatch {
     glm::u8vec4 outline{0};
   };
 
+  // The texture of quads drawn in their vertex colour alone, with no texel fetched.
+  static constexpr GLuint PLAIN = ~0u;
+
   bool Init();
   ~QuadBatch();
 
@@ -46,6 +49,7 @@ class QuadBatch {
   void Touch(GLuint texture);
 
   GlShader pictures_;
+  GlShader plain_;
   GlShader glyphs_;
   GLuint vao_ = 0;
   GLuint buffer_ = 0;

@@ -21,6 +21,8 @@ constexpr const char* CONTACT_SHADOW = "render/contact_shadow";
 // Lighting is worked out per vertex: goods are finely tessellated, and a software renderer
 // on a phone-sized screen cannot afford it per pixel. A warm key light from above the viewer,
 // a cool fill from the right, a sky-and-floor ambient, a glossy highlight and a faint rim.
+// Meshes without a picture (the wall, outlines) are built with PLAIN defined: one colour per
+// vertex, so each pixel interpolates one output and fetches nothing.
 const char* VERTEX = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -35,33 +37,45 @@ uniform mat4 uViewProjection;
 uniform vec3 uCamera;
 uniform float uOutline;
 uniform vec4 uOutlineColor;
+#ifdef PLAIN
+out vec3 vColor;
+#else
 out vec3 vDiffuse;
 out vec3 vSpecular;
 out vec2 vUv;
+#endif
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition + aNormal * uOutline, 1.0);
   gl_Position = uViewProjection * world;
-  vUv = aUv;
+  vec3 diffuse;
+  vec3 specular;
   if (uOutline > 0.0) {
-    vDiffuse = uOutlineColor.rgb;
-    vSpecular = vec3(0.0);
-    return;
+    diffuse = uOutlineColor.rgb;
+    specular = vec3(0.0);
+  } else {
+    vec3 n = normalize(mat3(model) * aNormal);
+    vec3 v = normalize(uCamera - world.xyz);
+    vec3 key = normalize(vec3(-0.35, 0.8, 0.55));
+    vec3 fill = normalize(vec3(0.75, 0.1, 0.45));
+    float hemi = n.y * 0.5 + 0.5;
+    vec3 ambient = mix(vec3(0.40, 0.33, 0.31), vec3(0.58, 0.56, 0.60), hemi);
+    vec3 light = ambient + vec3(1.0, 0.92, 0.80) * max(dot(n, key), 0.0) * 0.72 +
+                 vec3(0.52, 0.62, 0.85) * max(dot(n, fill), 0.0) * 0.30;
+    float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.16;
+    float gloss = aColor.a;
+    vec3 h = normalize(key + v);
+    float shine = pow(max(dot(n, h), 0.0), mix(10.0, 60.0, gloss)) * gloss * 0.5;
+    diffuse = aColor.rgb * (light + rim) * aTint.rgb;
+    specular = vec3(1.0, 0.96, 0.9) * shine * aTint.rgb;
   }
-  vec3 n = normalize(mat3(model) * aNormal);
-  vec3 v = normalize(uCamera - world.xyz);
-  vec3 key = normalize(vec3(-0.35, 0.8, 0.55));
-  vec3 fill = normalize(vec3(0.75, 0.1, 0.45));
-  float hemi = n.y * 0.5 + 0.5;
-  vec3 ambient = mix(vec3(0.40, 0.33, 0.31), vec3(0.58, 0.56, 0.60), hemi);
-  vec3 light = ambient + vec3(1.0, 0.92, 0.80) * max(dot(n, key), 0.0) * 0.72 +
-               vec3(0.52, 0.62, 0.85) * max(dot(n, fill), 0.0) * 0.30;
-  float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.16;
-  float gloss = aColor.a;
-  vec3 h = normalize(key + v);
-  float shine = pow(max(dot(n, h), 0.0), mix(10.0, 60.0, gloss)) * gloss * 0.5;
-  vDiffuse = aColor.rgb * (light + rim) * aTint.rgb;
-  vSpecular = vec3(1.0, 0.96, 0.9) * shine * aTint.rgb;
+#ifdef PLAIN
+  vColor = diffuse + specular;
+#else
+  vDiffuse = diffuse;
+  vSpecular = specular;
+  vUv = aUv;
+#endif
 }
 )";
 
@@ -76,14 +90,11 @@ void main() {
 }
 )";
 
-// Meshes without a picture (the wall, outlines) skip the texture fetch altogether.
 const char* PLAIN_FRAGMENT = R"(
-in vec3 vDiffuse;
-in vec3 vSpecular;
-in vec2 vUv;
+in vec3 vColor;
 out vec4 fragColor;
 void main() {
-  fragColor = vec4(vDiffuse + vSpecular, 1.0);
+  fragColor = vec4(vColor, 1.0);
 }
 )";
 
@@ -112,8 +123,11 @@ SceneRenderer::~SceneRenderer() {
 }
 
 bool SceneRenderer::Init() {
+  static_assert(sizeof(Instance) == GlResources::INSTANCE_FLOATS * sizeof(float),
+                "the instance layout is the one GlResources points the attributes at");
   if (!textured_.Build("meshes", VERTEX, FRAGMENT) ||
-      !plain_.Build("plain meshes", VERTEX, PLAIN_FRAGMENT) || !quads_.Init()) {
+      !plain_.Build("plain meshes", std::string("#define PLAIN\n") + VERTEX, PLAIN_FRAGMENT) ||
+      !quads_.Init()) {
     return false;
   }
   glGenBuffers(1, &instanceBuffer_);
@@ -125,31 +139,24 @@ bool SceneRenderer::Init() {
   return true;
 }
 
-void SceneRenderer::DrawInstances(const char* mesh, const std::vector<Instance>& instances,
+void SceneRenderer::DrawInstances(const std::string& mesh, size_t first, size_t count,
                                   float outline, const glm::vec4& outlineColor,
                                   RenderStats& stats) {
-  if (instances.empty()) return;
+  if (count == 0) return;
   const GlResources::Mesh& gpu = resources_.GetMesh(mesh, instanceBuffer_);
   const MeshData& data = resources_.GetMeshData(mesh);
-  glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-  const size_t bytes = instances.size() * sizeof(Instance);
-  if (bytes > instanceCapacity_) {
-    instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr,
-                 GL_STREAM_DRAW);
-  }
-  glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instances.data());
   glBindVertexArray(gpu.vao);
+  GlResources::PointInstances(instanceBuffer_, first);
   const GlShader& shader = data.texture.empty() || outline > 0.0f ? plain_ : textured_;
   glUseProgram(shader.Program());
   glUniform1f(shader.Uniform("uOutline"), outline);
   glUniform4fv(shader.Uniform("uOutlineColor"), 1, &outlineColor[0]);
   if (&shader == &textured_) glBindTexture(GL_TEXTURE_2D, resources_.GetTexture(data.texture));
   glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr,
-                          static_cast<GLsizei>(instances.size()));
+                          static_cast<GLsizei>(count));
   ++stats.drawCalls;
-  stats.meshInstances += outline > 0.0f ? 0 : static_cast<int>(instances.size());
-  stats.triangles += data.TriangleCount() * static_cast<int>(instances.size());
+  stats.meshInstances += outline > 0.0f ? 0 : static_cast<int>(count);
+  stats.triangles += data.TriangleCount() * static_cast<int>(count);
 }
 
 void SceneRenderer::Draw(const Scene& scene, int width, int height, RenderStats& stats) {
@@ -162,8 +169,9 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height, RenderStats&
   const glm::vec3 up = glm::vec3(view[0][1], view[1][1], view[2][1]);
   const glm::vec3 forward = -glm::vec3(view[0][2], view[1][2], view[2][2]);
 
-  // Opaque meshes, grouped by mesh so each group is one instanced call.
-  std::map<std::string, std::vector<Instance>, std::less<>> groups;
+  // Opaque meshes, grouped by mesh so each group is one instanced call, each instance with
+  // the depth of its bounds' middle.
+  std::map<std::string, std::vector<std::pair<float, Instance>>, std::less<>> groups;
   std::map<std::string, std::vector<Instance>, std::less<>> outlined;
   std::map<std::string, glm::vec4, std::less<>> outlineLook;
   std::vector<QuadItem> shadows;
@@ -173,7 +181,10 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height, RenderStats&
     const glm::mat4& model = renderer->GetTransform().LocalToWorld();
     const glm::vec4 tint =
         renderer->materials.empty() ? glm::vec4(1.0f) : renderer->materials.front().BaseColor();
-    groups[renderer->mesh].push_back({model, tint});
+    const glm::vec3 middle =
+        glm::vec3(model * glm::vec4(resources_.GetMesh(renderer->mesh, instanceBuffer_).center, 1));
+    groups[renderer->mesh].push_back(
+        {glm::dot(middle - cameraPosition, forward), Instance{model, tint}});
     const MeshData& data = resources_.GetMeshData(renderer->mesh);
     if (data.contactShadow.x > 0.0f && data.contactShadow.y > 0.0f) {
       QuadItem item{0, 0.0f, shadowTexture, {}};
@@ -208,25 +219,66 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height, RenderStats&
     glUniform3fv(shader->Uniform("uCamera"), 1, &cameraPosition[0]);
   }
   glActiveTexture(GL_TEXTURE0);
-  // Nearest groups first, so the depth test spares the wall and shelves hidden behind goods.
-  std::vector<std::pair<float, const std::string*>> order;
-  for (const auto& [mesh, instances] : groups) {
-    float nearest = 1e30f;
-    for (const Instance& i : instances) {
-      nearest = std::min(nearest, glm::dot(glm::vec3(i.model[3]) - cameraPosition, forward));
+  // Nearest first, group by group and within each group, so the depth test spares what is
+  // hidden: the goods go before the shelves they stand in, the wall behind everything last.
+  struct Batch {
+    float depth;
+    const std::string* mesh;
+    size_t first;
+    size_t count;
+  };
+  std::vector<Batch> order;
+  for (auto& [mesh, instances] : groups) {
+    std::sort(instances.begin(), instances.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    order.push_back({instances.front().first, &mesh, 0, instances.size()});
+  }
+  std::sort(order.begin(), order.end(), [](const Batch& a, const Batch& b) {
+    return a.depth != b.depth ? a.depth < b.depth : *a.mesh < *b.mesh;
+  });
+  // Every instance of the frame goes up in one upload; each call starts at its own.
+  scratch_.clear();
+  for (Batch& batch : order) {
+    batch.first = scratch_.size();
+    for (const auto& keyed : groups.find(*batch.mesh)->second) scratch_.push_back(keyed.second);
+  }
+  std::vector<Batch> highlights;
+  for (const auto& [mesh, instances] : outlined) {
+    highlights.push_back({0.0f, &mesh, scratch_.size(), instances.size()});
+    scratch_.insert(scratch_.end(), instances.begin(), instances.end());
+  }
+  if (!scratch_.empty()) {
+    glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
+    const size_t bytes = scratch_.size() * sizeof(Instance);
+    if (bytes > instanceCapacity_) {
+      instanceCapacity_ = std::max(bytes, instanceCapacity_ * 2);
+      glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr,
+                   GL_STREAM_DRAW);
     }
-    order.push_back({nearest, &mesh});
+    glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), scratch_.data());
   }
-  std::sort(order.begin(), order.end());
-  for (const auto& [depth, mesh] : order) {
-    DrawInstances(mesh->c_str(), groups[*mesh], 0.0f, glm::vec4(0.0f), stats);
+  // A software rasteriser starts on what it was given at each flush while the calls after it
+  // are still being shaded and binned: with flushes every few thousand triangles the two
+  // overlap instead of taking turns. A GPU driver takes the flush as a hint.
+  constexpr int FLUSH_TRIANGLES = 4000;
+  int unflushed = 0;
+  for (const Batch& batch : order) {
+    const int before = stats.triangles;
+    DrawInstances(*batch.mesh, batch.first, batch.count, 0.0f, glm::vec4(0.0f), stats);
+    unflushed += stats.triangles - before;
+    if (unflushed >= FLUSH_TRIANGLES) {
+      glFlush();
+      unflushed = 0;
+    }
   }
+  if (unflushed > 0) glFlush();
   // Highlights: the mesh grown along its normals, back faces only, in a flat colour.
-  if (!outlined.empty()) {
+  if (!highlights.empty()) {
     glCullFace(GL_FRONT);
-    for (const auto& [mesh, instances] : outlined) {
-      const glm::vec4 look = outlineLook[mesh];
-      DrawInstances(mesh.c_str(), instances, look.a, glm::vec4(glm::vec3(look), 1.0f), stats);
+    for (const Batch& batch : highlights) {
+      const glm::vec4 look = outlineLook[*batch.mesh];
+      DrawInstances(*batch.mesh, batch.first, batch.count, look.a, glm::vec4(glm::vec3(look), 1.0f),
+                    stats);
     }
     glCullFace(GL_BACK);
   }

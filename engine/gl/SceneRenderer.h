@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <glm/glm.hpp>
+#include <string>
 #include <vector>
 
 #include "engine/gl/GlResources.h"
@@ -29,7 +30,8 @@ class SceneRenderer {
     glm::mat4 model;
     glm::vec4 tint;
   };
-  void DrawInstances(const char* mesh, const std::vector<Instance>& instances, float outline,
+  // Instances [first, first + count) of this frame's upload, all of one mesh.
+  void DrawInstances(const std::string& mesh, size_t first, size_t count, float outline,
                      const glm::vec4& outlineColor, RenderStats& stats);
 
   GlResources& resources_;
@@ -38,7 +40,7 @@ class SceneRenderer {
   QuadBatch quads_;
   GLuint instanceBuffer_ = 0;
   size_t instanceCapacity_ = 0;
-  std::vector<Instance> scratch_;
+  std::vector<Instance> scratch_;  // this frame's instances, in drawing order
 };
 
 }  // namespace engine

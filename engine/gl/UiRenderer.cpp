@@ -46,6 +46,13 @@ glm::mat4 PressedLook(const Graphic& graphic, glm::vec4& tint) {
   return glm::mat4(1.0f);
 }
 
+// The straight-alpha colour that, drawn flat, matches `color` times the premultiplied `texel`.
+glm::vec4 FlatColor(const glm::vec4& color, glm::u8vec4 texel) {
+  const glm::vec4 t = glm::vec4(texel) / 255.0f;
+  if (t.a <= 0.0f) return glm::vec4(0.0f);
+  return {glm::vec3(color) * glm::vec3(t) / t.a, color.a * t.a};
+}
+
 struct Line {
   std::vector<uint32_t> codepoints;
   float width = 0.0f;
@@ -109,12 +116,16 @@ void UiRenderer::AddImage(const Image& image, const glm::mat4& m, const glm::vec
   UiRect r = rt->Rect();
   if (r.width <= 0.0f || r.height <= 0.0f) return;
   TextureLibrary& textures = resources_.Art().textures;
-  SpriteFrame plain;
-  plain.nativeSize = {r.width, r.height};
-  const SpriteFrame& frame = image.sprite.empty() ? plain : textures.Sprite(image.sprite);
+  SpriteFrame none;
+  none.nativeSize = {r.width, r.height};
+  const SpriteFrame& frame = image.sprite.empty() ? none : textures.Sprite(image.sprite);
   const GLuint texture =
-      image.sprite.empty() ? resources_.White() : resources_.GetTexture(frame.texture);
+      image.sprite.empty() ? QuadBatch::PLAIN : resources_.GetTexture(frame.texture);
   const glm::u8vec4 c = ToBytes(color);
+  // A flat centre is drawn in its texel's colour: no fetch, and no filtering, for most of the
+  // area of a stretched panel.
+  const glm::u8vec4 flat =
+      frame.plainCenter ? ToBytes(FlatColor(color, frame.centerTexel)) : glm::u8vec4(0);
   const glm::vec2 uv0 = frame.uvMin, uv1 = frame.uvMax;
 
   if (image.preserveAspect && image.type != Image::Type::SLICED && frame.nativeSize.x > 0 &&
@@ -130,12 +141,14 @@ void UiRenderer::AddImage(const Image& image, const glm::mat4& m, const glm::vec
       r.height = h;
     }
   }
-  auto quad = [&](glm::vec2 p0, glm::vec2 p1, glm::vec2 t0, glm::vec2 t1) {
+  auto quad = [&](glm::vec2 p0, glm::vec2 p1, glm::vec2 t0, glm::vec2 t1, bool centre) {
     if (p1.x <= p0.x || p1.y <= p0.y) return;
+    const bool plain = centre && frame.plainCenter;
+    const glm::u8vec4 k = plain ? flat : c;
     QuadBatch::Vertex v[4] = {
-        MakeVertex(m, p0, t0, c), MakeVertex(m, {p1.x, p0.y}, {t1.x, t0.y}, c),
-        MakeVertex(m, p1, t1, c), MakeVertex(m, {p0.x, p1.y}, {t0.x, t1.y}, c)};
-    batch_.AddQuad(texture, v);
+        MakeVertex(m, p0, t0, k), MakeVertex(m, {p1.x, p0.y}, {t1.x, t0.y}, k),
+        MakeVertex(m, p1, t1, k), MakeVertex(m, {p0.x, p1.y}, {t0.x, t1.y}, k)};
+    batch_.AddQuad(plain ? QuadBatch::PLAIN : texture, v);
   };
   const glm::vec2 p0 = r.Min(), p1 = r.Max();
 
@@ -154,7 +167,8 @@ void UiRenderer::AddImage(const Image& image, const glm::mat4& m, const glm::vec
                          uv1.y - frame.borderUv.w * span.y, uv1.y};
     for (int j = 0; j < 3; ++j) {
       for (int i = 0; i < 3; ++i) {
-        quad({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]}, {us[i + 1], vs[j + 1]});
+        quad({xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}, {us[i], vs[j]}, {us[i + 1], vs[j + 1]},
+             i == 1 && j == 1);
       }
     }
   };
@@ -163,8 +177,9 @@ void UiRenderer::AddImage(const Image& image, const glm::mat4& m, const glm::vec
     sliced(p0, p1);
     return;
   }
+  // Without borders the "centre" is the whole picture.
   if (image.type != Image::Type::FILLED) {
-    quad(p0, p1, uv0, uv1);
+    quad(p0, p1, uv0, uv1, !hasBorder);
     return;
   }
   const float f = image.FillAmount();
@@ -187,7 +202,7 @@ void UiRenderer::AddImage(const Image& image, const glm::mat4& m, const glm::vec
     if (hasBorder) {
       sliced(q0, q1);
     } else {
-      quad(q0, q1, t0, t1);
+      quad(q0, q1, t0, t1, true);
     }
     return;
   }
@@ -215,10 +230,13 @@ void UiRenderer::AddImage(const Image& image, const glm::mat4& m, const glm::vec
     return centre + d * t;
   };
   auto uvAt = [&](glm::vec2 p) { return uv0 + (uv1 - uv0) * ((p - p0) / r.Size()); };
-  const QuadBatch::Vertex middle = MakeVertex(m, centre, uvAt(centre), c);
+  const bool plain = !hasBorder && frame.plainCenter;
+  const glm::u8vec4 k = plain ? flat : c;
+  const QuadBatch::Vertex middle = MakeVertex(m, centre, uvAt(centre), k);
   for (size_t i = 0; i + 1 < steps.size(); ++i) {
     glm::vec2 a = boundary(steps[i]), b = boundary(steps[i + 1]);
-    batch_.AddTriangle(texture, middle, MakeVertex(m, a, uvAt(a), c), MakeVertex(m, b, uvAt(b), c));
+    batch_.AddTriangle(plain ? QuadBatch::PLAIN : texture, middle, MakeVertex(m, a, uvAt(a), k),
+                       MakeVertex(m, b, uvAt(b), k));
   }
 }
 
@@ -265,6 +283,14 @@ void UiRenderer::AddText(const Text& text, const glm::mat4& m, const glm::vec4& 
                               capHeight * 0.5f * size;
 
   auto emit = [&](glm::vec2 offset, glm::u8vec4 fill, glm::u8vec4 params, glm::u8vec4 outline) {
+    // A glyph's box carries the whole distance spread round it; only the part its outline, its
+    // softening and a pixel or so of filtering reach is drawn. One distance unit spans twice
+    // the spread.
+    const float spread = font->SpreadEm();
+    const float reach =
+        (static_cast<float>(params.z) + static_cast<float>(params.w)) / 255.0f * 2.0f * spread +
+        1.5f / size;
+    const float trim = std::max(0.0f, spread - reach);
     for (size_t li = 0; li < lines.size(); ++li) {
       const Line& line = lines[li];
       const float width = line.width * size;
@@ -279,10 +305,14 @@ void UiRenderer::AddText(const Text& text, const glm::mat4& m, const glm::vec4& 
         if (!g) continue;
         if (i > 0) x += face->Kerning(line.codepoints[i - 1], cp) * size;
         if (g->w > 0) {
-          glm::vec2 q0 = glm::vec2(x + g->left * size, baseline + g->bottom * size) + offset;
-          glm::vec2 q1 = q0 + glm::vec2(g->width, g->height) * size;
-          glm::vec2 t0 = glm::vec2(g->x, g->y) / atlasSize;
-          glm::vec2 t1 = glm::vec2(g->x + g->w, g->y + g->h) / atlasSize;
+          const glm::vec2 em(g->width, g->height);
+          const glm::vec2 cut = glm::min(glm::vec2(trim), em * 0.5f);
+          const glm::vec2 texelsPerEm = glm::vec2(g->w, g->h) / glm::max(em, glm::vec2(1e-6f));
+          glm::vec2 q0 =
+              glm::vec2(x + g->left * size, baseline + g->bottom * size) + offset + cut * size;
+          glm::vec2 q1 = q0 + (em - 2.0f * cut) * size;
+          glm::vec2 t0 = (glm::vec2(g->x, g->y) + cut * texelsPerEm) / atlasSize;
+          glm::vec2 t1 = (glm::vec2(g->x + g->w, g->y + g->h) - cut * texelsPerEm) / atlasSize;
           QuadBatch::Vertex v[4] = {
               MakeVertex(m, q0, t0, fill), MakeVertex(m, {q1.x, q0.y}, {t1.x, t0.y}, fill),
               MakeVertex(m, q1, t1, fill), MakeVertex(m, {q0.x, q1.y}, {t0.x, t1.y}, fill)};

@@ -14,18 +14,44 @@ glm::u8vec4 PackColor(const glm::vec3& color, float gloss) {
   return glm::u8vec4(c);
 }
 
-float SignedPower(float v, float p) { return std::copysign(std::pow(std::fabs(v), p), v); }
-
-// Point of a superellipse section; angle 0 faces +z and angles grow towards +x.
+// Point of a superellipse section; angle 0 faces +z and angles grow towards +x. The angle is
+// the direction from the axis on the section's unit-sized shape, which spaces points smoothly
+// round a squared-off outline, and the same angle on every ring lies on one line down the side.
 glm::vec3 SectionPoint(const LoftRing& ring, float angle, float exponent) {
-  const float p = 2.0f / exponent;
-  return {ring.rx * SignedPower(std::sin(angle), p), ring.y,
-          ring.rz * SignedPower(std::cos(angle), p)};
+  const float s = std::sin(angle), c = std::cos(angle);
+  const float r =
+      exponent == 2.0f
+          ? 1.0f
+          : std::pow(std::pow(std::fabs(s), exponent) + std::pow(std::fabs(c), exponent),
+                     -1.0f / exponent);
+  return {ring.rx * s * r, ring.y, ring.rz * c * r};
 }
 
 glm::vec3 SafeNormalize(const glm::vec3& v, const glm::vec3& fallback) {
   float length = glm::length(v);
   return length > 1e-6f ? v / length : fallback;
+}
+
+// A ring adds nothing when it lies on the straight line between its neighbours (the middle of
+// a can's label): the surface, its normals and its uvs are the same without it.
+std::vector<LoftRing> WithoutStraightRuns(const std::vector<LoftRing>& rings) {
+  std::vector<LoftRing> kept;
+  for (size_t i = 0; i < rings.size(); ++i) {
+    if (i > 0 && i + 1 < rings.size()) {
+      const LoftRing &a = kept.back(), &b = rings[i], &c = rings[i + 1];
+      const float span = c.y - a.y;
+      if (span > 1e-6f) {
+        const float t = (b.y - a.y) / span;
+        const float tolerance = 1e-4f * std::max({a.rx, a.rz, c.rx, c.rz, span});
+        if (std::fabs(a.rx + (c.rx - a.rx) * t - b.rx) <= tolerance &&
+            std::fabs(a.rz + (c.rz - a.rz) * t - b.rz) <= tolerance) {
+          continue;
+        }
+      }
+    }
+    kept.push_back(rings[i]);
+  }
+  return kept;
 }
 
 }  // namespace
@@ -138,28 +164,51 @@ void MeshBuilder::AddLoft(const std::vector<LoftBand>& bands, const LoftOptions&
     }
   }
   if (widest.rx <= 0.0f || widest.rz <= 0.0f) widest = {0.0f, 1.0f, 1.0f};
+  // Columns are spent where the outline turns (a squared-off box's corners) rather than along
+  // its flat sides, which one span draws exactly; on a round section that is an even spacing.
+  // u follows the length around, so a label prints undistorted whatever the spacing.
   constexpr int DENSE = 720;
-  std::vector<float> length(DENSE + 1, 0.0f);
+  constexpr float LENGTH_SHARE = 0.2f;
+  std::vector<float> length(DENSE + 1, 0.0f), turn(DENSE + 1, 0.0f);
   glm::vec3 previous = SectionPoint(widest, -PI, options.exponent);
+  glm::vec3 previousStep(0.0f);
   for (int i = 1; i <= DENSE; ++i) {
     glm::vec3 p =
         SectionPoint(widest, -PI + 2.0f * PI * static_cast<float>(i) / DENSE, options.exponent);
-    length[static_cast<size_t>(i)] = length[static_cast<size_t>(i - 1)] + glm::length(p - previous);
+    const glm::vec3 step = p - previous;
+    const auto k = static_cast<size_t>(i);
+    length[k] = length[k - 1] + glm::length(step);
+    float bend = 0.0f;
+    if (i > 1 && glm::length(step) > 1e-9f && glm::length(previousStep) > 1e-9f) {
+      bend = std::acos(
+          std::clamp(glm::dot(glm::normalize(step), glm::normalize(previousStep)), -1.0f, 1.0f));
+    }
+    turn[k] = turn[k - 1] + bend;
     previous = p;
+    previousStep = step;
+  }
+  std::vector<float> weight(DENSE + 1, 0.0f);
+  for (size_t i = 0; i <= DENSE; ++i) {
+    weight[i] = LENGTH_SHARE * length[i] / std::max(length.back(), 1e-9f) +
+                (1.0f - LENGTH_SHARE) * turn[i] / std::max(turn.back(), 1e-9f);
   }
   std::vector<float> angles(static_cast<size_t>(columns)), us(static_cast<size_t>(columns));
   for (int c = 0, k = 0; c < columns; ++c) {
-    const float target = length.back() * static_cast<float>(c) / static_cast<float>(segments);
-    while (k < DENSE - 1 && length[static_cast<size_t>(k + 1)] < target) ++k;
-    const float span = length[static_cast<size_t>(k + 1)] - length[static_cast<size_t>(k)];
-    const float t = span > 0.0f ? (target - length[static_cast<size_t>(k)]) / span : 0.0f;
-    angles[static_cast<size_t>(c)] =
-        -PI + 2.0f * PI * (static_cast<float>(k) + std::clamp(t, 0.0f, 1.0f)) / DENSE;
-    us[static_cast<size_t>(c)] = static_cast<float>(c) / static_cast<float>(segments);
+    const float target = weight.back() * static_cast<float>(c) / static_cast<float>(segments);
+    while (k < DENSE - 1 && weight[static_cast<size_t>(k + 1)] < target) ++k;
+    const auto lo = static_cast<size_t>(k), hi = lo + 1;
+    const float span = weight[hi] - weight[lo];
+    const float t = std::clamp(span > 0.0f ? (target - weight[lo]) / span : 0.0f, 0.0f, 1.0f);
+    angles[static_cast<size_t>(c)] = -PI + 2.0f * PI * (static_cast<float>(k) + t) / DENSE;
+    us[static_cast<size_t>(c)] =
+        (length[lo] + (length[hi] - length[lo]) * t) / std::max(length.back(), 1e-9f);
   }
   angles.back() = PI;
+  us.front() = 0.0f;
+  us.back() = 1.0f;
   for (const LoftBand& band : bands) {
-    const int rows = static_cast<int>(band.rings.size());
+    const std::vector<LoftRing> rings = WithoutStraightRuns(band.rings);
+    const int rows = static_cast<int>(rings.size());
     if (rows < 2) continue;
     std::vector<glm::vec3> grid(static_cast<size_t>(rows * columns));
     auto at = [&](int r, int c) -> glm::vec3& {
@@ -167,18 +216,22 @@ void MeshBuilder::AddLoft(const std::vector<LoftBand>& bands, const LoftOptions&
     };
     for (int r = 0; r < rows; ++r) {
       for (int c = 0; c < columns; ++c) {
-        at(r, c) = SectionPoint(band.rings[static_cast<size_t>(r)], angles[static_cast<size_t>(c)],
+        at(r, c) = SectionPoint(rings[static_cast<size_t>(r)], angles[static_cast<size_t>(c)],
                                 options.exponent);
       }
     }
-    const float bottom = band.rings.front().y;
-    const float top = band.rings.back().y;
+    const float bottom = rings.front().y;
+    const float top = rings.back().y;
     const uint32_t first = static_cast<uint32_t>(mesh_.vertices.size());
     for (int r = 0; r < rows; ++r) {
       for (int c = 0; c < columns; ++c) {
-        const int cPrev = c == 0 ? segments - 1 : c - 1;
-        const int cNext = c == segments ? 1 : c + 1;
-        const glm::vec3 around = at(r, cNext) - at(r, cPrev);
+        // The tangent round the section right at the column, not towards its neighbours:
+        // columns are spaced unevenly, and a flat side must stay flat-shaded.
+        constexpr float NUDGE = 1e-3f;
+        const LoftRing& ring = rings[static_cast<size_t>(r)];
+        const float angle = angles[static_cast<size_t>(c)];
+        const glm::vec3 around = SectionPoint(ring, angle + NUDGE, options.exponent) -
+                                 SectionPoint(ring, angle - NUDGE, options.exponent);
         const glm::vec3 along = at(std::min(r + 1, rows - 1), c) - at(std::max(r - 1, 0), c);
         glm::vec3 outward = at(r, c);
         outward.y = 0.0f;

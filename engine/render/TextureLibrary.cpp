@@ -10,6 +10,29 @@ namespace {
 
 constexpr int PADDING = 2;
 
+// Looks for one texel filling the picture inside its borders, one texel further out on every
+// side too, since filtering at the centre's edge reaches that far.
+bool FindPlainCenter(const ImageData& image, const TextureLibrary::SpriteRecipe& recipe,
+                     glm::u8vec4& texel) {
+  if (recipe.nativeSize.x <= 0.0f || recipe.nativeSize.y <= 0.0f || image.Empty()) return false;
+  const glm::vec2 toPixels = glm::vec2(image.width, image.height) / recipe.nativeSize;
+  const int x0 = std::max(0, static_cast<int>(recipe.border.x * toPixels.x) - 1);
+  const int y0 = std::max(0, static_cast<int>(recipe.border.y * toPixels.y) - 1);
+  const int x1 =
+      std::min(image.width, image.width - static_cast<int>(recipe.border.z * toPixels.x) + 1);
+  const int y1 =
+      std::min(image.height, image.height - static_cast<int>(recipe.border.w * toPixels.y) + 1);
+  if (x1 <= x0 || y1 <= y0) return false;
+  const uint8_t* first = image.At(x0, y0);
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      if (!std::equal(first, first + 4, image.At(x, y))) return false;
+    }
+  }
+  texel = glm::u8vec4(first[0], first[1], first[2], first[3]);
+  return true;
+}
+
 }  // namespace
 
 void TextureLibrary::AddTexture(std::string name, ImageData image, bool mipmaps) {
@@ -42,6 +65,24 @@ void TextureLibrary::MarkUploaded(std::string_view name) {
   auto it = textures_.find(name);
   if (it == textures_.end()) return;
   it->second.dirtyY0 = it->second.dirtyY1 = 0;
+}
+
+void TextureLibrary::Downsample(const ImageData& full, ImageData& half, int y0, int y1) {
+  const int channels = std::min(full.channels, half.channels);
+  y0 = std::max(0, y0);
+  y1 = std::min(half.height, y1);
+  for (int y = y0; y < y1; ++y) {
+    const int sy0 = std::min(2 * y, full.height - 1), sy1 = std::min(2 * y + 1, full.height - 1);
+    for (int x = 0; x < half.width; ++x) {
+      const int sx0 = std::min(2 * x, full.width - 1), sx1 = std::min(2 * x + 1, full.width - 1);
+      const uint8_t *a = full.At(sx0, sy0), *b = full.At(sx1, sy0), *c = full.At(sx0, sy1),
+                    *d = full.At(sx1, sy1);
+      uint8_t* out = half.At(x, y);
+      for (int k = 0; k < channels; ++k) {
+        out[k] = static_cast<uint8_t>((a[k] + b[k] + c[k] + d[k] + 2) / 4);
+      }
+    }
+  }
 }
 
 const TextureLibrary::Texture* TextureLibrary::FindTexture(std::string_view name) const {
@@ -132,6 +173,7 @@ SpriteFrame TextureLibrary::Pack(const ImageData& image, const SpriteRecipe& rec
   frame.nativeSize = recipe.nativeSize;
   frame.border = recipe.border;
   frame.borderUv = recipe.border / glm::vec4(recipe.nativeSize, recipe.nativeSize);
+  frame.plainCenter = FindPlainCenter(image, recipe, frame.centerTexel);
   page->x += w;
   page->rowHeight = std::max(page->rowHeight, h);
   return frame;

@@ -24,6 +24,10 @@ struct SpriteFrame {
   glm::vec4 border{0.0f};
   // The borders as fractions of the sprite's width and height.
   glm::vec4 borderUv{0.0f};
+  // Whether every texel inside the borders (the whole picture when it has none) is the same,
+  // and which (premultiplied): such a part can be drawn in a flat colour, with no texel fetched.
+  bool plainCenter = false;
+  glm::u8vec4 centerTexel{0};
 };
 
 // Pictures by name: whole textures (a goods label sheet, the font) and sprites, which are
@@ -56,6 +60,8 @@ class TextureLibrary {
   const std::map<std::string, Texture, std::less<>>& Textures() const { return textures_; }
   // The renderer calls this once it has uploaded the changed rows.
   void MarkUploaded(std::string_view name);
+  // Rows [y0, y1) of `half`, the next smaller mipmap of `full` (a 2x2 box filter).
+  static void Downsample(const ImageData& full, ImageData& half, int y0, int y1);
 
   void AddSprite(std::string name, SpriteRecipe recipe);
   bool HasSprite(std::string_view name) const { return recipes_.count(name) > 0; }

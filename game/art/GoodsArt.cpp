@@ -24,6 +24,9 @@ const glm::vec3 WHITE{1.0f};
 const glm::vec3 METAL{0.8f, 0.81f, 0.85f};
 const glm::vec3 STEM{0.42f, 0.27f, 0.12f};
 const glm::vec3 LEAF{0.3f, 0.62f, 0.22f};
+// Columns round a section. Goods are drawn about 60 pixels wide: sixteen keep a round outline
+// within half a pixel, and a squared-off box spends them on its corners.
+constexpr int SEGMENTS = 16;
 
 // Sections given as (height, x factor, z factor) of the product's size.
 struct Section {
@@ -74,9 +77,11 @@ Plan PlanShape(const GoodsDefinition& g, const UvRegion& label) {
     plan.bands.push_back(b);
   };
   LoftOptions& o = plan.options;
+  // Goods stand on a shelf tilted towards the camera, which never sees their undersides.
+  o.capBottom = false;
   const std::string& shape = g.shape;
   if (shape == "can") {
-    o.segments = 24;
+    o.segments = SEGMENTS;
     band({{0, .86f, .86f}, {.035f, 1, 1}}, METAL, 0.9f);
     band({{.035f, 1, 1}, {.1f, 1, 1}}, body, 0.6f);
     band({{.1f, 1, 1}, {.5f, 1, 1}, {.9f, 1, 1}}, body, 0.55f, true);
@@ -85,7 +90,7 @@ Plan PlanShape(const GoodsDefinition& g, const UvRegion& label) {
     o.bottomColor = o.topColor = METAL;
     o.capGloss = 0.9f;
   } else if (shape == "bottle") {
-    o.segments = 20;
+    o.segments = SEGMENTS;
     band({{0, .9f, .9f}, {.03f, 1, 1}, {.2f, 1, 1}}, body, 0.8f);
     band({{.2f, 1, 1}, {.4f, 1, 1}, {.58f, 1, 1}}, body, 0.45f, true);
     band({{.58f, 1, 1},
@@ -100,7 +105,7 @@ Plan PlanShape(const GoodsDefinition& g, const UvRegion& label) {
     o.bottomColor = body;
     o.topColor = accent;
   } else if (shape == "jar") {
-    o.segments = 24;
+    o.segments = SEGMENTS;
     o.exponent = 2.2f;
     band({{0, .92f, .92f}, {.03f, 1, 1}, {.12f, 1, 1}}, body, 0.85f);
     band({{.12f, 1, 1}, {.37f, 1, 1}, {.62f, 1, 1}}, body, 0.4f, true);
@@ -111,7 +116,7 @@ Plan PlanShape(const GoodsDefinition& g, const UvRegion& label) {
     o.topColor = accent;
     o.capGloss = 0.5f;
   } else if (shape == "box") {
-    o.segments = 28;
+    o.segments = SEGMENTS;
     o.exponent = 12.0f;
     band({{0, 1, 1}, {.06f, 1, 1}}, body, 0.2f);
     band({{.06f, 1, 1}, {.5f, 1, 1}, {.94f, 1, 1}}, body, 0.25f, true);
@@ -119,7 +124,7 @@ Plan PlanShape(const GoodsDefinition& g, const UvRegion& label) {
     o.bottomColor = o.topColor = body;
     o.capGloss = 0.2f;
   } else if (shape == "carton") {
-    o.segments = 28;
+    o.segments = SEGMENTS;
     o.exponent = 12.0f;
     band({{0, 1, 1}, {.05f, 1, 1}}, body, 0.2f);
     band({{.05f, 1, 1}, {.37f, 1, 1}, {.68f, 1, 1}}, body, 0.25f, true);
@@ -129,7 +134,7 @@ Plan PlanShape(const GoodsDefinition& g, const UvRegion& label) {
     o.bottomColor = body;
     o.topColor = accent;
   } else if (shape == "cup") {
-    o.segments = 24;
+    o.segments = SEGMENTS;
     band({{0, .7f, .7f}, {.04f, .74f, .74f}}, body, 0.4f);
     band({{.04f, .74f, .74f}, {.44f, .85f, .85f}, {.84f, .96f, .96f}}, body, 0.4f, true);
     band({{.84f, .96f, .96f}, {.88f, 1, 1}, {.93f, 1, 1}, {.95f, .97f, .97f}}, body, 0.4f);
@@ -137,7 +142,7 @@ Plan PlanShape(const GoodsDefinition& g, const UvRegion& label) {
     o.topColor = glm::mix(accent, METAL, 0.35f);
     o.capGloss = 0.8f;
   } else if (shape == "tube") {
-    o.segments = 20;
+    o.segments = SEGMENTS;
     o.exponent = 2.4f;
     band({{0, .38f, .42f}, {.13f, .4f, .44f}}, accent, 0.4f);
     band({{.13f, .44f, .48f}, {.16f, .8f, .8f}, {.22f, .95f, .92f}}, body, 0.55f);
@@ -146,7 +151,7 @@ Plan PlanShape(const GoodsDefinition& g, const UvRegion& label) {
     o.bottomColor = accent;
     o.topColor = body;
   } else if (shape == "bag") {
-    o.segments = 24;
+    o.segments = SEGMENTS;
     o.exponent = 3.0f;
     band({{0, .96f, .08f}, {.06f, .97f, .3f}}, body, 0.6f);
     band({{.06f, .98f, .32f}, {.2f, 1, .8f}, {.45f, 1, 1}, {.7f, 1, .8f}, {.88f, .98f, .3f}}, body,
@@ -154,7 +159,7 @@ Plan PlanShape(const GoodsDefinition& g, const UvRegion& label) {
     band({{.88f, .97f, .22f}, {.93f, .98f, .1f}, {1, .98f, .06f}}, body, 0.6f);
     o.bottomColor = o.topColor = body;
   } else if (shape == "cone") {
-    o.segments = 24;
+    o.segments = SEGMENTS;
     plan.cone = true;
     band({{0, .98f, .98f}, {.06f, 1, 1}}, accent, 0.3f);
     band({{.06f, 1, 1}, {.3f, .78f, .78f}, {.5f, .58f, .58f}}, body, 0.35f, true);
@@ -164,12 +169,12 @@ Plan PlanShape(const GoodsDefinition& g, const UvRegion& label) {
   } else {
     // Fruit (and anything unknown): a round body with a stem, a leaf and a sticker.
     plan.fruit = true;
-    o.segments = 22;
+    o.segments = SEGMENTS;
     LoftBand skin;
     skin.color = body;
     skin.gloss = 0.55f;
     skin.uv = PlainUv();
-    const int rings = 11;
+    const int rings = 8;
     for (int i = 0; i <= rings; ++i) {
       const float phi = PI * static_cast<float>(i) / rings;
       float y = 0.45f * (1.0f - std::cos(phi));
@@ -338,7 +343,7 @@ engine::MeshData GoodsArt::BuildMesh(const GoodsDefinition& g, int tile) {
     UvRegion sticker{tileUv.At({0.5f - half, 0.0f}), tileUv.At({0.5f + half, 1.0f})};
     const float y = 0.47f * h;
     builder.AddDisc({0, y, rz * 1.005f}, {0, 0.05f, 1}, std::min(rx, h * 0.5f) * 0.42f, WHITE, 0.3f,
-                    sticker, 16);
+                    sticker, 12);
   }
   if (plan.cone) {
     builder.AddEllipsoid({0, 0.86f * h, 0}, glm::vec3(0.15f * g.size.x), g.accent, 0.2f, PlainUv(),

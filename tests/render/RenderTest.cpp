@@ -100,6 +100,10 @@ class RenderTest : public ::testing::Test {
     return glm::vec2(camera->WorldToScreenPoint(item.GetTransform().TransformPoint(local)));
   }
 
+  // Whether the item's front shows one of its product's colours (body, label or mark).
+  bool ShowsItsColours(const engine::ImageData& image, const engine::GameObject& item,
+                       const game::GoodsDefinition& g) const;
+
   inline static engine::OffscreenContext* context_ = nullptr;
   inline static std::string reason_;
   std::unique_ptr<engine::Runtime> runtime;
@@ -118,6 +122,21 @@ float ChromaDistance(glm::vec3 a, glm::vec3 b) {
   const float sa = a.r + a.g + a.b, sb = b.r + b.g + b.b;
   if (sa < 0.05f || sb < 0.05f) return std::fabs(sa - sb);
   return glm::length(a / sa - b / sb);
+}
+
+bool RenderTest::ShowsItsColours(const engine::ImageData& image, const engine::GameObject& item,
+                                 const game::GoodsDefinition& g) const {
+  const glm::vec2 at = FrontOf(item, g);
+  float best = 1e9f;
+  for (int dy = -4; dy <= 4; dy += 2) {
+    for (int dx = -4; dx <= 4; dx += 2) {
+      const glm::vec3 seen = PixelAt(image, at + glm::vec2(dx, dy));
+      for (glm::vec3 expected : {g.color, g.accent, game::GoodsArt::MarkColor(g)}) {
+        best = std::min(best, ChromaDistance(seen, expected));
+      }
+    }
+  }
+  return best < 0.06f;
 }
 
 // Level 1 (three triple shelves, the tutorial pair) and level 15 (the first single shelf).
@@ -143,22 +162,13 @@ TEST_P(BoardColours, FrontGoodsShowTheirProductsColoursWhereTheCameraSeesThem) {
     const game::GoodsDefinition* g = catalog.Find(item.product);
     ASSERT_NE(g, nullptr);
     ++front;
-    const glm::vec2 at = FrontOf(*item.object, *g);
-    float best = 1e9f;
-    for (int dy = -4; dy <= 4; dy += 2) {
-      for (int dx = -4; dx <= 4; dx += 2) {
-        const glm::vec3 seen = PixelAt(image, at + glm::vec2(dx, dy));
-        for (glm::vec3 expected : {g->color, g->accent, game::GoodsArt::MarkColor(*g)}) {
-          best = std::min(best, ChromaDistance(seen, expected));
-        }
-      }
-    }
-    if (best < 0.06f) ++matched;
+    const bool shows = ShowsItsColours(image, *item.object, *g);
+    if (shows) ++matched;
     const auto* shelf = item.object->GetTransform().Parent();
     while (shelf && !shelf->Owner().GetComponent<game::ShelfController>()) shelf = shelf->Parent();
     if (shelf && shelf->Owner().GetComponent<game::ShelfController>()->type ==
                      game::ShelfController::ShelfType::SINGLE) {
-      sawSingle = sawSingle || best < 0.06f;
+      sawSingle = sawSingle || shows;
     }
   }
   ASSERT_GT(front, 0);
@@ -170,6 +180,59 @@ TEST_P(BoardColours, FrontGoodsShowTheirProductsColoursWhereTheCameraSeesThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, BoardColours, ::testing::Values(1, 15));
+
+// Labels are painted into the shared sheet as goods first show, long after the sheet and its
+// smaller mipmaps went up; goods drawn this small read those mipmaps.
+TEST_F(RenderTest, GoodsShownAfterTheFirstFrameShowTheirOwnLabels) {
+  Start(1);
+  if (HasFatalFailure()) return;
+  Render();
+  std::set<int> shown;
+  for (const auto& item : items) shown.insert(item.product);
+  std::vector<const game::GoodsDefinition*> unseen;
+  for (const auto& g : catalog.goods) {
+    if (!shown.count(g.id)) unseen.push_back(&g);
+  }
+  int front = 0, matched = 0;
+  for (const auto& item : items) {
+    if (!item.front || static_cast<size_t>(front) >= unseen.size()) continue;
+    const game::GoodsDefinition& g = *unseen[static_cast<size_t>(front++)];
+    item.object->GetComponent<engine::MeshRenderer>()->mesh = "goods/" + std::to_string(g.id);
+  }
+  ASSERT_GT(front, 0);
+  const engine::ImageData image = Render();
+  front = 0;
+  for (const auto& item : items) {
+    if (!item.front || static_cast<size_t>(front) >= unseen.size()) continue;
+    matched += ShowsItsColours(image, *item.object, *unseen[static_cast<size_t>(front++)]);
+  }
+  EXPECT_GE(matched * 10, front * 9) << matched << " of " << front << " goods";
+}
+
+// The top bar is drawn see-through; its flat middle is drawn without its picture.
+TEST_F(RenderTest, APanelsFlatMiddleBlendsItsColourOverTheBoard) {
+  Start(1);
+  if (HasFatalFailure()) return;
+  const std::string path = "UI/GameView/TopBar";
+  auto* bar = harness->Get<engine::Image>(path);
+  ASSERT_NE(bar, nullptr);
+  auto centre = harness->ScreenPointOf(path);
+  ASSERT_TRUE(centre.ok()) << centre.message();
+  const float scale = engine::Canvas::InDrawOrder(runtime->GetScene()).front()->ScaleFactor();
+  // Between the pause button and the timer, clear of the borders.
+  const glm::vec2 at = *centre + glm::vec2(-0.25f, 0.0f) * bar->GetRectTransform()->Size() * scale;
+  const float alpha = bar->EffectiveAlpha();
+  ASSERT_GT(alpha, 0.5f);
+  ASSERT_LT(alpha, 0.99f);
+  const glm::vec3 drawn = PixelAt(Render(), at);
+  const glm::vec4 color = bar->color;
+  bar->color.a = 0.0f;
+  const glm::vec3 behind = PixelAt(Render(), at);
+  bar->color = color;
+  const glm::vec3 expected = glm::vec3(color) * alpha + behind * (1.0f - alpha);
+  for (int c = 0; c < 3; ++c) EXPECT_NEAR(drawn[c], expected[c], 0.02f) << "channel " << c;
+  EXPECT_GT(glm::length(drawn - behind), 0.1f) << "the bar is not drawn";
+}
 
 TEST_F(RenderTest, ShadedGoodsAreDrawnDarkerThanLitOnes) {
   Start(1);

@@ -4,11 +4,13 @@
 // renderer to see the budget of a small machine:
 //   LP_NUM_THREADS=2 taskset -c 0,1 shelfwise_render_bench [frames] [level] [WxH]
 #include <GLES3/gl3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -17,6 +19,7 @@
 #include "engine/gl/Renderer.h"
 #include "engine/harness/Harness.h"
 #include "engine/runtime/Runtime.h"
+#include "game/art/FontCache.h"
 #include "game/art/GameArt.h"
 #include "game/data/ContentRecords.h"
 #include "game/scene/GameApp.h"
@@ -27,6 +30,14 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 double Ms(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+// CPU time of the whole process (every rasteriser thread) or of this thread alone. On a busy
+// machine wall-clock percentiles wander; the work per frame does not.
+double CpuMs(clockid_t clock) {
+  timespec t{};
+  clock_gettime(clock, &t);
+  return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
 
 double Percentile(std::vector<double> v, double p) {
   std::sort(v.begin(), v.end());
@@ -62,9 +73,17 @@ int main(int argc, char** argv) {
     return 1;
   }
   const double started = Ms(Clock::now() - start);
+  // The art as the desktop prepares it, the glyph bake kept next to the program.
   engine::ArtLibrary art;
   auto goods = game::LoadGoodsCatalog(runtime.GetResources());
-  engine::Status built = game::GameArt::Build(art, goods ? *goods : game::GoodsCatalog{});
+  char self[4096];
+  const ssize_t length = readlink("/proc/self/exe", self, sizeof(self) - 1);
+  const std::string program = length > 0 ? std::string(self, static_cast<size_t>(length)) : "";
+  const std::string cache = program.substr(0, program.rfind('/') + 1) + "font.atlas.cache";
+  engine::Status built =
+      std::getenv("SHELFWISE_BENCH_BAKE")
+          ? game::GameArt::Build(art, goods ? *goods : game::GoodsCatalog{})
+          : game::FontCache::Build(art, goods ? *goods : game::GoodsCatalog{}, cache, {program});
   if (!built) std::fprintf(stderr, "render bench: %s\n", built.message().c_str());
   const double artBuilt = Ms(Clock::now() - start);
   engine::Renderer renderer(art);
@@ -88,6 +107,8 @@ int main(int argc, char** argv) {
 
   std::vector<double> times, logic;
   times.reserve(static_cast<size_t>(frames));
+  const double processStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
+  const double threadStart = CpuMs(CLOCK_THREAD_CPUTIME_ID);
   const Clock::time_point loopStart = Clock::now();
   for (int i = 0; i < frames; ++i) {
     const Clock::time_point t0 = Clock::now();
@@ -98,6 +119,8 @@ int main(int argc, char** argv) {
     times.push_back(Ms(Clock::now() - t0));
   }
   const double total = Ms(Clock::now() - loopStart);
+  const double processCpu = (CpuMs(CLOCK_PROCESS_CPUTIME_ID) - processStart) / frames;
+  const double threadCpu = (CpuMs(CLOCK_THREAD_CPUTIME_ID) - threadStart) / frames;
   const engine::RenderStats& s = renderer.Stats();
   std::printf("level %d at %dx%d: %d meshes, %d triangles, %d draw calls, %d graphics, %d glyphs\n",
               level, width, height, s.meshInstances, s.triangles, s.drawCalls, s.graphics,
@@ -110,5 +133,7 @@ int main(int argc, char** argv) {
               1000.0 * frames / total, Percentile(times, 0.5), Percentile(times, 0.95),
               Percentile(times, 0.99));
   std::printf("of which the game's own frame: p50 %.2f ms\n", Percentile(logic, 0.5));
+  std::printf("CPU per frame: %.2f ms in all threads, %.2f ms in the main thread\n", processCpu,
+              threadCpu);
   return 0;
 }
