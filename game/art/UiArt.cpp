@@ -114,6 +114,18 @@ std::vector<SpriteRecipe> UiArt::Shapes() {
                  p.Fill(band, Ink::Vertical(-0.6f, glm::vec4(0.86f, 0.86f, 0.86f, 1), 0.7f, WHITE));
                  Ink::Shine(p, band, {0, 0.62f}, {hx, 0.3f}, 0.3f);
                }});
+  r.push_back({Sprites::WEDGE, {256, 256}, {256, 256}, {0, 0, 0, 0}, [](Painter& p) {
+                 std::vector<glm::vec2> fan = {{0, 0}};
+                 for (int i = 0; i <= 6; ++i) {
+                   const float a = PI * (0.5f - 1.0f / 6.0f + static_cast<float>(i) / 18.0f);
+                   fan.push_back(1.05f * glm::vec2(std::cos(a), std::sin(a)));
+                 }
+                 Shape wedge = Shape::Polygon(fan).Intersect(Shape::Circle({0, 0}, 0.98f));
+                 p.Fill(wedge, engine::RadialGradient({0, 0}, 0.98f, glm::vec4(0.82f, 0.82f, 0.82f, 1),
+                                                      WHITE));
+                 // A light seam along both straight edges keeps neighbouring segments apart.
+                 p.Stroke(wedge, 0.02f, glm::vec4(1, 1, 1, 0.9f));
+               }});
   r.push_back({Sprites::WHITE, {8, 8}, {8, 8}, {0, 0, 0, 0}, [](Painter& p) { p.Clear(WHITE); }});
   r.push_back({Sprites::SHADOW, {128, 128}, {128, 128}, {0, 0, 0, 0}, [](Painter& p) {
                  p.Fill(Shape::Circle({0, 0}, 1.0f),

@@ -1,8 +1,6 @@
 #include "game/scene/Layouts.h"
 #include "game/scene/Sprites.h"
 #include "game/views/AlbumView.h"
-#include "game/views/PopupView.h"
-#include "game/views/RateView.h"
 #include "game/views/RewardRankView.h"
 #include "game/views/StoreView.h"
 #include "game/views/UnlockStampView.h"
@@ -14,16 +12,6 @@ template <class View>
 View* AttachView(const UiKit::Popup& popup) {
   auto* view = popup.root->Owner().template AddComponent<View>();
   view->canvasGroup = popup.root;
-  return view;
-}
-
-// A pop-up whose only way out is its close button.
-template <class View>
-View* ClosablePopup(SceneContext& context, const std::string& name, const std::string& title) {
-  UiKit::Popup popup = context.ui.PopupFrame(name, *context.canvas, title, {600.0f, 520.0f});
-  View* view = AttachView<View>(popup);
-  context.ui.Button("CloseButton", *popup.body, Palette::GREEN, Anchor::BOTTOM, {300.0f, 110.0f},
-                    {0.0f, 90.0f}, "OK", [view] { view->Close(); });
   return view;
 }
 
@@ -99,32 +87,6 @@ RewardRankView* BuildRewardRankView(SceneContext& context) {
                                  {250.0f, 110.0f}, {135.0f, 90.0f}, "x2", [view] {
                                    view->GetCoinX2();
                                  }, Sprites::AD);
-  return view;
-}
-
-RewardVictoryView* BuildRewardVictoryView(SceneContext& context) {
-  return ClosablePopup<RewardVictoryView>(context, "RewardVictoryView", "Victory chest");
-}
-
-LuckyWheelView* BuildLuckyWheelView(SceneContext& context) {
-  return ClosablePopup<LuckyWheelView>(context, "LuckyWheelView", "Lucky wheel");
-}
-
-RewardAchievementView* BuildRewardAchievementView(SceneContext& context) {
-  return ClosablePopup<RewardAchievementView>(context, "RewardAchievementView", "Rewards");
-}
-
-SettingView* BuildSettingView(SceneContext& context) {
-  return ClosablePopup<SettingView>(context, "SettingView", "Settings");
-}
-
-RateView* BuildRateView(SceneContext& context) {
-  UiKit::Popup popup = context.ui.PopupFrame("RateView", *context.canvas, "Enjoying it?", {600.0f, 480.0f});
-  auto* view = AttachView<RateView>(popup);
-  context.ui.Button("RateButton", *popup.body, Palette::GREEN, Anchor::BOTTOM, {240.0f, 110.0f},
-                    {-135.0f, 90.0f}, "Rate", [view] { view->Rate(); });
-  context.ui.Button("NoButton", *popup.body, Palette::GREY, Anchor::BOTTOM, {240.0f, 110.0f},
-                    {135.0f, 90.0f}, "Later", [view] { view->No(); });
   return view;
 }
 

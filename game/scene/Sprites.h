@@ -19,6 +19,8 @@ inline constexpr const char* BANNER = "ui/banner";
 inline constexpr const char* WHITE = "ui/white";
 inline constexpr const char* SHADOW = "ui/shadow";
 inline constexpr const char* CURTAIN = "ui/curtain";
+// One sixth of a disc with its tip at the picture's centre, pointing up: a wheel segment.
+inline constexpr const char* WEDGE = "ui/wedge";
 
 // Icons, drawn in their own colours.
 inline constexpr const char* COIN = "icon/coin";

@@ -8,7 +8,8 @@
 #include "game/managers/AudioManager.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/UIManager.h"
-#include "game/views/PopupView.h"
+#include "game/views/LuckyWheelView.h"
+#include "game/views/RewardVictoryView.h"
 #include "game/views/UnlockStampView.h"
 
 namespace game {

@@ -73,7 +73,8 @@ int main(int argc, char** argv) {
              fs::copy_options::recursive | fs::copy_options::update_existing, ec);
     if (ec) Problem((source / folder).string() + ": cannot be copied: " + ec.message());
   }
-  for (const char* file : {"ProductSets.json", "GamePlaySetting.json", "AdsSetting.json"}) {
+  for (const char* file : {"ProductSets.json", "GamePlaySetting.json", "AdsSetting.json",
+                           "Links.json"}) {
     fs::copy_file(source / file, output / file, fs::copy_options::update_existing, ec);
     if (ec) Problem((source / file).string() + ": cannot be copied: " + ec.message());
   }

@@ -2,7 +2,8 @@
 
 #include "engine/platform/KeyValueStore.h"
 #include "game/managers/AdsControl.h"
-#include "game/views/PopupView.h"
+#include "game/views/LuckyWheelView.h"
+#include "game/views/RewardVictoryView.h"
 #include "game/views/WinView.h"
 #include "tests/game/views/ViewFixture.h"
 

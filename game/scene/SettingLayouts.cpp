@@ -1,0 +1,123 @@
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/resources/Resources.h"
+#include "game/scene/Layouts.h"
+#include "game/scene/Sprites.h"
+#include "game/views/RateView.h"
+#include "game/views/SettingView.h"
+
+namespace game {
+namespace {
+
+// content/Links.json: the addresses the settings view opens.
+constexpr const char* LINKS_PATH = "Links";
+
+template <class View>
+View* AttachView(const UiKit::Popup& popup) {
+  auto* view = popup.root->Owner().template AddComponent<View>();
+  view->canvasGroup = popup.root;
+  return view;
+}
+
+// Every address must be there and be a text; an empty text is allowed (a link not set yet).
+engine::Status ReadLinks(const engine::Resources& resources, SettingView& view) {
+  auto loaded = resources.LoadJson(LINKS_PATH);
+  if (!loaded) return engine::Error{loaded.message()};
+  auto file = resources.FilePath(LINKS_PATH);
+  const std::string where = file ? *file : std::string(LINKS_PATH);
+  if (!loaded->is_object()) return engine::Error{where + ": must be a JSON object"};
+  const std::pair<const char*, std::string*> fields[] = {{"androidGameUrl", &view.androidGameUrl},
+                                                         {"termUrl", &view.termUrl},
+                                                         {"privacyUrl", &view.privacyUrl},
+                                                         {"contactUrl", &view.contactUrl}};
+  for (auto [name, out] : fields) {
+    auto value = loaded->find(name);
+    if (value == loaded->end() || !value->is_string()) {
+      return engine::Error{where + ": \"" + name + "\" must be a text"};
+    }
+  }
+  for (auto [name, out] : fields) *out = (*loaded)[name].get<std::string>();
+  return engine::Status::Ok();
+}
+
+// A switch row: the setting's icon and name on the left, an on/off pill on the right that is
+// the button.
+void SwitchRow(UiKit& ui, engine::Transform& body, const std::string& name, const std::string& icon,
+               const std::string& caption, float y, engine::Handle<engine::GameObject>& on,
+               engine::Handle<engine::GameObject>& off, std::function<void()> onClick) {
+  engine::Image* badge = ui.Picture(name + "Icon", body, Sprites::CIRCLE, Palette::BLUE,
+                                    Anchor::CENTER, {96.0f, 96.0f}, {-210.0f, y});
+  ui.Picture("Icon", badge->Owner().GetTransform(), icon, Palette::WHITE, Anchor::CENTER,
+             {58.0f, 58.0f});
+  engine::Text* label = ui.Label(name + "Caption", body, caption, 40.0f, Palette::INK,
+                                 Anchor::CENTER, {220.0f, 60.0f}, {-30.0f, y}, true);
+  label->alignment = engine::Text::Alignment::LEFT;
+
+  engine::GameObject* toggle =
+      ui.Node(name + "Switch", body, Anchor::CENTER, {160.0f, 76.0f}, {185.0f, y});
+  toggle->AddComponent<engine::Button>()->AddListener(std::move(onClick));
+  engine::Transform& t = toggle->GetTransform();
+  auto state = [&](const char* part, glm::vec4 colour, const char* text) {
+    engine::Image* pill =
+        ui.Picture(part, t, Sprites::PILL, colour, Anchor::CENTER, {160.0f, 76.0f});
+    pill->type = engine::Image::Type::SLICED;
+    pill->preserveAspect = false;
+    ui.Label("Label", pill->Owner().GetTransform(), text, 34.0f, Palette::WHITE, Anchor::CENTER,
+             {140.0f, 60.0f}, {0.0f, 2.0f}, true);
+    return &pill->Owner();
+  };
+  on = state("On", Palette::GREEN, "ON");
+  off = state("Off", Palette::GREY, "OFF");
+  off->SetActive(false);
+}
+
+}  // namespace
+
+SettingView* BuildSettingView(SceneContext& context) {
+  UiKit& ui = context.ui;
+  UiKit::Popup popup = ui.PopupFrame("SettingView", *context.canvas, "Settings", {620.0f, 1040.0f});
+  auto* view = AttachView<SettingView>(popup);
+  engine::Transform& body = *popup.body;
+  if (engine::Status links = ReadLinks(context.runtime.GetResources(), *view); !links) {
+    // The settings still work; the link buttons open nothing useful until the file is mended.
+    engine::Log::Error(links.message());
+  }
+
+  SwitchRow(ui, body, "Music", Sprites::MUSIC, "Music", 320.0f, view->musicOn, view->musicOff,
+            [view] { view->ToggleMusic(); });
+  SwitchRow(ui, body, "Sound", Sprites::SOUND, "Sound", 205.0f, view->soundOn, view->soundOff,
+            [view] { view->ToggleSound(); });
+  SwitchRow(ui, body, "Vibration", Sprites::VIBRATION, "Vibration", 90.0f, view->vibrationOn,
+            view->vibrationOff, [view] { view->ToggleHaptic(); });
+
+  ui.Button(
+      "RateButton", body, Palette::ORANGE, Anchor::CENTER, {500.0f, 100.0f}, {0.0f, -40.0f},
+      "Rate us", [view] { view->Rate(); }, Sprites::STAR);
+  ui.Button("TermsButton", body, Palette::BLUE, Anchor::CENTER, {245.0f, 90.0f}, {-127.5f, -155.0f},
+            "Terms", [view] { view->Term(); });
+  ui.Button("PrivacyButton", body, Palette::BLUE, Anchor::CENTER, {245.0f, 90.0f},
+            {127.5f, -155.0f}, "Privacy", [view] { view->Policy(); });
+  ui.Button("ContactButton", body, Palette::BLUE, Anchor::CENTER, {500.0f, 90.0f}, {0.0f, -260.0f},
+            "Contact us", [view] { view->ContactUs(); });
+  ui.Button("QuitButton", body, Palette::RED, Anchor::CENTER, {500.0f, 90.0f}, {0.0f, -365.0f},
+            "Quit game", [view] { view->QuitGame(); });
+  view->txtVersionNumber = ui.Label("Version", body, "", 28.0f, Palette::INK, Anchor::BOTTOM,
+                                    {500.0f, 40.0f}, {0.0f, 30.0f});
+  ui.IconButton("CloseButton", body, Sprites::CLOSE, Palette::RED, Anchor::TOP_RIGHT, 84.0f,
+                {30.0f, 30.0f}, [view] { view->HideView(); });
+  return view;
+}
+
+RateView* BuildRateView(SceneContext& context) {
+  UiKit::Popup popup =
+      context.ui.PopupFrame("RateView", *context.canvas, "Enjoying it?", {600.0f, 480.0f});
+  auto* view = AttachView<RateView>(popup);
+  context.ui.Button("RateButton", *popup.body, Palette::GREEN, Anchor::BOTTOM, {240.0f, 110.0f},
+                    {-135.0f, 90.0f}, "Rate", [view] { view->Rate(); });
+  context.ui.Button("NoButton", *popup.body, Palette::GREY, Anchor::BOTTOM, {240.0f, 110.0f},
+                    {135.0f, 90.0f}, "Later", [view] { view->No(); });
+  return view;
+}
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/ui/Text.h"
+#include "game/views/BaseView.h"
+
+namespace game {
+
+// The settings pop-up of the home screen: the music, sound and vibration switches, the links
+// (rating, terms, privacy, contact), the version and the way out of the app.
+class SettingView : public BaseView {
+ public:
+  static constexpr const char* VERSION_PREFIX = "Version ";
+
+  // Set when the scene is built.
+  engine::Handle<engine::GameObject> musicOn;
+  engine::Handle<engine::GameObject> musicOff;
+  engine::Handle<engine::GameObject> soundOn;
+  engine::Handle<engine::GameObject> soundOff;
+  engine::Handle<engine::GameObject> vibrationOn;
+  engine::Handle<engine::GameObject> vibrationOff;
+  std::string androidGameUrl;
+  std::string termUrl;
+  std::string privacyUrl;
+  std::string contactUrl;
+  engine::Handle<engine::Text> txtVersionNumber;
+
+  // Redraws the switches from the audio manager and writes the version line.
+  void InitView() override;
+  void ShowView() override;
+  void HideView() override;
+
+  // Buttons.
+  void ToggleMusic();
+  void ToggleSound();
+  void ToggleHaptic();
+  void Rate();
+  void Term();
+  void Policy();
+  void ContactUs();
+  void QuitGame();
+
+ private:
+  void Open(const std::string& url);
+};
+
+}  // namespace game
