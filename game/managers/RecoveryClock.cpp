@@ -19,7 +19,9 @@ constexpr char HOURS_FORMAT[] = "%d hour%s";
 constexpr const char* PLURAL_SUFFIX = "s";
 
 std::string TwoDigits(int64_t value) {
-  return value < 10 ? "0" + std::to_string(value) : std::to_string(value);
+  char digits[24];
+  std::snprintf(digits, sizeof(digits), "%02lld", static_cast<long long>(value));
+  return digits;
 }
 
 int64_t WholeMilliseconds(double seconds) {
