@@ -5,6 +5,7 @@
 #include "game/managers/GameManager.h"
 #include "game/managers/UIManager.h"
 #include "game/views/CoinView.h"
+#include "game/views/RewardAchievementView.h"
 
 namespace game {
 
@@ -14,7 +15,7 @@ void RewardRankView::ShowView() {
   if (audio && audio->openGiftSound) audio->openGiftSound->Play();
   GameManager* manager = GameManager::Instance();
   manager->currentState = GAME_STATE::IN_GAME_POPUP;
-  if (coinTxt) coinTxt->text = "x" + std::to_string(manager->gamePlaySetting.rankRewardBonus);
+  if (coinTxt) coinTxt->text = RewardAchievementView::AMOUNT_PREFIX + std::to_string(manager->gamePlaySetting.rankRewardBonus);
 }
 
 void RewardRankView::HideView() {
