@@ -209,6 +209,23 @@ void GameManager::AddFreeze(int amount) {
   uiManager->gameView->RefreshBoosters();
 }
 
+void GameManager::AddReward(RewardModel::RewardType type, int amount) {
+  switch (type) {
+    case RewardModel::RewardType::COIN:
+      AddCoin(amount);
+      break;
+    case RewardModel::RewardType::HINT:
+      AddHint(amount);
+      break;
+    case RewardModel::RewardType::SHUFFLE:
+      AddShuffle(amount);
+      break;
+    case RewardModel::RewardType::FREEZE:
+      AddFreeze(amount);
+      break;
+  }
+}
+
 void GameManager::TryUnlockAlbumCard() {
   engine::Random& random = *GetServices().random;
   const int card = random.Range(0, 8);

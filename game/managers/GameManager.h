@@ -3,6 +3,7 @@
 #include "engine/core/Handle.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/data/GamePlaySetting.h"
+#include "game/data/RewardModel.h"
 #include "game/managers/GameState.h"
 #include "game/managers/Singleton.h"
 
@@ -75,6 +76,8 @@ class GameManager : public Singleton<GameManager> {
   void AddHint(int amount);
   void AddShuffle(int amount);
   void AddFreeze(int amount);
+  // A reward of any kind, paid with the wallet operation of its kind.
+  void AddReward(RewardModel::RewardType type, int amount);
   void TryUnlockAlbumCard();
 
   // Set when a level could not be built from its content: the message, for tools and tests.

@@ -105,21 +105,7 @@ void LuckyWheelView::ShowSpinResult() {
   const Segment& segment = SEGMENTS[static_cast<size_t>(resultIndex_)];
   if (rewardIcon) rewardIcon->sprite = PictureOf(segment.type);
   if (rewardValueTxt) rewardValueTxt->text = AmountText(segment);
-  GameManager* manager = GameManager::Instance();
-  switch (segment.type) {
-    case RewardType::COIN:
-      manager->AddCoin(segment.amount);
-      break;
-    case RewardType::HINT:
-      manager->AddHint(segment.amount);
-      break;
-    case RewardType::SHUFFLE:
-      manager->AddShuffle(segment.amount);
-      break;
-    case RewardType::FREEZE:
-      manager->AddFreeze(segment.amount);
-      break;
-  }
+  GameManager::Instance()->AddReward(segment.type, segment.amount);
 
   const bool spinsRemain = spinsLeft_ > 0;
   ShowButtons(false, spinsRemain, !spinsRemain, spinsRemain);

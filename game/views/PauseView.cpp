@@ -2,24 +2,15 @@
 
 #include "game/managers/AudioManager.h"
 #include "game/managers/GameManager.h"
+#include "game/views/SettingSwitch.h"
 
 namespace game {
-namespace {
-
-void ShowSwitch(const engine::Handle<engine::GameObject>& on,
-                const engine::Handle<engine::GameObject>& off, bool isOn) {
-  if (on) on->SetActive(isOn);
-  if (off) off->SetActive(!isOn);
-}
-
-}  // namespace
-
 void PauseView::InitView() {
   AudioManager* audio = AudioManager::instance.Get();
   if (!audio) return;
-  ShowSwitch(musicOn, musicOff, audio->musicState == 1);
-  ShowSwitch(soundOn, soundOff, audio->soundState == 1);
-  ShowSwitch(vibrationOn, vibrationOff, audio->hapticState == 1);
+  SettingSwitch::Show(musicOn, musicOff, audio->musicState == 1);
+  SettingSwitch::Show(soundOn, soundOff, audio->soundState == 1);
+  SettingSwitch::Show(vibrationOn, vibrationOff, audio->hapticState == 1);
 }
 
 void PauseView::HideView() {
@@ -69,25 +60,22 @@ void PauseView::BackToHome() {
 void PauseView::ToggleSound() {
   AudioManager* audio = AudioManager::instance.Get();
   if (!audio) return;
-  const bool on = audio->soundState != 1;
-  ShowSwitch(soundOn, soundOff, on);
-  audio->SetSound(on);
+  SettingSwitch::Toggle(audio->soundState == 1, soundOn, soundOff,
+                        [audio](bool on) { audio->SetSound(on); });
 }
 
 void PauseView::ToggleMusic() {
   AudioManager* audio = AudioManager::instance.Get();
   if (!audio) return;
-  const bool on = audio->musicState != 1;
-  ShowSwitch(musicOn, musicOff, on);
-  audio->SetMusic(on);
+  SettingSwitch::Toggle(audio->musicState == 1, musicOn, musicOff,
+                        [audio](bool on) { audio->SetMusic(on); });
 }
 
 void PauseView::ToggleHaptic() {
   AudioManager* audio = AudioManager::instance.Get();
   if (!audio) return;
-  const bool on = audio->hapticState != 1;
-  ShowSwitch(vibrationOn, vibrationOff, on);
-  audio->SetHaptic(on);
+  SettingSwitch::Toggle(audio->hapticState == 1, vibrationOn, vibrationOff,
+                        [audio](bool on) { audio->SetHaptic(on); });
 }
 
 }  // namespace game

@@ -104,22 +104,8 @@ void RewardAchievementView::Claim() {
 
 void RewardAchievementView::PayRewards() {
   GameManager* manager = GameManager::Instance();
-  for (const RewardModel& reward : rewardList) {
-    switch (reward.rewardType) {
-      case RewardType::COIN:
-        manager->AddCoin(reward.rewardValue);
-        break;
-      case RewardType::HINT:
-        manager->AddHint(reward.rewardValue);
-        break;
-      case RewardType::SHUFFLE:
-        manager->AddShuffle(reward.rewardValue);
-        break;
-      case RewardType::FREEZE:
-        manager->AddFreeze(reward.rewardValue);
-        break;
-    }
-  }
+  for (const RewardModel& reward : rewardList)
+    manager->AddReward(reward.rewardType, reward.rewardValue);
 }
 
 }  // namespace game

@@ -3,23 +3,14 @@
 #include "engine/core/Services.h"
 #include "engine/platform/AppServices.h"
 #include "game/managers/AudioManager.h"
+#include "game/views/SettingSwitch.h"
 
 namespace game {
-namespace {
-
-void ShowSwitch(const engine::Handle<engine::GameObject>& on,
-                const engine::Handle<engine::GameObject>& off, bool isOn) {
-  if (on) on->SetActive(isOn);
-  if (off) off->SetActive(!isOn);
-}
-
-}  // namespace
-
 void SettingView::InitView() {
   if (AudioManager* audio = AudioManager::instance.Get()) {
-    ShowSwitch(musicOn, musicOff, audio->musicState != 0);
-    ShowSwitch(soundOn, soundOff, audio->soundState != 0);
-    ShowSwitch(vibrationOn, vibrationOff, audio->hapticState != 0);
+    SettingSwitch::Show(musicOn, musicOff, audio->musicState != 0);
+    SettingSwitch::Show(soundOn, soundOff, audio->soundState != 0);
+    SettingSwitch::Show(vibrationOn, vibrationOff, audio->hapticState != 0);
   }
   if (txtVersionNumber) txtVersionNumber->text = VERSION_PREFIX + GetServices().app->Version();
 }
@@ -38,25 +29,22 @@ void SettingView::HideView() {
 void SettingView::ToggleMusic() {
   AudioManager* audio = AudioManager::instance.Get();
   if (!audio) return;
-  const bool on = audio->musicState == 0;
-  ShowSwitch(musicOn, musicOff, on);
-  audio->SetMusic(on);
+  SettingSwitch::Toggle(audio->musicState != 0, musicOn, musicOff,
+                        [audio](bool on) { audio->SetMusic(on); });
 }
 
 void SettingView::ToggleSound() {
   AudioManager* audio = AudioManager::instance.Get();
   if (!audio) return;
-  const bool on = audio->soundState == 0;
-  ShowSwitch(soundOn, soundOff, on);
-  audio->SetSound(on);
+  SettingSwitch::Toggle(audio->soundState != 0, soundOn, soundOff,
+                        [audio](bool on) { audio->SetSound(on); });
 }
 
 void SettingView::ToggleHaptic() {
   AudioManager* audio = AudioManager::instance.Get();
   if (!audio) return;
-  const bool on = audio->hapticState == 0;
-  ShowSwitch(vibrationOn, vibrationOff, on);
-  audio->SetHaptic(on);
+  SettingSwitch::Toggle(audio->hapticState != 0, vibrationOn, vibrationOff,
+                        [audio](bool on) { audio->SetHaptic(on); });
 }
 
 void SettingView::Open(const std::string& url) {
