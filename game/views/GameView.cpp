@@ -1,6 +1,7 @@
 #include "game/views/GameView.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -39,8 +40,9 @@ std::string GameView::FormatTime(float seconds) {
   const int whole = seconds > 0.0f ? static_cast<int>(std::ceil(seconds - 1e-4f)) : 0;
   const int minutes = whole / 60;
   const int rest = whole % 60;
-  return (minutes < 10 ? "0" : "") + std::to_string(minutes) + ":" + (rest < 10 ? "0" : "") +
-         std::to_string(rest);
+  char text[32];
+  std::snprintf(text, sizeof(text), "%02d:%02d", minutes, rest);
+  return text;
 }
 
 void GameView::InitView() {

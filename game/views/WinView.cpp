@@ -47,7 +47,11 @@ int WinView::MultiplierAt(float x, int current) {
   return current;
 }
 
-std::string WinView::MultiplierLabel(int multiplier) { return "x" + std::to_string(multiplier); }
+std::string WinView::MultiplierLabel(int multiplier) {
+  std::string label = "x";
+  label += std::to_string(multiplier);
+  return label;
+}
 
 void WinView::Start() {
   // Local positions: they stay right when the screen (and so the canvas scale) changes.
