@@ -23,6 +23,18 @@ class UnlockStampView;
 class WinView;
 class FlyingStarRoot;
 
+// A view component on the root of its layout, fading with the root's canvas group.
+template <class View>
+View* AttachView(engine::CanvasGroup& root) {
+  auto* view = root.Owner().template AddComponent<View>();
+  view->canvasGroup = &root;
+  return view;
+}
+template <class View>
+View* AttachView(const UiKit::Popup& popup) {
+  return AttachView<View>(*popup.root);
+}
+
 // One builder per view: creates its objects under the canvas, lays them out, and sets the
 // view's references. Each lives in its own file; the view stacking order is the call order
 // in GameScene.cpp.

@@ -10,13 +10,6 @@
 namespace game {
 namespace {
 
-template <class View>
-View* AttachView(const UiKit::Popup& popup) {
-  auto* view = popup.root->Owner().template AddComponent<View>();
-  view->canvasGroup = popup.root;
-  return view;
-}
-
 engine::Image* Sliced(engine::Image* image) {
   image->type = engine::Image::Type::SLICED;
   image->preserveAspect = false;

@@ -5,17 +5,11 @@
 #include "game/scene/Sprites.h"
 #include "game/views/LuckyWheelView.h"
 #include "game/views/RewardAchievementView.h"
+#include "game/views/RewardRankView.h"
 #include "game/views/RewardVictoryView.h"
 
 namespace game {
 namespace {
-
-template <class View>
-View* AttachView(engine::CanvasGroup& root) {
-  auto* view = root.Owner().template AddComponent<View>();
-  view->canvasGroup = &root;
-  return view;
-}
 
 engine::RectTransform* RectOf(engine::Component& component) {
   return component.Owner().GetComponent<engine::RectTransform>();
@@ -208,6 +202,27 @@ RewardAchievementView* BuildRewardAchievementView(SceneContext& context) {
   }
   view->claimBtn = ui.Button("ClaimButton", body, Palette::GREEN, Anchor::BOTTOM, {300.0f, 110.0f},
                              {0.0f, 90.0f}, "Claim", [view] { view->Claim(); });
+  return view;
+}
+
+RewardRankView* BuildRewardRankView(SceneContext& context) {
+  UiKit& ui = context.ui;
+  UiKit::Popup popup =
+      ui.PopupFrame("RewardRankView", *context.canvas, "Rank up!", {600.0f, 640.0f});
+  auto* view = AttachView<RewardRankView>(popup);
+  engine::Transform& body = *popup.body;
+  ui.Picture("Medal", body, Sprites::MEDAL_GOLD, Palette::WHITE, Anchor::CENTER, {200.0f, 200.0f},
+             {0.0f, 120.0f});
+  ui.Picture("CoinIcon", body, Sprites::COIN, Palette::WHITE, Anchor::CENTER, {80.0f, 80.0f},
+             {-70.0f, -20.0f});
+  view->coinTxt = ui.Label("Amount", body, "x0", 52.0f, Palette::INK, Anchor::CENTER,
+                           {200.0f, 80.0f}, {50.0f, -20.0f}, true);
+  view->getCoinBtn =
+      ui.Button("GetCoinButton", body, Palette::BLUE, Anchor::BOTTOM, {250.0f, 110.0f},
+                {-135.0f, 90.0f}, "Claim", [view] { view->GetCoin(); });
+  view->getCoinX2Btn = ui.Button(
+      "GetCoinX2Button", body, Palette::GREEN, Anchor::BOTTOM, {250.0f, 110.0f}, {135.0f, 90.0f},
+      "x2", [view] { view->GetCoinX2(); }, Sprites::AD);
   return view;
 }
 

@@ -13,13 +13,6 @@ namespace {
 // content/Links.json: the addresses the settings view opens.
 constexpr const char* LINKS_PATH = "Links";
 
-template <class View>
-View* AttachView(const UiKit::Popup& popup) {
-  auto* view = popup.root->Owner().template AddComponent<View>();
-  view->canvasGroup = popup.root;
-  return view;
-}
-
 // Every address must be there and be a text; an empty text is allowed (a link not set yet).
 engine::Status ReadLinks(const engine::Resources& resources, SettingView& view) {
   auto loaded = resources.LoadJson(LINKS_PATH);
