@@ -1,5 +1,7 @@
+#include "game/scene/HomePages.h"
 #include "game/scene/Layouts.h"
 #include "game/scene/Sprites.h"
+#include "game/views/StoreLayer.h"
 #include "game/views/StoreView.h"
 
 namespace game {
@@ -32,6 +34,10 @@ StoreView* BuildStoreView(SceneContext& context) {
   ui.Button("CloseButton", body, Palette::GREEN, Anchor::BOTTOM, {300.0f, 110.0f}, {0.0f, 90.0f},
             "Close", [view] { view->Close(); });
   return view;
+}
+
+StoreLayer* BuildStoreLayer(SceneContext&, engine::GameObject& page) {
+  return page.AddComponent<StoreLayer>();
 }
 
 }  // namespace game

@@ -7,7 +7,8 @@
 
 namespace game {
 
-// A page of the home screen's pager.
+// A page of the home screen's pager. The pages stand side by side, one screen wide each; the
+// pager places them by the left and right edge offsets of nodeTransform.
 class SliderNode : public engine::Component {
  public:
   engine::Handle<engine::CanvasGroup> canvasGroup;
@@ -26,16 +27,6 @@ class SliderNode : public engine::Component {
     canvasGroup->interactable = false;
     canvasGroup->blocksRaycasts = false;
   }
-};
-
-class StoreLayer : public SliderNode {
- public:
-  void InitNode() override {}
-};
-
-class StampLayer : public SliderNode {
- public:
-  void InitNode() override {}
 };
 
 }  // namespace game

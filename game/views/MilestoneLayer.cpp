@@ -1,0 +1,7 @@
+#include "game/views/MilestoneLayer.h"
+
+namespace game {
+
+void MilestoneLayer::InitNode() {}
+
+}  // namespace game

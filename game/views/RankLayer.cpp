@@ -1,0 +1,7 @@
+#include "game/views/RankLayer.h"
+
+namespace game {
+
+void RankLayer::InitNode() {}
+
+}  // namespace game

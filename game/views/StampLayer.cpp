@@ -1,0 +1,7 @@
+#include "game/views/StampLayer.h"
+
+namespace game {
+
+void StampLayer::InitNode() {}
+
+}  // namespace game

@@ -1,0 +1,7 @@
+#include "game/views/StoreLayer.h"
+
+namespace game {
+
+void StoreLayer::InitNode() {}
+
+}  // namespace game
