@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/scene/Sprites.h"
+
 namespace game {
 namespace {
 
@@ -115,6 +117,13 @@ void Motif(Painter& p, int card, const Theme& t) {
   }
 }
 
+// The paper colour behind each stamp's motif.
+const glm::vec4 STAMP_FIELDS[] = {
+    {1.0f, 0.78f, 0.45f, 1},  {0.62f, 0.86f, 0.55f, 1}, {0.58f, 0.8f, 1.0f, 1},
+    {0.45f, 0.42f, 0.75f, 1}, {0.88f, 0.94f, 1.0f, 1},  {0.95f, 0.55f, 0.35f, 1},
+    {0.45f, 0.85f, 0.85f, 1}, {1.0f, 0.88f, 0.35f, 1},
+};
+
 }  // namespace
 
 std::string CardArt::Name(int package, int card) {
@@ -145,6 +154,38 @@ std::vector<SpriteRecipe> CardArt::Cards() {
              }
            }});
     }
+  }
+  return r;
+}
+
+std::vector<SpriteRecipe> CardArt::Stamps() {
+  std::vector<SpriteRecipe> r;
+  int index = 0;
+  for (const char* name : Sprites::STAMP_PICTURES) {
+    const Theme theme = THEMES[index % PACKAGES];
+    const glm::vec4 field = STAMP_FIELDS[index];
+    // Stamp n shows card n's motif: the set looks varied without new drawings.
+    const int motif = index + 1;
+    r.push_back({name, {176, 208}, {132, 156}, {0, 0, 0, 0}, [theme, field, motif](Painter& p) {
+                   const glm::vec2 h = p.HalfExtent() - 0.02f;
+                   Shape paper = Shape::Box({0, 0}, h);
+                   // Perforations: bites along all four edges.
+                   for (int i = -4; i <= 4; ++i) {
+                     const float t = static_cast<float>(i) / 4.0f;
+                     for (glm::vec2 c : {glm::vec2(t * h.x, h.y), glm::vec2(t * h.x, -h.y),
+                                         glm::vec2(h.x, t * h.y), glm::vec2(-h.x, t * h.y)}) {
+                       paper = paper.Subtract(Shape::Circle(c, 0.06f));
+                     }
+                   }
+                   p.Fill(paper, glm::vec4(0.99f, 0.96f, 0.88f, 1));
+                   p.Stroke(paper, 0.02f, Ink::OUTLINE);
+                   Shape inner = Shape::Box({0, 0}, h - 0.14f, 0.04f);
+                   p.Fill(inner, Ink::Vertical(-h.y, field * 0.85f + glm::vec4(0, 0, 0, 0.15f), h.y,
+                                               field));
+                   p.Stroke(inner, 0.025f, theme.frame);
+                   Motif(p, motif, theme);
+                 }});
+    ++index;
   }
   return r;
 }

@@ -39,6 +39,7 @@ void GameArt::RegisterPictures(engine::ArtLibrary& art, const GoodsCatalog& good
   RegisterSpriteRecipes(art, UiArt::Effects());
   RegisterSpriteRecipes(art, IconArt::Icons());
   RegisterSpriteRecipes(art, CardArt::Cards());
+  RegisterSpriteRecipes(art, CardArt::Stamps());
   EffectArt::Register(art.particles);
 }
 

@@ -59,6 +59,10 @@ inline constexpr const char* CHECK = "icon/check";
 inline constexpr const char* WHEEL = "icon/wheel";
 inline constexpr const char* INFINITY_SIGN = "icon/infinity";
 
+// The stamps of the stamp page, one per album package, in stamp order.
+inline constexpr const char* STAMP_PICTURES[] = {"stamps/1", "stamps/2", "stamps/3", "stamps/4",
+                                                 "stamps/5", "stamps/6", "stamps/7", "stamps/8"};
+
 // Effects in the 3D scene: the flashes of a cleared triple.
 inline constexpr const char* CLEAR_FLASHES[] = {"fx/clear_1", "fx/clear_2", "fx/clear_3"};
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/resources/Resources.h"
+#include "game/data/CollectionRecords.h"
 #include "game/data/ContentPaths.h"
 #include "game/data/ContentRecords.h"
 #include "game/data/LevelParser.h"
@@ -74,7 +75,7 @@ int main(int argc, char** argv) {
     if (ec) Problem((source / folder).string() + ": cannot be copied: " + ec.message());
   }
   for (const char* file : {"ProductSets.json", "GamePlaySetting.json", "AdsSetting.json",
-                           "Links.json"}) {
+                           "Links.json", "Stamps.json", "Milestones.json"}) {
     fs::copy_file(source / file, output / file, fs::copy_options::update_existing, ec);
     if (ec) Problem((source / file).string() + ": cannot be copied: " + ec.message());
   }
@@ -83,6 +84,10 @@ int main(int argc, char** argv) {
   if (!settings) Problem(settings.message());
   auto products = game::LoadProductSet(authored);
   if (!products) Problem(products.message());
+  auto stamps = game::LoadStampContent(authored);
+  if (!stamps) Problem(stamps.message());
+  auto milestones = game::LoadMilestoneContent(authored);
+  if (!milestones) Problem(milestones.message());
 
   // One record per level row.
   const std::string levelTable = (source / game::ContentPaths::LEVEL_TABLE).string();

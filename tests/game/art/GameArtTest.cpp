@@ -43,6 +43,7 @@ TEST(GameArtTest, EveryPictureTheInterfaceNamesIsPaintedWithANativeSize) {
       game::Sprites::AD,           game::Sprites::CHECK,         game::Sprites::WHEEL,
       game::Sprites::INFINITY_SIGN};
   for (const char* flash : game::Sprites::CLEAR_FLASHES) names.push_back(flash);
+  for (const char* stamp : game::Sprites::STAMP_PICTURES) names.push_back(stamp);
   for (int p = 1; p <= game::CardArt::PACKAGES; ++p) {
     for (int c = 1; c <= game::CardArt::CARDS; ++c) names.push_back(game::CardArt::Name(p, c));
   }

@@ -55,6 +55,8 @@ TEST_F(ContentBuildTest, TheAuthoredContentBuilds) {
   EXPECT_EQ(outcome.exitCode, 0) << outcome.output;
   EXPECT_TRUE(fs::exists(base / "out/Levels/Level200.json"));
   EXPECT_TRUE(fs::exists(base / "out/RankData.json"));
+  EXPECT_TRUE(fs::exists(base / "out/Stamps.json"));
+  EXPECT_TRUE(fs::exists(base / "out/Milestones.json"));
 }
 
 TEST_F(ContentBuildTest, ABrokenTableFailsTheBuildNamingFileRowAndCell) {
@@ -71,6 +73,16 @@ TEST_F(ContentBuildTest, AMalformedRecordFailsTheBuildNamingTheFile) {
   EXPECT_NE(outcome.exitCode, 0);
   EXPECT_NE(outcome.output.find("GamePlaySetting.json: \"rankStep\" must be a whole number"),
             std::string::npos)
+      << outcome.output;
+}
+
+TEST_F(ContentBuildTest, ABrokenMilestoneListFailsTheBuildNamingTheFile) {
+  Replace("Milestones.json", "\"levelUnlock\": 5", "\"levelUnlock\": 0");
+  Outcome outcome = RunContentBuild(base / "source", base / "out");
+  EXPECT_NE(outcome.exitCode, 0);
+  EXPECT_NE(
+      outcome.output.find("Milestones.json: milestones[0]: \"levelUnlock\" must be at least 1"),
+      std::string::npos)
       << outcome.output;
 }
 

@@ -1,0 +1,39 @@
+#include "game/views/MileStoneView.h"
+
+#include "engine/core/Services.h"
+#include "engine/platform/KeyValueStore.h"
+#include "game/managers/GameManager.h"
+#include "game/managers/UIManager.h"
+#include "game/views/BaseView.h"
+#include "game/views/RewardAchievementView.h"
+
+namespace game {
+
+void MileStoneView::SetItem(const MileStoneItem& item) {
+  currentItem = item;
+  const int level = GameManager::Instance()->currentLevel;
+  if (levelUnlockTxt) levelUnlockTxt->text = LEVEL_PREFIX + std::to_string(item.levelUnlock);
+  if (titleTxt) titleTxt->text = item.name;
+  if (progressBar) {
+    const int goal = item.levelUnlock < 1 ? 1 : item.levelUnlock;
+    progressBar->SetFillAmount(static_cast<float>(level) / static_cast<float>(goal));
+  }
+  if (rewardIcon) rewardIcon->color = level < item.levelUnlock ? lockColor : unLockColor;
+  if (item.gotReward == 1 && gotObj) gotObj->SetActive(true);
+}
+
+void MileStoneView::Unlock() {
+  if (currentItem.gotReward != 0) return;
+  GameManager* manager = GameManager::Instance();
+  if (manager->currentLevel < currentItem.levelUnlock) return;
+  BaseView::PlayButtonSound();
+  currentItem.gotReward = 1;
+  GetServices().store->SetInt(MileStoneItem::RewardKey(currentItem.mileStoneID), 1);
+  SetItem(currentItem);
+  if (manager->uiManager && manager->uiManager->rewardAchievementView) {
+    manager->uiManager->rewardAchievementView->SetRewards(manager->gamePlaySetting.openChestReward);
+    manager->uiManager->rewardAchievementView->ShowView();
+  }
+}
+
+}  // namespace game
