@@ -58,6 +58,7 @@ std::unique_ptr<Session> StartSession(const CommandLine& options, bool withAudio
   session->runtime = std::make_unique<engine::Runtime>(std::move(runtimeOptions));
   game::GameConfig config;
   config.testLevel = options.testLevel;
+  config.openLoading = !options.headless;
   auto game = game::GameApp::Create(*session->runtime, config);
   if (!game) {
     error = "the game cannot start: " + game.message();

@@ -91,7 +91,9 @@ bool Start(WebSession& session, std::string& error) {
   runtime.App().SetUrlOpener(engine::OpenUrlInBrowser);
   runtime.GetHaptics().SetPlatformPulse(engine::VibrateInBrowser);
 
-  auto game = game::GameApp::Create(runtime, game::GameConfig{});
+  game::GameConfig config;
+  config.openLoading = true;
+  auto game = game::GameApp::Create(runtime, config);
   if (!game) {
     error = "the game cannot start: " + game.message();
     return false;

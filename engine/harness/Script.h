@@ -16,7 +16,7 @@ namespace engine {
 //   {"frames": 30}
 //   {"down": [x, y]}  {"move": [x, y]}  {"up": [x, y]}   touch at a screen point (one frame)
 //   {"drag": [[x1, y1], [x2, y2]], "frames": 6}
-//   {"tap": "UI/HomeView/PlayButton"}                    centre of an interface element
+//   {"tap": "UI/HomeView/Pages/HomeLayer/PlayButton"}    centre of an interface element
 //   {"key": "R"}                  press and release (two frames)
 //   {"clock": 30}                 move the wall clock by minutes (fake clock runs)
 //   {"pause": true}  {"resume": true}                    app to the background and back

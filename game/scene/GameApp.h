@@ -16,6 +16,9 @@ class UIManager;
 
 struct GameConfig {
   std::optional<int> testLevel;  // play this level instead of the saved one
+  // The loading bar over the first screen: for a player's front end. Scripted, tool and test
+  // runs start without it, so their first taps reach the first screen.
+  bool openLoading = false;
 };
 
 // The built game on a runtime: every front end, tool and test starts the game through this.

@@ -30,6 +30,7 @@
 #include "game/views/GameLoadingView.h"
 #include "game/views/GameView.h"
 #include "game/views/HomeView.h"
+#include "game/views/OpenLoading.h"
 #include "game/views/PauseView.h"
 #include "game/views/LuckyWheelView.h"
 #include "game/views/RateView.h"
@@ -37,6 +38,8 @@
 #include "game/views/RewardRankView.h"
 #include "game/views/RewardVictoryView.h"
 #include "game/views/SettingView.h"
+#include "game/views/StampLayer.h"
+#include "game/views/StoreLayer.h"
 #include "game/views/StoreView.h"
 #include "game/views/UnlockStampView.h"
 #include "game/views/WinView.h"
@@ -135,6 +138,9 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::Create(engine::Runtime& runtim
   auto* ui = managers->AddComponent<UIManager>();
   // Later views stack on top of earlier ones.
   ui->homeView = BuildHomeView(context);
+  // The pages other views reach; the home screen's builder made them.
+  ui->storeLayer = scene.FindObjectOfType<StoreLayer>(true);
+  ui->stampLayer = scene.FindObjectOfType<StampLayer>(true);
   ui->gameView = BuildGameView(context);
   FlyingStarRoot* starRoot = BuildFlyingStarRoot(context);
   ui->pauseView = BuildPauseView(context);
@@ -153,7 +159,17 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::Create(engine::Runtime& runtim
   ui->coinView = BuildCoinView(context);
   ui->gameLoadingView = BuildGameLoadingView(context);
 
+  if (config.openLoading) BuildOpenLoading(context);
+
   TimerObjects timers = BuildTimersAndAds(context, *managers);
+  // One notification of the allowance refreshes the store page and the in-level store alike.
+  engine::Handle<StoreLayer> storeLayer = ui->storeLayer;
+  timers.freeAds->OnLivesChanged.AddListener([storeLayer] {
+    if (storeLayer) storeLayer->UpdateFreeAdsTxt();
+  });
+  timers.freeAds->OnRecoveryTimeChanged.AddListener([storeLayer] {
+    if (storeLayer) storeLayer->UpdateFreeAdsTimerTxt();
+  });
   // The game manager comes last: its start-up runs after every view and manager has started.
   auto* manager = managers->AddComponent<GameManager>();
   manager->gamePlaySetting = std::move(*settings);

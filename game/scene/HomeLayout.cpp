@@ -1,22 +1,170 @@
+#include "engine/ui/Canvas.h"
+#include "engine/ui/UiBuilder.h"
 #include "game/managers/GameManager.h"
+#include "game/scene/HomePages.h"
 #include "game/scene/Layouts.h"
 #include "game/scene/Sprites.h"
+#include "game/views/HomeLayer.h"
 #include "game/views/HomeView.h"
+#include "game/views/MilestoneLayer.h"
+#include "game/views/OpenLoading.h"
+#include "game/views/RankLayer.h"
+#include "game/views/SliderView.h"
+#include "game/views/StampLayer.h"
+#include "game/views/StoreLayer.h"
+#include "game/views/WheelView.h"
 
 namespace game {
 namespace {
 
+constexpr float TOP_BAR_Y = -70.0f;
+constexpr float TAB_BAR_HEIGHT = 150.0f;
+constexpr glm::vec2 TAB_SIZE{140.0f, 128.0f};
+constexpr glm::vec4 TAB_BAR_COLOUR{0.55f, 0.34f, 0.2f, 1.0f};
+constexpr glm::vec4 CARD_SHADE{0.0f, 0.0f, 0.0f, 0.12f};
+// Over the views and the loading curtain, under the advertisement panel.
+constexpr int OPEN_LOADING_ORDER = 50;
+
 // A counter pill at the top of the screen: an icon and a value.
-engine::Text* Counter(UiKit& ui, engine::Transform& parent, const std::string& name,
-                      const std::string& icon, glm::vec2 position) {
+struct Counter {
+  engine::Transform* pill;
+  engine::Text* value;
+};
+Counter MakeCounter(UiKit& ui, engine::Transform& parent, const std::string& name,
+                    const std::string& icon, glm::vec2 position, bool withPlus) {
   engine::Image* pill = ui.Picture(name, parent, Sprites::PILL, glm::vec4(0, 0, 0, 0.3f),
-                                   Anchor::TOP, {200.0f, 64.0f}, position);
+                                   Anchor::TOP, {180.0f, 60.0f}, position);
   pill->type = engine::Image::Type::SLICED;
   pill->preserveAspect = false;
   engine::Transform& t = pill->Owner().GetTransform();
-  ui.Picture("Icon", t, icon, Palette::WHITE, Anchor::LEFT, {72.0f, 72.0f}, {16.0f, 0.0f});
-  return ui.Label("Value", t, "0", 36.0f, Palette::WHITE, Anchor::CENTER, {120.0f, 60.0f},
-                  {20.0f, 0.0f}, true);
+  ui.Picture("Icon", t, icon, Palette::WHITE, Anchor::LEFT, {68.0f, 68.0f}, {10.0f, 0.0f});
+  engine::Text* value = ui.Label("Value", t, "0", 34.0f, Palette::WHITE, Anchor::CENTER,
+                                 {80.0f, 56.0f}, {withPlus ? 0.0f : 8.0f, 0.0f}, true);
+  return {&t, value};
+}
+
+// A small green plus at the right end of a counter pill.
+engine::Button* PlusButton(UiKit& ui, engine::Transform& pill, const std::string& name,
+                           std::function<void()> onClick) {
+  return ui.IconButton(name, pill, Sprites::PLUS, Palette::GREEN, Anchor::RIGHT, 52.0f,
+                       {-4.0f, 0.0f}, std::move(onClick));
+}
+
+void BuildTopBar(UiKit& ui, engine::Transform& root, HomeView* view) {
+  engine::GameObject* bar = ui.Fill("TopBar", root);
+  engine::Transform& t = bar->GetTransform();
+  Counter coins = MakeCounter(ui, t, "Coins", Sprites::COIN, {-250.0f, TOP_BAR_Y}, true);
+  view->coinTxt = coins.value;
+  PlusButton(ui, *coins.pill, "ShopButton", [view] { view->ShowShop(); });
+  view->starTxt = MakeCounter(ui, t, "Stars", Sprites::STAR, {-50.0f, TOP_BAR_Y}, false).value;
+  Counter lives = MakeCounter(ui, t, "Lives", Sprites::HEART, {150.0f, TOP_BAR_Y}, true);
+  view->heartTxt = lives.value;
+  // The lives come back with time; the plus leads to the store, where the coins are.
+  view->addHeart = &PlusButton(ui, *lives.pill, "AddHeart", [view] { view->ShowShop(); })->Owner();
+  view->heartFullTxt = ui.Label("LivesTimer", t, "", 26.0f, Palette::INK, Anchor::TOP,
+                                {180.0f, 36.0f}, {150.0f, TOP_BAR_Y - 62.0f}, true);
+  ui.IconButton("SettingsButton", t, Sprites::SETTINGS, Palette::WOOD, Anchor::TOP_RIGHT, 80.0f,
+                {-12.0f, TOP_BAR_Y + 10.0f}, [view] { view->ShowSetting(); });
+}
+
+// A page of the pager: one canvas wide, moved by its edge offsets, with its own group.
+template <class Page>
+Page* AddPage(SceneContext& context, engine::Transform& pager, const std::string& name,
+              Page* (*build)(SceneContext&, engine::GameObject&)) {
+  engine::GameObject* object = context.ui.Fill(name, pager);
+  auto* group = object->AddComponent<engine::CanvasGroup>();
+  Page* page = build(context, *object);
+  page->canvasGroup = group;
+  page->nodeTransform = &engine::UiRectOf(*object);
+  return page;
+}
+
+// A progress display: caption, a bar and its value-and-maximum text.
+void ProgressBar(UiKit& ui, engine::Transform& parent, glm::vec4 colour, float y,
+                 engine::Handle<engine::Text>& text, engine::Handle<engine::Image>& fill) {
+  fill = ui.Bar("Bar", parent, colour, Anchor::CENTER, {240.0f, 36.0f}, {0.0f, y});
+  text = ui.Label("Progress", parent, "0/0", 26.0f, Palette::WHITE, Anchor::CENTER, {240.0f, 36.0f},
+                  {0.0f, y}, true);
+}
+
+engine::Transform& Card(UiKit& ui, engine::Transform& parent, const std::string& name,
+                        const std::string& caption, float x) {
+  ui.Panel(name + "Shadow", parent, CARD_SHADE, Anchor::CENTER, {300.0f, 330.0f}, {x, 124.0f})
+      ->raycastTarget = false;
+  engine::Image* card =
+      ui.Panel(name, parent, Palette::CREAM, Anchor::CENTER, {300.0f, 330.0f}, {x, 130.0f});
+  engine::Transform& t = card->Owner().GetTransform();
+  ui.Label("Caption", t, caption, 32.0f, Palette::INK, Anchor::TOP, {280.0f, 50.0f}, {0.0f, -36.0f},
+           true);
+  return t;
+}
+
+HomeLayer* BuildHomeLayer(SceneContext& context, engine::GameObject& page) {
+  UiKit& ui = context.ui;
+  auto* layer = page.AddComponent<HomeLayer>();
+  engine::Transform& t = page.GetTransform();
+  ui.Label("Title", t, "Shelfwise", 96.0f, Palette::INK, Anchor::CENTER, {680.0f, 130.0f},
+           {0.0f, 400.0f}, true);
+
+  engine::Transform& chest = Card(ui, t, "StarChest", "Star chest", -160.0f);
+  ui.IconButton("ChestButton", chest, Sprites::CHEST, Palette::ORANGE, Anchor::CENTER, 170.0f,
+                {0.0f, 10.0f}, [layer] { layer->OpenChest(); });
+  ProgressBar(ui, chest, Palette::GOLD, -120.0f, layer->openChestProgressTxt,
+              layer->openChestProgressBar);
+
+  engine::Transform& spin = Card(ui, t, "LuckySpin", "Lucky spin", 160.0f);
+  engine::Image* wheel = ui.Picture("Wheel", spin, Sprites::WHEEL, Palette::WHITE, Anchor::CENTER,
+                                    {160.0f, 160.0f}, {0.0f, 0.0f});
+  wheel->raycastTarget = false;
+  wheel->Owner().AddComponent<WheelView>();
+  ProgressBar(ui, spin, Palette::BLUE, -120.0f, layer->luckySpinProgressTxt,
+              layer->luckySpinProgressBar);
+
+  layer->levelTxt = ui.Label("Level", t, "Level 1", 60.0f, Palette::INK, Anchor::CENTER,
+                             {500.0f, 80.0f}, {0.0f, -160.0f}, true);
+  ui.Button("PlayButton", t, Palette::GREEN, Anchor::CENTER, {440.0f, 150.0f}, {0.0f, -300.0f},
+            "Play", [layer] { layer->PlayGame(); });
+  return layer;
+}
+
+struct Tab {
+  const char* name;
+  const char* icon;
+  const char* label;
+};
+// In page order; the store is always first and the home page in the middle.
+constexpr Tab TABS[] = {{"StoreTab", Sprites::STORE, "Shop"},
+                        {"StampTab", Sprites::STAMP, "Stamps"},
+                        {"HomeTab", Sprites::HOME, "Home"},
+                        {"MilestoneTab", Sprites::TROPHY, "Goals"},
+                        {"RankTab", Sprites::RANKING, "Ranks"}};
+
+void BuildTabBar(UiKit& ui, engine::Transform& root, SliderView* slider) {
+  engine::Image* bar = ui.Picture("TabBar", root, Sprites::WHITE, TAB_BAR_COLOUR, Anchor::BOTTOM,
+                                  {2000.0f, TAB_BAR_HEIGHT});
+  bar->preserveAspect = false;
+  engine::Transform& t = bar->Owner().GetTransform();
+  const int count = static_cast<int>(std::size(TABS));
+  const int middle = (count - 1) / 2;
+  // The indicator is drawn first, so it lies under the tab it marks.
+  engine::Image* arrow = ui.Panel("Arrow", t, Palette::ORANGE, Anchor::CENTER,
+                                  {TAB_SIZE.x, TAB_SIZE.y + 16.0f}, {0.0f, 8.0f});
+  arrow->raycastTarget = false;
+  slider->arrow = arrow->GetRectTransform();
+  for (int i = 0; i < count; ++i) {
+    const float x = SliderView::TAB_SPACING * static_cast<float>(i - middle);
+    engine::GameObject* tab = ui.Node(TABS[i].name, t, Anchor::CENTER, TAB_SIZE, {x, 0.0f});
+    auto* hit = tab->AddComponent<engine::Image>();
+    hit->sprite = Sprites::WHITE;
+    hit->color = glm::vec4(0.0f);
+    tab->AddComponent<engine::Button>()->AddListener([slider, i] { slider->ShowNodeByIndex(i); });
+    engine::Transform& tt = tab->GetTransform();
+    ui.Picture("Icon", tt, TABS[i].icon, Palette::WHITE, Anchor::CENTER, {72.0f, 72.0f},
+               {0.0f, 16.0f})
+        ->raycastTarget = false;
+    ui.Label("Label", tt, TABS[i].label, 26.0f, Palette::WHITE, Anchor::BOTTOM, {TAB_SIZE.x, 36.0f},
+             {0.0f, 18.0f}, true);
+  }
 }
 
 }  // namespace
@@ -25,29 +173,52 @@ HomeView* BuildHomeView(SceneContext& context) {
   UiKit& ui = context.ui;
   engine::CanvasGroup* root = ui.ViewRoot("HomeView", *context.canvas, false);
   engine::Transform& t = root->Owner().GetTransform();
-  auto* view = root->Owner().AddComponent<HomeView>();
-  view->canvasGroup = root;
+  auto* view = AttachView<HomeView>(*root);
 
   engine::GameObject* background = ui.Fill("Background", t);
   auto* sky = background->AddComponent<engine::Image>();
   sky->sprite = Sprites::WHITE;
   sky->color = {0.99f, 0.84f, 0.6f, 1.0f};
 
-  view->coinTxt = Counter(ui, t, "Coins", Sprites::COIN, {-230.0f, -70.0f});
-  view->starTxt = Counter(ui, t, "Stars", Sprites::STAR, {0.0f, -70.0f});
-  view->heartTxt = Counter(ui, t, "Lives", Sprites::HEART, {230.0f, -70.0f});
-  view->heartFullTxt = ui.Label("LivesTimer", t, "", 26.0f, Palette::INK, Anchor::TOP,
-                                {200.0f, 40.0f}, {230.0f, -130.0f});
+  engine::GameObject* pager = ui.Fill("Pages", t);
+  auto* slider = pager->AddComponent<SliderView>();
+  slider->canvas = context.canvas->Owner().GetComponent<engine::Canvas>();
+  slider->canvasWidth = slider->canvas->referenceResolution.x;
+  view->sliderView = slider;
+  engine::Transform& pages = pager->GetTransform();
+  slider->nodeList = {
+      AddPage<StoreLayer>(context, pages, "StoreLayer", BuildStoreLayer),
+      AddPage<StampLayer>(context, pages, "StampLayer", BuildStampLayer),
+      AddPage<HomeLayer>(context, pages, "HomeLayer", BuildHomeLayer),
+      AddPage<MilestoneLayer>(context, pages, "MilestoneLayer", BuildMilestoneLayer),
+      AddPage<RankLayer>(context, pages, "RankLayer", BuildRankLayer)};
 
-  ui.Label("Title", t, "Shelfwise", 110.0f, Palette::INK, Anchor::CENTER, {680.0f, 160.0f},
-           {0.0f, 300.0f}, true);
-  ui.Picture("Shelf", t, Sprites::CHEST, Palette::WHITE, Anchor::CENTER, {260.0f, 260.0f},
-             {0.0f, 60.0f});
-  view->levelTxt = ui.Label("Level", t, "Level 1", 56.0f, Palette::INK, Anchor::CENTER,
-                            {500.0f, 80.0f}, {0.0f, -160.0f}, true);
-  ui.Button("PlayButton", t, Palette::GREEN, Anchor::CENTER, {420.0f, 140.0f}, {0.0f, -300.0f},
-            "Play", [view] { view->PlayGame(); });
+  BuildTopBar(ui, t, view);
+  BuildTabBar(ui, t, slider);
   return view;
+}
+
+OpenLoading* BuildOpenLoading(SceneContext& context) {
+  UiKit& ui = context.ui;
+  engine::Canvas* canvas = engine::CreateCanvas(context.scene, "LoadingCanvas", OPEN_LOADING_ORDER);
+  engine::GameObject& root = canvas->Owner();
+  auto* loading = root.AddComponent<OpenLoading>();
+  engine::Transform& t = root.GetTransform();
+  // Opaque and catching every tap until it closes: nothing under it can be pressed unseen.
+  engine::GameObject* backdrop = ui.Fill("Backdrop", t);
+  auto* image = backdrop->AddComponent<engine::Image>();
+  image->sprite = Sprites::WHITE;
+  image->color = {0.99f, 0.84f, 0.6f, 1.0f};
+  ui.Picture("Chest", t, Sprites::CHEST, Palette::WHITE, Anchor::CENTER, {280.0f, 280.0f},
+             {0.0f, 140.0f});
+  ui.Label("Title", t, "Shelfwise", 110.0f, Palette::INK, Anchor::CENTER, {680.0f, 150.0f},
+           {0.0f, -80.0f}, true);
+  loading->loadingBar =
+      ui.Bar("LoadingBar", t, Palette::GREEN, Anchor::CENTER, {460.0f, 44.0f}, {0.0f, -260.0f});
+  loading->loadingBar->SetFillAmount(0.0f);
+  ui.Label("Caption", t, "Loading...", 34.0f, Palette::INK, Anchor::CENTER, {460.0f, 50.0f},
+           {0.0f, -320.0f});
+  return loading;
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@ class GameLoadingView;
 class GameView;
 class HomeView;
 class LuckyWheelView;
+class OpenLoading;
 class PauseView;
 class RateView;
 class RewardAchievementView;
@@ -57,5 +58,8 @@ PauseView* BuildPauseView(SceneContext& context);
 BuyBoostView* BuildBuyBoostView(SceneContext& context);
 CoinView* BuildCoinView(SceneContext& context);
 GameLoadingView* BuildGameLoadingView(SceneContext& context);
+
+// The loading bar over the first screen at start-up, on a canvas of its own over the views.
+OpenLoading* BuildOpenLoading(SceneContext& context);
 
 }  // namespace game

@@ -3,13 +3,17 @@
 #include "game/managers/AdsControl.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/FreeAdsTimer.h"
-#include "game/managers/LivesManager.h"
 #include "game/managers/GameManager.h"
+#include "game/managers/LivesManager.h"
 #include "game/managers/UIManager.h"
 #include "game/scene/GameApp.h"
 #include "game/views/BaseView.h"
 #include "game/views/BoostItem.h"
 #include "game/views/GameView.h"
+#include "game/views/HomeView.h"
+#include "game/views/OpenLoading.h"
+#include "game/views/SliderView.h"
+#include "game/views/StoreLayer.h"
 
 namespace game {
 
@@ -39,6 +43,16 @@ nlohmann::json GameApp::DumpState() const {
     if (base && base->isShow) shown.push_back(view->Owner().name);
   }
   state["shownViews"] = shown;
+  if (const SliderView* slider = ui_->homeView ? ui_->homeView->sliderView.Get() : nullptr) {
+    state["homePage"] = slider->currentNodeIndex;
+  }
+  if (const StoreLayer* store = ui_->storeLayer.Get()) {
+    state["store"] = {{"freeAds", store->freeAdsValueTxt ? store->freeAdsValueTxt->text : ""},
+                      {"freeAdsTimer", store->freeAdsTimerTxt ? store->freeAdsTimerTxt->text : ""}};
+  }
+  // The start-up loading bar takes every tap until it closes.
+  const auto* loading = runtime_.GetScene().FindObjectOfType<OpenLoading>();
+  state["openLoading"] = loading != nullptr;
 
   if (board_->shelfRoot) {
     nlohmann::json level;

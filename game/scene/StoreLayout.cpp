@@ -5,10 +5,57 @@
 #include "game/views/StoreView.h"
 
 namespace game {
+namespace {
+
+// Appended piece by piece: g++ 12 misreads a literal-plus-string chain here.
+std::string WatchAdLabel() {
+  std::string label = "Watch ad: +";
+  label += std::to_string(StoreLayer::FREE_COIN_REWARD);
+  label += " coins";
+  return label;
+}
+std::string AmountLabel() {
+  std::string label = "+";
+  label += std::to_string(StoreLayer::FREE_COIN_REWARD);
+  return label;
+}
+
+// The free-ad allowance: how many rewards are left and when the next one comes back.
+struct AllowanceTexts {
+  engine::Text* value;
+  engine::Text* timer;
+};
+AllowanceTexts Allowance(UiKit& ui, engine::Transform& parent, float y) {
+  engine::Text* caption = ui.Label("FreeAdsCaption", parent, "Free coins left:", 34.0f,
+                                   Palette::INK, Anchor::CENTER, {340.0f, 50.0f}, {-40.0f, y});
+  caption->alignment = engine::Text::Alignment::RIGHT;
+  engine::Text* value = ui.Label("FreeAdsValue", parent, "0", 44.0f, Palette::GREEN, Anchor::CENTER,
+                                 {120.0f, 56.0f}, {190.0f, y}, true);
+  value->alignment = engine::Text::Alignment::LEFT;
+  ui.Picture("ClockIcon", parent, Sprites::CLOCK, Palette::WHITE, Anchor::CENTER, {44.0f, 44.0f},
+             {-70.0f, y - 56.0f})
+      ->raycastTarget = false;
+  engine::Text* timer = ui.Label("FreeAdsTimer", parent, "", 32.0f, Palette::INK, Anchor::CENTER,
+                                 {200.0f, 48.0f}, {60.0f, y - 56.0f}, true);
+  timer->alignment = engine::Text::Alignment::LEFT;
+  return {value, timer};
+}
+
+// The free-coins button; its label is long, so it gets a smaller type than the kit's.
+void FreeCoinButton(UiKit& ui, engine::Transform& parent, glm::vec4 colour, glm::vec2 anchor,
+                    glm::vec2 size, glm::vec2 position, std::function<void()> onClick) {
+  engine::Button* button = ui.Button("FreeCoinButton", parent, colour, anchor, size, position,
+                                     WatchAdLabel(), std::move(onClick), Sprites::AD);
+  if (engine::GameObject* label = button->Owner().Find("Label")) {
+    label->GetComponent<engine::Text>()->fontSize = size.y * 0.3f;
+  }
+}
+
+}  // namespace
 
 StoreView* BuildStoreView(SceneContext& context) {
   UiKit& ui = context.ui;
-  UiKit::Popup popup = ui.PopupFrame("StoreView", *context.canvas, "Store", {620.0f, 760.0f});
+  UiKit::Popup popup = ui.PopupFrame("StoreView", *context.canvas, "Store", {620.0f, 940.0f});
   auto* view = AttachView<StoreView>(popup);
   engine::Transform& body = *popup.body;
   struct Row {
@@ -17,27 +64,65 @@ StoreView* BuildStoreView(SceneContext& context) {
     float y;
   };
   engine::Text* texts[3];
-  const Row rows[] = {{"Coins", Sprites::COIN, 200.0f},
-                      {"Stars", Sprites::STAR, 80.0f},
-                      {"Lives", Sprites::HEART, -40.0f}};
+  const Row rows[] = {{"Coins", Sprites::COIN, 300.0f},
+                      {"Stars", Sprites::STAR, 190.0f},
+                      {"Lives", Sprites::HEART, 80.0f}};
   for (int i = 0; i < 3; ++i) {
     ui.Picture(std::string(rows[i].name) + "Icon", body, rows[i].icon, Palette::WHITE,
-               Anchor::CENTER, {90.0f, 90.0f}, {-150.0f, rows[i].y});
+               Anchor::CENTER, {84.0f, 84.0f}, {-150.0f, rows[i].y});
     texts[i] = ui.Label(rows[i].name, body, "0", 52.0f, Palette::INK, Anchor::CENTER,
-                        {260.0f, 90.0f}, {60.0f, rows[i].y}, true);
+                        {260.0f, 84.0f}, {60.0f, rows[i].y}, true);
   }
   view->coinTxt = texts[0];
   view->starTxt = texts[1];
   view->heartTxt = texts[2];
-  view->heartFullTxt = ui.Label("LivesTimer", body, "", 32.0f, Palette::INK, Anchor::CENTER,
-                                {300.0f, 50.0f}, {60.0f, -110.0f});
-  ui.Button("CloseButton", body, Palette::GREEN, Anchor::BOTTOM, {300.0f, 110.0f}, {0.0f, 90.0f},
+  view->heartFullTxt = ui.Label("LivesTimer", body, "", 30.0f, Palette::INK, Anchor::CENTER,
+                                {300.0f, 44.0f}, {60.0f, 30.0f});
+
+  engine::Image* offer = ui.Panel("FreeCoins", body, Palette::WHITE, Anchor::CENTER,
+                                  {540.0f, 280.0f}, {0.0f, -140.0f});
+  engine::Transform& o = offer->Owner().GetTransform();
+  AllowanceTexts allowance = Allowance(ui, o, 90.0f);
+  view->freeAdsValueTxt = allowance.value;
+  view->freeAdsTimerTxt = allowance.timer;
+  FreeCoinButton(ui, o, Palette::BLUE, Anchor::CENTER, {500.0f, 100.0f}, {0.0f, -75.0f},
+                 [view] { view->FreeCoin(); });
+
+  ui.Button("CloseButton", body, Palette::GREEN, Anchor::BOTTOM, {300.0f, 110.0f}, {0.0f, 70.0f},
             "Close", [view] { view->Close(); });
   return view;
 }
 
-StoreLayer* BuildStoreLayer(SceneContext&, engine::GameObject& page) {
-  return page.AddComponent<StoreLayer>();
+StoreLayer* BuildStoreLayer(SceneContext& context, engine::GameObject& page) {
+  UiKit& ui = context.ui;
+  auto* layer = page.AddComponent<StoreLayer>();
+  engine::Transform& t = page.GetTransform();
+  engine::Image* ribbon = ui.Picture("Ribbon", t, Sprites::BANNER, Palette::ORANGE, Anchor::CENTER,
+                                     {520.0f, 120.0f}, {0.0f, 400.0f});
+  ribbon->preserveAspect = false;
+  ui.Label("Title", ribbon->Owner().GetTransform(), "Shop", 56.0f, Palette::WHITE, Anchor::CENTER,
+           {440.0f, 90.0f}, {0.0f, 6.0f}, true);
+
+  engine::Image* card =
+      ui.Panel("FreeCoins", t, Palette::CREAM, Anchor::CENTER, {600.0f, 700.0f}, {0.0f, 0.0f});
+  engine::Transform& c = card->Owner().GetTransform();
+  engine::Image* glow = ui.Picture("Glow", c, Sprites::RAYS, {1.0f, 0.88f, 0.45f, 0.6f},
+                                   Anchor::CENTER, {380.0f, 380.0f}, {0.0f, 160.0f});
+  glow->raycastTarget = false;
+  const std::pair<const char*, glm::vec2> pile[] = {
+      {"Coin1", {-60.0f, 130.0f}}, {"Coin2", {60.0f, 130.0f}}, {"Coin3", {0.0f, 190.0f}}};
+  for (const auto& [name, position] : pile) {
+    ui.Picture(name, c, Sprites::COIN, Palette::WHITE, Anchor::CENTER, {130.0f, 130.0f}, position)
+        ->raycastTarget = false;
+  }
+  ui.Label("Amount", c, AmountLabel(), 64.0f, Palette::INK, Anchor::CENTER, {300.0f, 80.0f},
+           {0.0f, 30.0f}, true);
+  AllowanceTexts allowance = Allowance(ui, c, -60.0f);
+  layer->freeAdsValueTxt = allowance.value;
+  layer->freeAdsTimerTxt = allowance.timer;
+  FreeCoinButton(ui, c, Palette::GREEN, Anchor::BOTTOM, {560.0f, 120.0f}, {0.0f, 50.0f},
+                 [layer] { layer->FreeCoin(); });
+  return layer;
 }
 
 }  // namespace game

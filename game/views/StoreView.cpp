@@ -1,7 +1,10 @@
 #include "game/views/StoreView.h"
 
+#include "game/managers/FreeAdsTimer.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/LivesManager.h"
+#include "game/managers/UIManager.h"
+#include "game/views/StoreLayer.h"
 
 namespace game {
 
@@ -26,6 +29,25 @@ void StoreView::OnLivesChanged() {
 void StoreView::OnTimeToNextLifeChanged() {
   LivesManager* lives = GameManager::Instance()->livesManager.Get();
   if (lives && heartFullTxt) heartFullTxt->text = lives->GetRecoveryTimeText();
+}
+
+void StoreView::UpdateFreeAdsTxt() {
+  FreeAdsTimer* allowance = GameManager::Instance()->freeAdsTimer.Get();
+  if (allowance && freeAdsValueTxt) freeAdsValueTxt->text = allowance->GetFreeAdsText();
+}
+
+void StoreView::UpdateFreeAdsTimerTxt() {
+  FreeAdsTimer* allowance = GameManager::Instance()->freeAdsTimer.Get();
+  if (allowance && freeAdsTimerTxt) freeAdsTimerTxt->text = allowance->GetRecoveryTimeText();
+}
+
+void StoreView::FreeCoin() {
+  UIManager* ui = GameManager::Instance()->uiManager.Get();
+  if (ui && ui->storeLayer) {
+    ui->storeLayer->FreeCoin();
+  } else {
+    PlayButtonSound();
+  }
 }
 
 void StoreView::Close() {

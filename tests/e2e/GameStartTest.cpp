@@ -100,10 +100,10 @@ TEST_F(GameFlowTest, AViewTakesTapsOnlyOnceItsFadeInIsComplete) {
   Restart();  // the second launch opens home, fading in
   GameManager& m = app->Manager();
   ASSERT_EQ(m.currentState, GAME_STATE::IN_HOME);
-  ASSERT_TRUE(harness->Tap("UI/HomeView/PlayButton").ok());
+  ASSERT_TRUE(harness->Tap("UI/HomeView/Pages/HomeLayer/PlayButton").ok());
   EXPECT_EQ(m.currentState, GAME_STATE::IN_HOME) << "a tap during the fade-in does nothing";
   harness->AdvanceSeconds(0.1);
-  ASSERT_TRUE(harness->Tap("UI/HomeView/PlayButton").ok());
+  ASSERT_TRUE(harness->Tap("UI/HomeView/Pages/HomeLayer/PlayButton").ok());
   EXPECT_EQ(m.currentState, GAME_STATE::IN_GAME);
 
   // Show right after hide: the last call decides, and the view ends shown and taking taps.

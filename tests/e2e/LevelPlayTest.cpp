@@ -36,7 +36,7 @@ class LevelPlayTest : public testsupport::GameFixture {
     }
     Start();
     Seconds(0.2);  // the home screen has faded in
-    ASSERT_TRUE(harness->Tap("UI/HomeView/PlayButton").ok());
+    ASSERT_TRUE(harness->Tap("UI/HomeView/Pages/HomeLayer/PlayButton").ok());
     ASSERT_EQ(Manager().currentState, GAME_STATE::IN_GAME);
     Seconds(1.1);  // under the curtain and out
   }

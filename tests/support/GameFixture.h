@@ -51,6 +51,7 @@ class GameFixture : public ::testing::Test {
     runtime = std::make_unique<engine::Runtime>(std::move(options));
     game::GameConfig config;
     config.testLevel = testLevel;
+    config.openLoading = openLoading;
     auto created = game::GameApp::Create(*runtime, config);
     ASSERT_TRUE(created.ok()) << created.message();
     app = std::move(*created);
@@ -71,6 +72,7 @@ class GameFixture : public ::testing::Test {
   std::unique_ptr<engine::KeyValueStore> save = engine::MakeMemoryStore();
   int64_t clockTicks = DEFAULT_CLOCK;
   std::string contentRoot = SHELFWISE_CONTENT_DIR;
+  bool openLoading = false;  // a player's start-up, with the loading bar over the first screen
   std::unique_ptr<engine::Runtime> runtime;
   std::unique_ptr<game::GameApp> app;
   std::unique_ptr<engine::Harness> harness;

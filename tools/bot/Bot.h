@@ -72,7 +72,7 @@ class Bot {
  public:
   static constexpr const char* NEXT_BUTTON = "UI/WinView/Content/NextBtn/NextButton";
   static constexpr const char* CLAIM_BUTTON = "UI/WinView/Content/BtnGroup/ClaimButton";
-  static constexpr const char* PLAY_BUTTON = "UI/HomeView/PlayButton";
+  static constexpr const char* PLAY_BUTTON = "UI/HomeView/Pages/HomeLayer/PlayButton";
   static constexpr const char* COIN_CONTINUE_BUTTON = "UI/FailView/Panel/ResumeByCoinButton";
   static constexpr const char* FREE_CONTINUE_BUTTON = "UI/FailView/Panel/ResumeFreeButton";
   static constexpr const char* GIVE_UP_BUTTON = "UI/FailView/Panel/GiveUpButton";

@@ -57,7 +57,8 @@ describe('the game in a phone browser', { timeout: 240000 }, () => {
     const ms = await phone.firstFrame();
     t.diagnostic(`first frame drawn ${Math.round(ms)} ms after navigation (first visit)`);
     const sight = await phone.waitFor((s) => s.state.currentState === 'IN_GAME' &&
-      s.state.level && s.shelves.length > 0, 'the tutorial level');
+      s.state.level && s.shelves.length > 0 && !s.state.openLoading,
+      'the tutorial level, with the start-up loading bar closed');
     assert.equal(sight.state.currentLevel, 1);
     assert.equal(sight.screen.width, 390 * 3, 'the canvas is drawn in device pixels');
     assert.equal(sight.screen.height, 844 * 3);
@@ -119,7 +120,8 @@ describe('the game in a phone browser', { timeout: 240000 }, () => {
 
     await page.reload();
     await phone.firstFrame();
-    const sight = await phone.waitFor((s) => s.state.shownViews.length > 0, 'a screen');
+    const sight = await phone.waitFor((s) => s.state.shownViews.length > 0 &&
+      !s.state.openLoading, 'a screen, with the start-up loading bar closed');
     assert.equal(sight.state.currentLevel, 2, 'the saved level survives a reload');
     assert.equal(sight.state.currentStar, 2, 'the stars of the win are kept');
     assert.notEqual(sight.state.currentState, 'LEVEL_CLEAR');
@@ -136,7 +138,7 @@ describe('the game in a phone browser', { timeout: 240000 }, () => {
   });
 
   it('answers a mouse click as well as a finger', async () => {
-    const [x, y] = await phone.pointOf('UI/HomeView/PlayButton');
+    const [x, y] = await phone.pointOf('UI/HomeView/Pages/HomeLayer/PlayButton');
     await page.mouse.click(x, y);
     const sight = await phone.waitFor((s) => s.state.currentState === 'IN_GAME' && s.state.level,
       'level 2 to start', 10000);

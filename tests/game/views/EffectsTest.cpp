@@ -77,7 +77,8 @@ TEST_F(LoadingCurtainTest, ReportsLeavingHomeAndOpeningOnALevelToTheAdvertisingC
   EXPECT_EQ(log.Count("leaving home"), 1);
   EXPECT_EQ(log.Count("opened on a level"), 0);
 
-  ASSERT_TRUE(harness->Tap("UI/HomeView/PlayButton").ok());  // the level starts first
+  ASSERT_TRUE(
+      harness->Tap("UI/HomeView/Pages/HomeLayer/PlayButton").ok());  // the level starts first
   ASSERT_EQ(State(), GAME_STATE::IN_GAME);
   Seconds(0.9);
   EXPECT_EQ(log.Count("opened on a level"), 0);

@@ -1,0 +1,80 @@
+#include "game/views/HomeLayer.h"
+
+#include <string>
+
+#include "engine/core/Log.h"
+#include "game/managers/AudioManager.h"
+#include "game/managers/GameManager.h"
+#include "game/managers/LivesManager.h"
+#include "game/managers/UIManager.h"
+#include "game/views/BaseView.h"
+#include "game/views/GameLoadingView.h"
+#include "game/views/HomeView.h"
+#include "game/views/RewardAchievementView.h"
+#include "game/views/SliderView.h"
+#include "game/views/UnlockStampView.h"
+
+namespace game {
+namespace {
+
+void ShowProgress(engine::Text* text, engine::Image* bar, int value, int max) {
+  if (text) text->text = HomeLayer::ProgressText(value, max);
+  // The bar stays full past the threshold while the text shows the real count.
+  if (bar) bar->SetFillAmount(static_cast<float>(value) / static_cast<float>(max));
+}
+
+}  // namespace
+
+std::string HomeLayer::ProgressText(int value, int max) {
+  return std::to_string(value) + UnlockStampView::SEPARATOR + std::to_string(max);
+}
+
+void HomeLayer::InitNode() {
+  if (levelTxt) levelTxt->text = "Level " + std::to_string(GameManager::Instance()->currentLevel);
+  RefreshChestProgress();
+  RefreshLuckySpinProgress();
+}
+
+void HomeLayer::RefreshChestProgress() {
+  const GameManager& manager = *GameManager::Instance();
+  ShowProgress(openChestProgressTxt.Get(), openChestProgressBar.Get(), manager.currentStar,
+               manager.gamePlaySetting.openChestNumber);
+}
+
+void HomeLayer::RefreshLuckySpinProgress() {
+  const GameManager& manager = *GameManager::Instance();
+  ShowProgress(luckySpinProgressTxt.Get(), luckySpinProgressBar.Get(),
+               manager.currentLuckySpinProgress, manager.gamePlaySetting.luckySpinProgressMax);
+}
+
+void HomeLayer::PlayGame() {
+  GameManager* manager = GameManager::Instance();
+  UIManager& ui = *manager->uiManager;
+  LivesManager* lives = manager->livesManager.Get();
+  if (lives && lives->lives <= 0) {
+    if (ui.homeView && ui.homeView->sliderView) ui.homeView->sliderView->ShowNodeByIndex(0);
+    return;
+  }
+  engine::Log::Info("play level " + std::to_string(manager->currentLevel));
+  manager->PlayLevel();
+  ui.gameLoadingView->ShowView();
+}
+
+void HomeLayer::OpenChest() {
+  BaseView::PlayButtonSound();
+  GameManager* manager = GameManager::Instance();
+  const int threshold = manager->gamePlaySetting.openChestNumber;
+  if (manager->currentStar < threshold) return;
+  manager->currentStar -= threshold;
+  manager->CommitStars();
+  UIManager& ui = *manager->uiManager;
+  ui.homeView->RefreshStarText();
+  RefreshChestProgress();
+  ui.rewardAchievementView->SetRewards(manager->gamePlaySetting.openChestReward);
+  ui.rewardAchievementView->ShowView();
+  if (AudioManager* audio = AudioManager::instance.Get(); audio && audio->openGiftSound) {
+    audio->openGiftSound->Play();
+  }
+}
+
+}  // namespace game
