@@ -33,13 +33,13 @@ struct Counter {
 Counter MakeCounter(UiKit& ui, engine::Transform& parent, const std::string& name,
                     const std::string& icon, glm::vec2 position, bool withPlus) {
   engine::Image* pill = ui.Picture(name, parent, Sprites::PILL, glm::vec4(0, 0, 0, 0.3f),
-                                   Anchor::TOP, {180.0f, 60.0f}, position);
+                                   Anchor::TOP, {200.0f, 60.0f}, position);
   pill->type = engine::Image::Type::SLICED;
   pill->preserveAspect = false;
   engine::Transform& t = pill->Owner().GetTransform();
   ui.Picture("Icon", t, icon, Palette::WHITE, Anchor::LEFT, {68.0f, 68.0f}, {10.0f, 0.0f});
   engine::Text* value = ui.Label("Value", t, "0", 34.0f, Palette::WHITE, Anchor::CENTER,
-                                 {80.0f, 56.0f}, {withPlus ? 0.0f : 8.0f, 0.0f}, true);
+                                 {80.0f, 56.0f}, {withPlus ? 11.0f : 16.0f, 0.0f}, true);
   return {&t, value};
 }
 
@@ -53,16 +53,16 @@ engine::Button* PlusButton(UiKit& ui, engine::Transform& pill, const std::string
 void BuildTopBar(UiKit& ui, engine::Transform& root, HomeView* view) {
   engine::GameObject* bar = ui.Fill("TopBar", root);
   engine::Transform& t = bar->GetTransform();
-  Counter coins = MakeCounter(ui, t, "Coins", Sprites::COIN, {-250.0f, TOP_BAR_Y}, true);
+  Counter coins = MakeCounter(ui, t, "Coins", Sprites::COIN, {-255.0f, TOP_BAR_Y}, true);
   view->coinTxt = coins.value;
   PlusButton(ui, *coins.pill, "ShopButton", [view] { view->ShowShop(); });
-  view->starTxt = MakeCounter(ui, t, "Stars", Sprites::STAR, {-50.0f, TOP_BAR_Y}, false).value;
-  Counter lives = MakeCounter(ui, t, "Lives", Sprites::HEART, {150.0f, TOP_BAR_Y}, true);
+  view->starTxt = MakeCounter(ui, t, "Stars", Sprites::STAR, {-45.0f, TOP_BAR_Y}, false).value;
+  Counter lives = MakeCounter(ui, t, "Lives", Sprites::HEART, {160.0f, TOP_BAR_Y}, true);
   view->heartTxt = lives.value;
   // The lives come back with time; the plus leads to the store, where the coins are.
   view->addHeart = &PlusButton(ui, *lives.pill, "AddHeart", [view] { view->ShowShop(); })->Owner();
   view->heartFullTxt = ui.Label("LivesTimer", t, "", 26.0f, Palette::INK, Anchor::TOP,
-                                {180.0f, 36.0f}, {150.0f, TOP_BAR_Y - 62.0f}, true);
+                                {180.0f, 36.0f}, {160.0f, TOP_BAR_Y - 62.0f}, true);
   ui.IconButton("SettingsButton", t, Sprites::SETTINGS, Palette::WOOD, Anchor::TOP_RIGHT, 80.0f,
                 {-12.0f, TOP_BAR_Y + 10.0f}, [view] { view->ShowSetting(); });
 }

@@ -14,7 +14,9 @@ TEST(CollectionRecordsTest, TheAuthoredStampsAndMilestonesLoadWithNumbersFromThe
   ASSERT_EQ(stamps->stamps.size(), 8u);
   for (size_t i = 0; i < stamps->stamps.size(); ++i) {
     EXPECT_EQ(stamps->stamps[i].stampID, static_cast<int>(i));
-    if (i > 0) EXPECT_GT(stamps->stamps[i].levelUnlock, stamps->stamps[i - 1].levelUnlock);
+    if (i > 0) {
+      EXPECT_GT(stamps->stamps[i].levelUnlock, stamps->stamps[i - 1].levelUnlock);
+    }
   }
   ASSERT_EQ(stamps->cards.size(), 8u);
   for (size_t i = 0; i < stamps->cards.size(); ++i) {

@@ -206,7 +206,9 @@ TEST_F(StampPageTest, TheUKeyUnlocksOneStampAndNeverUndoesAClaim) {
   int unlocked = 0;
   for (int i = 0; i < static_cast<int>(Stamps().stampList.size()); ++i) {
     unlocked += StoredState(i) == StampData::UNLOCKED;
-    if (StoredState(i) == StampData::UNLOCKED) EXPECT_TRUE(Shown(Cell(i).progressRoot));
+    if (StoredState(i) == StampData::UNLOCKED) {
+      EXPECT_TRUE(Shown(Cell(i).progressRoot));
+    }
   }
   EXPECT_GT(unlocked, 1);
   EXPECT_EQ(StoredState(5), StampData::CLAIMED);
