@@ -3,6 +3,7 @@
 #include <cstddef>
 
 #include "engine/core/Log.h"
+#include "engine/gl/BufferOffset.h"
 #include "engine/gl/GlShader.h"
 
 namespace engine {
@@ -43,16 +44,15 @@ GlResources::Mesh GlResources::Upload(const MeshData& data, GLuint instanceBuffe
   const auto stride = static_cast<GLsizei>(sizeof(MeshVertex));
   glEnableVertexAttribArray(0);
   glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(offsetof(MeshVertex, position)));
+                        BufferOffset(offsetof(MeshVertex, position)));
   glEnableVertexAttribArray(1);
   glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(offsetof(MeshVertex, normal)));
+                        BufferOffset(offsetof(MeshVertex, normal)));
   glEnableVertexAttribArray(2);
   glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
-                        reinterpret_cast<void*>(offsetof(MeshVertex, color)));
+                        BufferOffset(offsetof(MeshVertex, color)));
   glEnableVertexAttribArray(3);
-  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride,
-                        reinterpret_cast<void*>(offsetof(MeshVertex, uv)));
+  glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, BufferOffset(offsetof(MeshVertex, uv)));
   for (GLuint column = 0; column < 5; ++column) {
     glEnableVertexAttribArray(4 + column);
     glVertexAttribDivisor(4 + column, 1);
@@ -74,9 +74,8 @@ void GlResources::PointInstances(GLuint instanceBuffer, size_t first) {
   constexpr auto stride = static_cast<GLsizei>(INSTANCE_FLOATS * sizeof(float));
   glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer);
   for (GLuint column = 0; column < 5; ++column) {
-    const size_t offset = (first * INSTANCE_FLOATS + column * 4) * sizeof(float);
-    glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, stride,
-                          reinterpret_cast<void*>(offset));
+    const size_t offset = (first * INSTANCE_FLOATS + size_t{column} * 4) * sizeof(float);
+    glVertexAttribPointer(4 + column, 4, GL_FLOAT, GL_FALSE, stride, BufferOffset(offset));
   }
 }
 

@@ -195,7 +195,7 @@ void MeshBuilder::AddLoft(const std::vector<LoftBand>& bands, const LoftOptions&
   std::vector<float> angles(static_cast<size_t>(columns)), us(static_cast<size_t>(columns));
   for (int c = 0, k = 0; c < columns; ++c) {
     const float target = weight.back() * static_cast<float>(c) / static_cast<float>(segments);
-    while (k < DENSE - 1 && weight[static_cast<size_t>(k + 1)] < target) ++k;
+    while (k < DENSE - 1 && weight[static_cast<size_t>(k) + 1] < target) ++k;
     const auto lo = static_cast<size_t>(k), hi = lo + 1;
     const float span = weight[hi] - weight[lo];
     const float t = std::clamp(span > 0.0f ? (target - weight[lo]) / span : 0.0f, 0.0f, 1.0f);
@@ -210,9 +210,9 @@ void MeshBuilder::AddLoft(const std::vector<LoftBand>& bands, const LoftOptions&
     const std::vector<LoftRing> rings = WithoutStraightRuns(band.rings);
     const int rows = static_cast<int>(rings.size());
     if (rows < 2) continue;
-    std::vector<glm::vec3> grid(static_cast<size_t>(rows * columns));
+    std::vector<glm::vec3> grid(static_cast<size_t>(rows) * static_cast<size_t>(columns));
     auto at = [&](int r, int c) -> glm::vec3& {
-      return grid[static_cast<size_t>(r * columns + c)];
+      return grid[static_cast<size_t>(r) * static_cast<size_t>(columns) + static_cast<size_t>(c)];
     };
     for (int r = 0; r < rows; ++r) {
       for (int c = 0; c < columns; ++c) {

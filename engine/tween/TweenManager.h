@@ -58,7 +58,7 @@ class Tween {
 class TweenHandle {
  public:
   TweenHandle() = default;
-  explicit TweenHandle(std::shared_ptr<Tween> tween) : tween_(tween) {}
+  explicit TweenHandle(const std::shared_ptr<Tween>& tween) : tween_(tween) {}
 
   TweenHandle& SetDelay(float seconds);
   TweenHandle& SetEase(Ease ease);

@@ -45,8 +45,9 @@ float Luminance(glm::vec3 c) { return 0.3f * c.r + 0.59f * c.g + 0.11f * c.b; }
 
 UvRegion TileUv(int tile) {
   const float s = static_cast<float>(GoodsArt::SHEET_SIZE);
-  const float x0 = static_cast<float>((tile % 4) * GoodsArt::TILE_WIDTH);
-  const float y0 = static_cast<float>((tile / 4) * GoodsArt::TILE_HEIGHT);
+  const int column = tile % 4, row = tile / 4;
+  const float x0 = static_cast<float>(column * GoodsArt::TILE_WIDTH);
+  const float y0 = static_cast<float>(row * GoodsArt::TILE_HEIGHT);
   return {{(x0 + 0.5f) / s, (y0 + 1.0f) / s},
           {(x0 + GoodsArt::TILE_WIDTH - 0.5f) / s, (y0 + GoodsArt::TILE_HEIGHT - 1.0f) / s}};
 }

@@ -2,6 +2,7 @@
 #include "engine/physics/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/data/ContentPaths.h"
 #include "game/data/ContentRecords.h"
@@ -9,30 +10,29 @@
 #include "game/data/RankParser.h"
 #include "game/gameplay/BoardCamera.h"
 #include "game/gameplay/BoardGenerator.h"
+#include "game/gameplay/ClearVfx.h"
 #include "game/gameplay/ShelfContainer.h"
 #include "game/gameplay/ShelfController.h"
-#include "game/gameplay/ClearVfx.h"
 #include "game/managers/AdsControl.h"
-#include "game/managers/FreeAdsTimer.h"
-#include "game/views/FlyingStarRoot.h"
 #include "game/managers/AudioManager.h"
+#include "game/managers/FreeAdsTimer.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/LivesManager.h"
 #include "game/managers/UIManager.h"
 #include "game/scene/GameApp.h"
 #include "game/scene/Layouts.h"
 #include "game/scene/Subsystems.h"
-#include "engine/ui/Canvas.h"
 #include "game/views/AlbumView.h"
 #include "game/views/BuyBoostView.h"
 #include "game/views/CoinView.h"
 #include "game/views/FailView.h"
+#include "game/views/FlyingStarRoot.h"
 #include "game/views/GameLoadingView.h"
 #include "game/views/GameView.h"
 #include "game/views/HomeView.h"
+#include "game/views/LuckyWheelView.h"
 #include "game/views/OpenLoading.h"
 #include "game/views/PauseView.h"
-#include "game/views/LuckyWheelView.h"
 #include "game/views/RateView.h"
 #include "game/views/RewardAchievementView.h"
 #include "game/views/RewardRankView.h"
@@ -50,8 +50,8 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
   registry.Register("ShelfController", [](engine::GameObject& o, const engine::PropReader& p) {
     auto* shelf = o.AddComponent<ShelfController>();
     std::string type = p.Choice("shelfType", {"TRIPLE", "SINGLE"}, "TRIPLE");
-    shelf->type = type == "SINGLE" ? ShelfController::ShelfType::SINGLE
-                                   : ShelfController::ShelfType::TRIPLE;
+    shelf->type =
+        type == "SINGLE" ? ShelfController::ShelfType::SINGLE : ShelfController::ShelfType::TRIPLE;
   });
   registry.Register("ShelfContainer", [](engine::GameObject& o, const engine::PropReader&) {
     o.AddComponent<ShelfContainer>();
@@ -93,9 +93,9 @@ AudioManager* BuildAudio(SceneContext& context) {
   audio->backgroundMusic->loop = true;
   audio->backgroundMusic->playOnStart = true;
   audio->soundList = audio->comboSound;
-  for (auto s : {audio->winSound, audio->moreCoinSound, audio->loadingGameSound,
-                 audio->fireworkSound, audio->openGiftSound, audio->selectItemSound,
-                 audio->btnSound, audio->unlockMission}) {
+  for (const auto& s :
+       {audio->winSound, audio->moreCoinSound, audio->loadingGameSound, audio->fireworkSound,
+        audio->openGiftSound, audio->selectItemSound, audio->btnSound, audio->unlockMission}) {
     audio->soundList.push_back(s);
   }
   return audio;

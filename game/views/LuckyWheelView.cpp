@@ -26,6 +26,7 @@ void LuckyWheelView::InitView() {
     if (highlight) highlight->SetActive(false);
   }
   std::vector<int> remaining;
+  remaining.reserve(SEGMENT_COUNT);
   for (int i = 0; i < SEGMENT_COUNT; ++i) remaining.push_back(i);
   engine::Random& random = *GetServices().random;
   while (!remaining.empty()) {
