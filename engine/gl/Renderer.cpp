@@ -29,7 +29,10 @@ void Renderer::Draw(const Scene& scene, int width, int height) {
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!ready_) return;
-  world_.Draw(scene, width, height, stats_);
+  // The world is skipped when the interface hides all of it: a start-up splash then costs its
+  // own few pictures, even on the first frame, when a software driver is still building the
+  // world's shaders.
+  if (!interface_.Prepare(scene, width, height)) world_.Draw(scene, width, height, stats_);
   interface_.Draw(scene, width, height, stats_);
 }
 

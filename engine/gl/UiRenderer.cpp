@@ -337,26 +337,67 @@ void UiRenderer::AddText(const Text& text, const glm::mat4& m, const glm::vec4& 
   }
 }
 
-void UiRenderer::Draw(const Scene& scene, int width, int height, RenderStats& stats) {
+bool UiRenderer::HidesScreen(const Graphic& graphic, int width, int height) const {
+  const auto* image = dynamic_cast<const Image*>(&graphic);
+  if (!image || image->FillAmount() < 1.0f || image->preserveAspect) return false;
+  if (graphic.color.a < 1.0f || graphic.EffectiveAlpha() < 1.0f) return false;
+  if (!image->sprite.empty()) {
+    const SpriteFrame& frame = resources_.Art().textures.Sprite(image->sprite);
+    if (!frame.plainCenter || frame.centerTexel.a != 255 || frame.border != glm::vec4(0.0f)) {
+      return false;
+    }
+  }
+  glm::vec4 tint(1.0f);
+  const glm::mat4 press = PressedLook(graphic, tint);
+  if (press != glm::mat4(1.0f)) return false;
+  const RectTransform* rt = image->GetRectTransform();
+  if (!rt) return false;
+  const glm::mat4 m = graphic.GetTransform().LocalToWorld();
+  // Only an unrotated picture is checked; a turned one is simply drawn over what it hides.
+  if (m[0][1] != 0.0f || m[1][0] != 0.0f) return false;
+  const UiRect r = rt->Rect();
+  const glm::vec4 a = m * glm::vec4(r.x, r.y, 0.0f, 1.0f);
+  const glm::vec4 b = m * glm::vec4(r.x + r.width, r.y + r.height, 0.0f, 1.0f);
+  return std::min(a.x, b.x) <= 0.0f && std::min(a.y, b.y) <= 0.0f &&
+         std::max(a.x, b.x) >= static_cast<float>(width) &&
+         std::max(a.y, b.y) >= static_cast<float>(height);
+}
+
+bool UiRenderer::Prepare(const Scene& scene, int width, int height) {
+  graphics_.clear();
+  first_ = 0;
+  if (width <= 0 || height <= 0) return false;
+  for (Canvas* canvas : Canvas::InDrawOrder(scene)) {
+    for (Graphic* graphic : canvas->GraphicsInDrawOrder()) graphics_.push_back(graphic);
+  }
+  for (size_t i = graphics_.size(); i-- > 0;) {
+    if (HidesScreen(*graphics_[i], width, height)) {
+      first_ = i;
+      return true;
+    }
+  }
+  return false;
+}
+
+void UiRenderer::Draw(const Scene&, int width, int height, RenderStats& stats) {
   if (width <= 0 || height <= 0) return;
   batch_.Begin();
-  for (Canvas* canvas : Canvas::InDrawOrder(scene)) {
-    for (Graphic* graphic : canvas->GraphicsInDrawOrder()) {
-      glm::vec4 tint(1.0f);
-      const glm::mat4 press = PressedLook(*graphic, tint);
-      const float alpha = graphic->EffectiveAlpha() * tint.a;
-      if (alpha <= 0.002f) continue;
-      const glm::vec4 color(glm::vec3(graphic->color) * glm::vec3(tint), alpha);
-      const glm::mat4 toScreen = press * graphic->GetTransform().LocalToWorld();
-      if (auto* image = dynamic_cast<Image*>(graphic)) {
-        AddImage(*image, toScreen, color);
-      } else if (auto* text = dynamic_cast<Text*>(graphic)) {
-        AddText(*text, toScreen, color, stats);
-      } else {
-        continue;
-      }
-      ++stats.graphics;
+  for (size_t i = first_; i < graphics_.size(); ++i) {
+    Graphic* graphic = graphics_[i];
+    glm::vec4 tint(1.0f);
+    const glm::mat4 press = PressedLook(*graphic, tint);
+    const float alpha = graphic->EffectiveAlpha() * tint.a;
+    if (alpha <= 0.002f) continue;
+    const glm::vec4 color(glm::vec3(graphic->color) * glm::vec3(tint), alpha);
+    const glm::mat4 toScreen = press * graphic->GetTransform().LocalToWorld();
+    if (auto* image = dynamic_cast<Image*>(graphic)) {
+      AddImage(*image, toScreen, color);
+    } else if (auto* text = dynamic_cast<Text*>(graphic)) {
+      AddText(*text, toScreen, color, stats);
+    } else {
+      continue;
     }
+    ++stats.graphics;
   }
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "engine/gl/GlResources.h"
 #include "engine/gl/QuadBatch.h"
@@ -8,6 +9,7 @@
 
 namespace engine {
 
+class Graphic;
 class Image;
 class Scene;
 class Text;
@@ -19,15 +21,23 @@ class UiRenderer {
  public:
   explicit UiRenderer(GlResources& resources) : resources_(resources) {}
   bool Init() { return batch_.Init(); }
+  // Takes the frame's graphics in draw order and finds the last one that hides the whole
+  // screen (an opaque picture over all of it, such as a splash or a full-screen view): nothing
+  // drawn before it can be seen. Returns whether there is one, so the world need not be drawn.
+  bool Prepare(const Scene& scene, int width, int height);
+  // Draws what Prepare took, from the covering graphic on.
   void Draw(const Scene& scene, int width, int height, RenderStats& stats);
 
  private:
+  bool HidesScreen(const Graphic& graphic, int width, int height) const;
   void AddImage(const Image& image, const glm::mat4& toScreen, const glm::vec4& color);
   void AddText(const Text& text, const glm::mat4& toScreen, const glm::vec4& color,
                RenderStats& stats);
 
   GlResources& resources_;
   QuadBatch batch_;
+  std::vector<Graphic*> graphics_;  // this frame's, in draw order
+  size_t first_ = 0;                // the first one that can be seen
 };
 
 }  // namespace engine

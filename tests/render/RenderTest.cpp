@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <set>
 
@@ -20,7 +21,9 @@
 #include "game/art/GameArt.h"
 #include "game/art/GoodsArt.h"
 #include "game/data/ContentRecords.h"
+#include "game/managers/UIManager.h"
 #include "game/scene/GameApp.h"
+#include "game/views/HomeView.h"
 #include "tests/engine/platform/LogCapture.h"
 #include "tests/render/BoardStock.h"
 
@@ -297,6 +300,53 @@ TEST_F(RenderTest, UnknownMeshesAndPicturesDrawPlaceholdersAndAreReportedOnce) {
   }
   EXPECT_EQ(meshLines, 1);
   EXPECT_EQ(pictureLines, 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RenderTest, AnOpaqueFullScreenPictureHidesTheWorldWhichIsThenNotDrawn) {
+  Start(1);
+  if (HasFatalFailure()) return;
+  Render();
+  ASSERT_GT(renderer->Stats().meshInstances, 0);
+
+  // The home screen's backdrop covers everything: the board under it is skipped.
+  app->Ui().homeView->ShowView();
+  harness->AdvanceSeconds(0.3);
+  auto* backdrop = harness->Get<engine::Image>("UI/HomeView/Background");
+  ASSERT_NE(backdrop, nullptr);
+  const glm::vec3 seen = PixelAt(Render(), {WIDTH * 0.02f, HEIGHT * 0.5f});
+  EXPECT_EQ(renderer->Stats().meshInstances, 0);
+  EXPECT_GT(renderer->Stats().graphics, 10) << "the home screen itself is drawn";
+  for (int c = 0; c < 3; ++c) EXPECT_NEAR(seen[c], backdrop->color[c], 0.02f) << c;
+
+  // Anything that lets the world show through draws it again.
+  const struct {
+    const char* name;
+    std::function<void()> change, undo;
+  } cases[] = {
+      {"translucent", [&] { backdrop->color.a = 0.9f; }, [&] { backdrop->color.a = 1.0f; }},
+      {"smaller than the screen",
+       [&] {
+         backdrop->GetRectTransform()->SetOffsetMax({-40.0f, 0.0f});
+       },
+       [&] {
+         backdrop->GetRectTransform()->SetOffsetMax({0.0f, 0.0f});
+       }},
+      {"fading", [&] { app->Ui().homeView->canvasGroup->alpha = 0.5f; },
+       [&] { app->Ui().homeView->canvasGroup->alpha = 1.0f; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    Render();
+    EXPECT_GT(renderer->Stats().meshInstances, 0);
+    c.undo();
+    Render();
+    EXPECT_EQ(renderer->Stats().meshInstances, 0);
+  }
 }
 
 }  // namespace
