@@ -6,8 +6,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 #include <thread>
 #include <vector>
 
@@ -18,7 +16,6 @@
 #include "engine/gl/Framebuffer.h"
 #include "engine/gl/Renderer.h"
 #include "engine/harness/Harness.h"
-#include "engine/harness/Script.h"
 #include "engine/render/PngFile.h"
 #include "game/art/FontCache.h"
 #include "game/art/GameArt.h"
@@ -204,26 +201,9 @@ int RunScreenshot(const CommandLine& options) {
 
   engine::Harness harness(runtime, options.dt);
   harness.Advance(1);
-  if (!options.scriptPath.empty()) {
-    std::ifstream in(options.scriptPath);
-    if (!in) {
-      std::fprintf(stderr, "shelfwise: cannot read the script %s\n", options.scriptPath.c_str());
-      return 1;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    engine::ScriptHooks hooks;
-    hooks.dumpState = [&] { return session->game->DumpState(); };
-    hooks.print = [](const nlohmann::json& j) { std::printf("%s\n", j.dump().c_str()); };
-    engine::Status ran = engine::RunScript(harness, text.str(), options.scriptPath, hooks);
-    if (!ran) {
-      std::fprintf(stderr, "shelfwise: %s\n", ran.message().c_str());
-      return 1;
-    }
-  }
-  if (options.frames) {
-    const int remaining = *options.frames - runtime.GetServices().time.frameCount;
-    if (remaining > 0) harness.Advance(remaining);
+  if (engine::Status ran = RunAsAsked(*session, harness, options); !ran) {
+    std::fprintf(stderr, "shelfwise: %s\n", ran.message().c_str());
+    return 1;
   }
   engine::Framebuffer target;
   if (!target.Create(options.width, options.height)) return 1;

@@ -34,7 +34,8 @@ std::unique_ptr<Session> StartSession(const CommandLine& options, bool withAudio
                                       std::string& error) {
   engine::RuntimeOptions runtimeOptions;
   runtimeOptions.contentRoot = ContentFolder(options);
-  runtimeOptions.seed = options.seed.value_or(static_cast<uint64_t>(engine::SystemClock().NowTicks()));
+  runtimeOptions.seed =
+      options.seed.value_or(static_cast<uint64_t>(engine::SystemClock().NowTicks()));
   runtimeOptions.screen = {options.width, options.height};
   if (!options.savePath.empty() || !options.headless) {
     std::string path = options.savePath.empty() ? engine::DefaultSavePath() : options.savePath;
@@ -79,6 +80,17 @@ engine::Status RunScriptFile(Session& session, engine::Harness& harness, const s
   return engine::RunScript(harness, text.str(), path, hooks);
 }
 
+engine::Status RunAsAsked(Session& session, engine::Harness& harness, const CommandLine& options) {
+  if (!options.scriptPath.empty()) {
+    if (engine::Status ran = RunScriptFile(session, harness, options.scriptPath); !ran) return ran;
+  }
+  if (options.frames) {
+    const int remaining = *options.frames - session.runtime->GetServices().time.frameCount;
+    if (remaining > 0) harness.Advance(remaining);
+  }
+  return engine::Status::Ok();
+}
+
 int RunHeadless(const CommandLine& options) {
   std::string error;
   auto session = StartSession(options, false, error);
@@ -89,16 +101,9 @@ int RunHeadless(const CommandLine& options) {
   engine::Harness harness(*session->runtime, options.dt);
   // The start-up frame: every component starts and the first screen opens.
   harness.Advance(1);
-  if (!options.scriptPath.empty()) {
-    engine::Status ran = RunScriptFile(*session, harness, options.scriptPath);
-    if (!ran) {
-      std::fprintf(stderr, "shelfwise: %s\n", ran.message().c_str());
-      return 1;
-    }
-  }
-  if (options.frames) {
-    int remaining = *options.frames - session->runtime->GetServices().time.frameCount;
-    if (remaining > 0) harness.Advance(remaining);
+  if (engine::Status ran = RunAsAsked(*session, harness, options); !ran) {
+    std::fprintf(stderr, "shelfwise: %s\n", ran.message().c_str());
+    return 1;
   }
   if (options.dumpState) std::printf("%s\n", session->game->DumpState().dump().c_str());
   return 0;

@@ -24,6 +24,10 @@ std::string ContentFolder(const CommandLine& options);
 // Runs a script of harness steps from a file; its dump steps print the game state.
 engine::Status RunScriptFile(Session& session, engine::Harness& harness, const std::string& path);
 
+// After the start-up frame: the script if --script names one, then frames until the frame count
+// --frames asks for. Every front end that runs to a point and reports (state, picture) does this.
+engine::Status RunAsAsked(Session& session, engine::Harness& harness, const CommandLine& options);
+
 // The headless front end: start-up frame, script, frames, state dump.
 int RunHeadless(const CommandLine& options);
 

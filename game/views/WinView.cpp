@@ -47,11 +47,7 @@ int WinView::MultiplierAt(float x, int current) {
   return current;
 }
 
-std::string WinView::MultiplierLabel(int multiplier) {
-  std::string label = "x";
-  label += std::to_string(multiplier);
-  return label;
-}
+std::string WinView::MultiplierLabel(int multiplier) { return "x" + std::to_string(multiplier); }
 
 void WinView::Start() {
   // Local positions: they stay right when the screen (and so the canvas scale) changes.

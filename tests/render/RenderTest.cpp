@@ -26,6 +26,7 @@
 #include "game/views/HomeView.h"
 #include "tests/engine/platform/LogCapture.h"
 #include "tests/render/BoardStock.h"
+#include "tests/render/Chroma.h"
 
 namespace {
 
@@ -119,13 +120,7 @@ class RenderTest : public ::testing::Test {
   std::vector<rendertest::StockedItem> items;
 };
 
-// Colours compared by their mix of red, green and blue, so the lighting's brightness and the
-// warm key light do not count.
-float ChromaDistance(glm::vec3 a, glm::vec3 b) {
-  const float sa = a.r + a.g + a.b, sb = b.r + b.g + b.b;
-  if (sa < 0.05f || sb < 0.05f) return std::fabs(sa - sb);
-  return glm::length(a / sa - b / sb);
-}
+using rendertest::ChromaDistance;
 
 bool RenderTest::ShowsItsColours(const engine::ImageData& image, const engine::GameObject& item,
                                  const game::GoodsDefinition& g) const {

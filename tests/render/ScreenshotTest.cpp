@@ -2,24 +2,23 @@
 // the PNG it writes must decode and show the board with its goods.
 #define STB_IMAGE_IMPLEMENTATION
 #define STBI_ONLY_PNG
-#include <stb_image.h>
-
 #include <gtest/gtest.h>
+#include <stb_image.h>
 
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <glm/glm.hpp>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
 
-#include <glm/glm.hpp>
-#include <nlohmann/json.hpp>
-
 #include "engine/resources/Resources.h"
 #include "game/data/ContentRecords.h"
+#include "tests/render/Chroma.h"
 
 namespace {
 
@@ -33,13 +32,7 @@ struct Png {
   }
 };
 
-// Colours compared by their mix of red, green and blue, so the lighting's brightness does not
-// count.
-float ChromaDistance(glm::vec3 a, glm::vec3 b) {
-  const float sa = a.r + a.g + a.b, sb = b.r + b.g + b.b;
-  if (sa < 0.05f || sb < 0.05f) return std::fabs(sa - sb);
-  return glm::length(a / sa - b / sb);
-}
+using rendertest::ChromaDistance;
 
 class ScreenshotTest : public ::testing::TestWithParam<std::pair<int, size_t>> {
  protected:
@@ -49,12 +42,10 @@ class ScreenshotTest : public ::testing::TestWithParam<std::pair<int, size_t>> {
                                  .string();
     std::filesystem::remove(path);
     const std::string command = std::string(SHELFWISE_PROGRAM) + " --content " +
-                                SHELFWISE_CONTENT_DIR + " --screenshot " + path +
-                                " --test-level " + std::to_string(level) + " --frames 90" +
-                                " > /dev/null";
+                                SHELFWISE_CONTENT_DIR + " --screenshot " + path + " --test-level " +
+                                std::to_string(level) + " --frames 90" + " > /dev/null";
     // No display: the command must draw off-screen, as on a build machine.
-    EXPECT_EQ(std::system(("env -u DISPLAY -u WAYLAND_DISPLAY " + command).c_str()), 0)
-        << command;
+    EXPECT_EQ(std::system(("env -u DISPLAY -u WAYLAND_DISPLAY " + command).c_str()), 0) << command;
     Png png;
     int channels = 0;
     png.pixels.reset(stbi_load(path.c_str(), &png.width, &png.height, &channels, 3));
