@@ -147,7 +147,8 @@ describe('the game in a phone browser', { timeout: 240000 }, () => {
     await shoot(page, '3-settings');
     await phone.tap(await phone.pointOf('UI/SettingView/Panel/CloseButton'));
     await phone.waitFor((s) => !s.state.shownViews.includes('SettingView'), 'the settings to close');
-    await page.waitForTimeout(400);
+    // Past the time within which a mouse click is taken for the last tap's echo.
+    await page.waitForTimeout(1000);
   });
 
   it('answers a mouse click as well as a finger', async () => {
