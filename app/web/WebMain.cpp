@@ -89,6 +89,7 @@ bool Start(WebSession& session, std::string& error) {
   session.runtime = std::make_unique<engine::Runtime>(std::move(options));
   engine::Runtime& runtime = *session.runtime;
   runtime.App().SetUrlOpener(engine::OpenUrlInBrowser);
+  runtime.App().SetCanQuit(false);
   runtime.GetHaptics().SetPlatformPulse(engine::VibrateInBrowser);
 
   game::GameConfig config;

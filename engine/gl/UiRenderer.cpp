@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/TextLayout.h"
 
 namespace engine {
 namespace {
@@ -51,61 +52,6 @@ glm::vec4 FlatColor(const glm::vec4& color, glm::u8vec4 texel) {
   const glm::vec4 t = glm::vec4(texel) / 255.0f;
   if (t.a <= 0.0f) return glm::vec4(0.0f);
   return {glm::vec3(color) * glm::vec3(t) / t.a, color.a * t.a};
-}
-
-struct Line {
-  std::vector<uint32_t> codepoints;
-  float width = 0.0f;
-};
-
-float WidthOf(const FontAtlas::Face& face, const std::vector<uint32_t>& cps) {
-  float w = 0.0f;
-  for (size_t i = 0; i < cps.size(); ++i) {
-    const FontAtlas::Glyph* g = face.Find(cps[i]);
-    if (!g) g = face.Find('?');
-    if (!g) continue;
-    if (i > 0) w += face.Kerning(cps[i - 1], cps[i]);
-    w += g->advance;
-  }
-  return w;
-}
-
-// Breaks text into lines at newlines and, where a line is wider than `maxWidth` em, at spaces.
-std::vector<Line> BreakLines(const FontAtlas::Face& face, const std::vector<uint32_t>& text,
-                             float maxWidth) {
-  std::vector<Line> lines;
-  std::vector<uint32_t> paragraph;
-  auto flushParagraph = [&]() {
-    std::vector<uint32_t> line;
-    size_t i = 0;
-    while (i <= paragraph.size()) {
-      size_t end = i;
-      while (end < paragraph.size() && paragraph[end] != ' ') ++end;
-      std::vector<uint32_t> candidate = line;
-      if (!candidate.empty()) candidate.push_back(' ');
-      candidate.insert(candidate.end(), paragraph.begin() + static_cast<long>(i),
-                       paragraph.begin() + static_cast<long>(end));
-      if (!line.empty() && WidthOf(face, candidate) > maxWidth) {
-        lines.push_back({line, WidthOf(face, line)});
-        line.assign(paragraph.begin() + static_cast<long>(i),
-                    paragraph.begin() + static_cast<long>(end));
-      } else {
-        line = std::move(candidate);
-      }
-      i = end + 1;
-    }
-    lines.push_back({line, WidthOf(face, line)});
-    paragraph.clear();
-  };
-  for (uint32_t cp : text) {
-    if (cp == '\n') {
-      flushParagraph();
-    } else if (cp != '\r') {
-      paragraph.push_back(cp);
-    }
-  }
-  flushParagraph();
-  return lines;
 }
 
 }  // namespace
@@ -247,26 +193,9 @@ void UiRenderer::AddText(const Text& text, const glm::mat4& m, const glm::vec4& 
   if (!font || !rt || text.text.empty() || text.fontSize <= 0.0f) return;
   const FontAtlas::Face* face = font->FindFace(text.bold ? "bold" : "regular");
   if (!face) return;
-  const UiRect r = rt->Rect();
-  const std::vector<uint32_t> codepoints = FontAtlas::DecodeUtf8(text.text);
-  float size = text.fontSize;
-  // A text a little too wide for its rect is drawn a little smaller on one line; one much too
-  // wide wraps at spaces. Whatever still cannot fit its rect shrinks rather than spilling over.
-  std::vector<Line> lines = BreakLines(*face, codepoints, 1e9f);
-  float widest = 0.0f;
-  for (const Line& line : lines) widest = std::max(widest, line.width);
-  if (widest * size > r.width && widest * size * 0.8f > r.width) {
-    lines = BreakLines(*face, codepoints, r.width / size);
-    widest = 0.0f;
-    for (const Line& line : lines) widest = std::max(widest, line.width);
-  }
-  const float lineHeight = face->ascent - face->descent + face->lineGap;
-  float fit = 1.0f;
-  if (widest * size > r.width && widest > 0.0f) fit = std::min(fit, r.width / (widest * size));
-  const float blockHeight = lineHeight * static_cast<float>(lines.size());
-  if (blockHeight * size > r.height * 1.15f)
-    fit = std::min(fit, r.height * 1.15f / (blockHeight * size));
-  size *= std::max(fit, 0.35f);
+  const TextLayout layout = TextLayout::Of(*face, text, rt->Rect());
+  const std::vector<TextLayout::Line>& lines = layout.lines;
+  const float size = layout.size;
 
   const glm::vec2 atlasSize(font->Picture().width, font->Picture().height);
   const float luminance = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
@@ -276,12 +205,6 @@ void UiRenderer::AddText(const Text& text, const glm::mat4& m, const glm::vec4& 
   // The outline is 0.07 em; in distance units that is its share of the spread, halved.
   const float outlineUnits = std::min(0.45f, 0.07f / font->SpreadEm() * 0.5f);
   const glm::u8vec4 outlineColor = ToBytes({0.16f, 0.1f, 0.06f, 0.45f * color.a});
-  // Visual centre: the block is centred on the capitals rather than on ascent and descent.
-  const float capHeight = 0.72f;
-  const float firstBaseline = r.Center().y +
-                              (static_cast<float>(lines.size()) - 1.0f) * 0.5f * lineHeight * size -
-                              capHeight * 0.5f * size;
-
   auto emit = [&](glm::vec2 offset, glm::u8vec4 fill, glm::u8vec4 params, glm::u8vec4 outline) {
     // A glyph's box carries the whole distance spread round it; only the part its outline, its
     // softening and a pixel or so of filtering reach is drawn. One distance unit spans twice
@@ -291,13 +214,9 @@ void UiRenderer::AddText(const Text& text, const glm::mat4& m, const glm::vec4& 
         (static_cast<float>(params.z) + static_cast<float>(params.w)) / 255.0f * 2.0f * spread +
         1.5f / size;
     const float trim = std::max(0.0f, spread - reach);
-    for (size_t li = 0; li < lines.size(); ++li) {
-      const Line& line = lines[li];
-      const float width = line.width * size;
-      float x = text.alignment == Text::Alignment::LEFT    ? r.x
-                : text.alignment == Text::Alignment::RIGHT ? r.x + r.width - width
-                                                           : r.Center().x - width * 0.5f;
-      const float baseline = firstBaseline - static_cast<float>(li) * lineHeight * size;
+    for (const TextLayout::Line& line : lines) {
+      float x = line.x;
+      const float baseline = line.baseline;
       for (size_t i = 0; i < line.codepoints.size(); ++i) {
         const uint32_t cp = line.codepoints[i];
         const FontAtlas::Glyph* g = face->Find(cp);

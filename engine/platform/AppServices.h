@@ -28,10 +28,14 @@ class AppServices {
 
   void Quit() { quitRequested_ = true; }
   bool QuitRequested() const { return quitRequested_; }
+  // Whether the front end can end the app at all; a browser tab cannot close itself.
+  void SetCanQuit(bool canQuit) { canQuit_ = canQuit; }
+  bool CanQuit() const { return canQuit_; }
 
  private:
   int targetFrameRate_ = -1;
   bool quitRequested_ = false;
+  bool canQuit_ = true;
   bool gameTimePaused_ = false;
   UrlOpener urlOpener_;
   std::vector<std::string> openedUrls_;

@@ -53,18 +53,21 @@ CellStamp* MakeStampCell(UiKit ui, engine::Transform& parent) {
                                Anchor::BOTTOM_LEFT, {112.0f, 132.0f}, {18.0f, 14.0f});
   cell->stampIcon->raycastTarget = false;
 
-  engine::Image* nameBar = ui.Picture("NameBar", t, Sprites::PILL, Palette::ORANGE, Anchor::TOP,
-                                      {CELL_SIZE.x - 28.0f, 46.0f}, {0.0f, -12.0f});
+  engine::Image* nameBar = ui.Picture("NameBar", t, Sprites::PILL, cell->unlockedBarColor,
+                                      Anchor::TOP, {CELL_SIZE.x - 28.0f, 46.0f}, {0.0f, -12.0f});
   nameBar->type = engine::Image::Type::SLICED;
   nameBar->preserveAspect = false;
   nameBar->raycastTarget = false;
-  cell->stampNameTxt = ui.Label("Name", nameBar->Owner().GetTransform(), "", 28.0f, Palette::WHITE,
-                                Anchor::CENTER, {CELL_SIZE.x - 48.0f, 44.0f}, {0.0f, 1.0f}, true);
+  cell->nameBar = nameBar;
+  cell->stampNameTxt =
+      ui.Label("Name", nameBar->Owner().GetTransform(), "", 28.0f, cell->unlockedNameColor,
+               Anchor::CENTER, {CELL_SIZE.x - 48.0f, 44.0f}, {0.0f, 1.0f}, true);
 
+  // The lock stands over its level, so a three-digit level has the column's whole width.
   cell->unlockTxt = ui.Label("UnlockLevel", t, "", 28.0f, Palette::INK, Anchor::CENTER,
-                             {170.0f, 48.0f}, {CELL_RIGHT_X + 18.0f, -30.0f}, true);
+                             {180.0f, 40.0f}, {CELL_RIGHT_X, -52.0f}, true);
   ui.Picture("Lock", cell->unlockTxt->Owner().GetTransform(), Sprites::LOCK, Palette::WHITE,
-             Anchor::LEFT, {40.0f, 40.0f}, {-26.0f, 2.0f});
+             Anchor::TOP, {44.0f, 44.0f}, {0.0f, 54.0f});
 
   engine::GameObject* progress =
       ui.Node("Progress", t, Anchor::CENTER, {180.0f, 100.0f}, {CELL_RIGHT_X, -30.0f});

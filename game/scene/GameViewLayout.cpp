@@ -22,6 +22,8 @@ constexpr float PROGRESS_SCALE = 1.8f;
 constexpr glm::vec4 BAND{0.33f, 0.21f, 0.13f, 0.88f};
 constexpr glm::vec4 WELL{0.0f, 0.0f, 0.0f, 0.32f};
 constexpr glm::vec4 FROST{0.45f, 0.75f, 1.0f, 0.28f};
+constexpr float BADGE_FONT = 28.0f;
+constexpr float BADGE_PADDING = 8.0f;
 
 // A rect across the whole width, `height` tall, at the top (top true) or bottom of the screen.
 engine::GameObject* Band(UiKit& ui, engine::Transform& parent, const std::string& name, bool top,
@@ -151,11 +153,17 @@ BoostItem* BuildBooster(UiKit& ui, engine::Transform& band, const std::string& n
   ui.Picture("Icon", t, icon, Palette::WHITE, Anchor::CENTER, {96.0f, 96.0f}, {0.0f, 6.0f});
 
   auto* item = object->AddComponent<BoostItem>();
-  engine::Image* badge = ui.Picture("Count", t, Sprites::CIRCLE, Palette::RED, Anchor::TOP_RIGHT,
-                                    {54.0f, 54.0f}, {12.0f, 12.0f});
+  // A round badge for a digit or two that grows to the left for longer counts.
+  engine::Image* badge = Sliced(ui.Picture("Count", t, Sprites::PILL, Palette::RED,
+                                           Anchor::TOP_RIGHT, {54.0f, 54.0f}, {12.0f, 12.0f}));
   item->countObj = &badge->Owner();
-  item->countText = ui.Label("Value", badge->Owner().GetTransform(), "0", 30.0f, Palette::WHITE,
-                             Anchor::CENTER, {54.0f, 44.0f}, {0.0f, 0.0f}, true);
+  item->countText = ui.Label("Value", badge->Owner().GetTransform(), "0", BADGE_FONT,
+                             Palette::WHITE, Anchor::CENTER, {54.0f, 44.0f}, {0.0f, 0.0f}, true);
+  engine::Stretch(engine::UiRectOf(item->countText->Owner()), glm::vec2(0.0f), glm::vec2(1.0f),
+                  {BADGE_PADDING, 5.0f}, {BADGE_PADDING, 5.0f});
+  item->countMinWidth = 54.0f;
+  item->countDigitWidth = BADGE_FONT * BOLD_DIGIT_EM;
+  item->countPadding = 2.0f * BADGE_PADDING;
 
   engine::GameObject* lock = ui.Fill("Lock", t);
   auto* shade = lock->AddComponent<engine::Image>();

@@ -17,7 +17,19 @@
 namespace game {
 namespace {
 
-constexpr float TOP_BAR_Y = -70.0f;
+// The counters stand in two rows at the top left, the settings button at the top right. Each
+// pill has room for seven digits at its type size, so no total is ever drawn smaller.
+constexpr float FIRST_ROW_TOP = -44.0f;
+constexpr float SECOND_ROW_TOP = -116.0f;
+constexpr float COUNTER_LEFT = 10.0f;
+constexpr float COUNTER_PITCH = 308.0f;  // from one column's left edge to the next
+constexpr float COUNTER_HEIGHT = 60.0f;
+constexpr float COUNTER_ICON = 68.0f;
+constexpr float COUNTER_FONT = 34.0f;
+constexpr float COUNTER_ICON_OUT = 4.0f;  // how far the icon stands out of the pill's left end
+constexpr float COUNTER_TEXT_WIDTH = 168.0f;
+constexpr float PLUS_SIZE = 52.0f;
+constexpr float COUNTER_GAP = 6.0f;  // between the icon, the value and the plus
 constexpr float TAB_BAR_HEIGHT = 150.0f;
 constexpr glm::vec2 TAB_SIZE{140.0f, 128.0f};
 constexpr glm::vec4 TAB_BAR_COLOUR{0.55f, 0.34f, 0.2f, 1.0f};
@@ -25,46 +37,62 @@ constexpr glm::vec4 CARD_SHADE{0.0f, 0.0f, 0.0f, 0.12f};
 // Over the views and the loading curtain, under the advertisement panel.
 constexpr int OPEN_LOADING_ORDER = 50;
 
-// A counter pill at the top of the screen: an icon and a value.
+// A counter pill: an icon, the value left-aligned after it and, for some, a plus at the end.
 struct Counter {
   engine::Transform* pill;
   engine::Text* value;
 };
 Counter MakeCounter(UiKit& ui, engine::Transform& parent, const std::string& name,
-                    const std::string& icon, glm::vec2 position, bool withPlus) {
+                    const std::string& icon, glm::vec2 topLeft, bool withPlus) {
+  const float textLeft = COUNTER_ICON - COUNTER_ICON_OUT + COUNTER_GAP;
+  const float width =
+      textLeft + COUNTER_TEXT_WIDTH + COUNTER_GAP + (withPlus ? PLUS_SIZE + COUNTER_GAP : 0.0f);
   engine::Image* pill = ui.Picture(name, parent, Sprites::PILL, glm::vec4(0, 0, 0, 0.3f),
-                                   Anchor::TOP, {200.0f, 60.0f}, position);
+                                   Anchor::TOP_LEFT, {width, COUNTER_HEIGHT}, topLeft);
   pill->type = engine::Image::Type::SLICED;
   pill->preserveAspect = false;
   engine::Transform& t = pill->Owner().GetTransform();
-  ui.Picture("Icon", t, icon, Palette::WHITE, Anchor::LEFT, {68.0f, 68.0f}, {10.0f, 0.0f});
-  engine::Text* value = ui.Label("Value", t, "0", 34.0f, Palette::WHITE, Anchor::CENTER,
-                                 {80.0f, 56.0f}, {withPlus ? 11.0f : 16.0f, 0.0f}, true);
+  ui.Picture("Icon", t, icon, Palette::WHITE, Anchor::LEFT, {COUNTER_ICON, COUNTER_ICON},
+             {-COUNTER_ICON_OUT, 0.0f});
+  engine::Text* value =
+      ui.Label("Value", t, "0", COUNTER_FONT, Palette::WHITE, Anchor::LEFT,
+               {COUNTER_TEXT_WIDTH, COUNTER_HEIGHT - 4.0f}, {textLeft, 0.0f}, true);
+  value->alignment = engine::Text::Alignment::LEFT;
   return {&t, value};
 }
 
 // A small green plus at the right end of a counter pill.
 engine::Button* PlusButton(UiKit& ui, engine::Transform& pill, const std::string& name,
                            std::function<void()> onClick) {
-  return ui.IconButton(name, pill, Sprites::PLUS, Palette::GREEN, Anchor::RIGHT, 52.0f,
-                       {-4.0f, 0.0f}, std::move(onClick));
+  return ui.IconButton(name, pill, Sprites::PLUS, Palette::GREEN, Anchor::RIGHT, PLUS_SIZE,
+                       {-COUNTER_GAP, 0.0f}, std::move(onClick));
 }
 
 void BuildTopBar(UiKit& ui, engine::Transform& root, HomeView* view) {
   engine::GameObject* bar = ui.Fill("TopBar", root);
   engine::Transform& t = bar->GetTransform();
-  Counter coins = MakeCounter(ui, t, "Coins", Sprites::COIN, {-255.0f, TOP_BAR_Y}, true);
+  const float rowTop = FIRST_ROW_TOP;
+  const float secondRowTop = SECOND_ROW_TOP;
+  Counter coins = MakeCounter(ui, t, "Coins", Sprites::COIN, {COUNTER_LEFT, rowTop}, true);
   view->coinTxt = coins.value;
   PlusButton(ui, *coins.pill, "ShopButton", [view] { view->ShowShop(); });
-  view->starTxt = MakeCounter(ui, t, "Stars", Sprites::STAR, {-45.0f, TOP_BAR_Y}, false).value;
-  Counter lives = MakeCounter(ui, t, "Lives", Sprites::HEART, {160.0f, TOP_BAR_Y}, true);
+  Counter lives =
+      MakeCounter(ui, t, "Lives", Sprites::HEART, {COUNTER_LEFT + COUNTER_PITCH, rowTop}, true);
   view->heartTxt = lives.value;
   // The lives come back with time; the plus leads to the store, where the coins are.
   view->addHeart = &PlusButton(ui, *lives.pill, "AddHeart", [view] { view->ShowShop(); })->Owner();
-  view->heartFullTxt = ui.Label("LivesTimer", t, "", 26.0f, Palette::INK, Anchor::TOP,
-                                {180.0f, 36.0f}, {160.0f, TOP_BAR_Y - 62.0f}, true);
+  view->starTxt =
+      MakeCounter(ui, t, "Stars", Sprites::STAR, {COUNTER_LEFT, secondRowTop}, false).value;
+  // Under the lives, so it reads as theirs.
+  engine::Text* timer = ui.Label(
+      "LivesTimer", t, "", 28.0f, Palette::INK, Anchor::TOP_LEFT, {COUNTER_TEXT_WIDTH, 40.0f},
+      {COUNTER_LEFT + COUNTER_PITCH + COUNTER_ICON - COUNTER_ICON_OUT + COUNTER_GAP,
+       SECOND_ROW_TOP - 10.0f},
+      true);
+  timer->alignment = engine::Text::Alignment::LEFT;
+  view->heartFullTxt = timer;
   ui.IconButton("SettingsButton", t, Sprites::SETTINGS, Palette::WOOD, Anchor::TOP_RIGHT, 80.0f,
-                {-12.0f, TOP_BAR_Y + 10.0f}, [view] { view->ShowSetting(); });
+                {-12.0f, rowTop + 10.0f}, [view] { view->ShowSetting(); });
 }
 
 // A page of the pager: one canvas wide, moved by its edge offsets, with its own group.

@@ -154,13 +154,15 @@ CoinView* BuildCoinView(SceneContext& context) {
   auto* view = root->Owner().AddComponent<CoinView>();
   view->canvasGroup = root;
   engine::Image* pill = Sliced(ui.Picture("Counter", t, Sprites::PILL, {0.0f, 0.0f, 0.0f, 0.45f},
-                                          Anchor::TOP, {240.0f, 72.0f}, {0.0f, -150.0f}));
+                                          Anchor::TOP, {310.0f, 72.0f}, {0.0f, -150.0f}));
   engine::Transform& pillT = pill->Owner().GetTransform();
   engine::Image* icon = ui.Picture("Icon", pillT, Sprites::COIN, Palette::WHITE, Anchor::LEFT,
                                    {76.0f, 76.0f}, {10.0f, 0.0f});
   view->targetTrs = icon->GetRectTransform();
-  view->coinTxt = ui.Label("Value", pillT, "0", 40.0f, Palette::WHITE, Anchor::CENTER,
-                           {140.0f, 64.0f}, {30.0f, 0.0f}, true);
+  // Room for seven digits after the icon.
+  view->coinTxt = ui.Label("Value", pillT, "0", 40.0f, Palette::WHITE, Anchor::LEFT,
+                           {204.0f, 64.0f}, {94.0f, 0.0f}, true);
+  view->coinTxt->alignment = engine::Text::Alignment::LEFT;
   const glm::vec2 starts[] = {{-60.0f, 20.0f}, {0.0f, 50.0f}, {60.0f, 20.0f}};
   engine::RectTransform* coins[3];
   for (int i = 0; i < 3; ++i) {

@@ -93,8 +93,10 @@ SettingView* BuildSettingView(SceneContext& context) {
             {127.5f, -155.0f}, "Privacy", [view] { view->Policy(); });
   ui.Button("ContactButton", body, Palette::BLUE, Anchor::CENTER, {500.0f, 90.0f}, {0.0f, -260.0f},
             "Contact us", [view] { view->ContactUs(); });
-  ui.Button("QuitButton", body, Palette::RED, Anchor::CENTER, {500.0f, 90.0f}, {0.0f, -365.0f},
-            "Quit game", [view] { view->QuitGame(); });
+  view->quitButton = &ui.Button("QuitButton", body, Palette::RED, Anchor::CENTER, {500.0f, 90.0f},
+                                {0.0f, -365.0f}, "Quit game", [view] { view->QuitGame(); })
+                          ->Owner();
+  view->quitButton->SetActive(context.runtime.App().CanQuit());
   view->txtVersionNumber = ui.Label("Version", body, "", 28.0f, Palette::INK, Anchor::BOTTOM,
                                     {500.0f, 40.0f}, {0.0f, 30.0f});
   ui.IconButton("CloseButton", body, Sprites::CLOSE, Palette::RED, Anchor::TOP_RIGHT, 84.0f,

@@ -43,10 +43,10 @@ BuiltInAdPanel* BuildAdPanel(SceneContext& context) {
            {0.0f, -100.0f}, true);
   ui.Picture("Art", c, Sprites::GIFT, Palette::WHITE, Anchor::CENTER, {200.0f, 200.0f},
              {0.0f, 90.0f});
-  ui.Label("Message", c, "Try the daily puzzle!", 44.0f, Palette::WHITE, Anchor::CENTER,
+  ui.Label("Message", c, "Spin the lucky wheel!", 44.0f, Palette::WHITE, Anchor::CENTER,
            {540.0f, 60.0f}, {0.0f, -50.0f}, true);
-  ui.Label("Subline", c, "A fresh shelf to sort every day.", 30.0f, Palette::GREY, Anchor::CENTER,
-           {540.0f, 44.0f}, {0.0f, -105.0f});
+  ui.Label("Subline", c, "Collect stars to open the star chest.", 30.0f, Palette::GREY,
+           Anchor::CENTER, {540.0f, 44.0f}, {0.0f, -105.0f});
   panel->countdownTxt = ui.Label("Countdown", c, "", 40.0f, Palette::ORANGE, Anchor::BOTTOM,
                                  {540.0f, 56.0f}, {0.0f, 190.0f}, true);
   panel->skipButton = ui.Button("SkipButton", c, Palette::GREY, Anchor::BOTTOM, {440.0f, 100.0f},

@@ -17,17 +17,21 @@ namespace game {
 // every view the same way. Coordinates are canvas units (720 x 1280 or more), y up.
 namespace Palette {
 inline constexpr glm::vec4 WHITE{1, 1, 1, 1};
-inline constexpr glm::vec4 INK{0.23f, 0.16f, 0.12f, 1};         // dark brown text
-inline constexpr glm::vec4 CREAM{1.0f, 0.96f, 0.87f, 1};         // panels
-inline constexpr glm::vec4 WOOD{0.72f, 0.47f, 0.28f, 1};         // frames
-inline constexpr glm::vec4 GREEN{0.33f, 0.75f, 0.31f, 1};        // main buttons
-inline constexpr glm::vec4 BLUE{0.25f, 0.58f, 0.92f, 1};         // secondary buttons
-inline constexpr glm::vec4 ORANGE{0.98f, 0.6f, 0.16f, 1};        // highlights
+inline constexpr glm::vec4 INK{0.23f, 0.16f, 0.12f, 1};    // dark brown text
+inline constexpr glm::vec4 CREAM{1.0f, 0.96f, 0.87f, 1};   // panels
+inline constexpr glm::vec4 WOOD{0.72f, 0.47f, 0.28f, 1};   // frames
+inline constexpr glm::vec4 GREEN{0.33f, 0.75f, 0.31f, 1};  // main buttons
+inline constexpr glm::vec4 BLUE{0.25f, 0.58f, 0.92f, 1};   // secondary buttons
+inline constexpr glm::vec4 ORANGE{0.98f, 0.6f, 0.16f, 1};  // highlights
 inline constexpr glm::vec4 RED{0.9f, 0.29f, 0.25f, 1};
 inline constexpr glm::vec4 GOLD{1.0f, 0.8f, 0.2f, 1};
-inline constexpr glm::vec4 SHADE{0.0f, 0.0f, 0.0f, 0.55f};       // dims what is under a pop-up
+inline constexpr glm::vec4 SHADE{0.0f, 0.0f, 0.0f, 0.55f};  // dims what is under a pop-up
 inline constexpr glm::vec4 GREY{0.6f, 0.6f, 0.6f, 1};
 }  // namespace Palette
+
+// The advance of a digit in the bold face, in em: its digits are all as wide, so a count's
+// width follows from its length.
+inline constexpr float BOLD_DIGIT_EM = 0.7f;
 
 // Anchors, by name.
 namespace Anchor {
@@ -74,8 +78,8 @@ class UiKit {
                          const std::string& icon = "");
   // A round icon button (pause, close, settings).
   engine::Button* IconButton(const std::string& name, engine::Transform& parent,
-                             const std::string& icon, glm::vec4 color, glm::vec2 anchor,
-                             float size, glm::vec2 position, std::function<void()> onClick);
+                             const std::string& icon, glm::vec4 color, glm::vec2 anchor, float size,
+                             glm::vec2 position, std::function<void()> onClick);
   // A horizontal bar: background and a filled image on top; answers the fill.
   // A pop-up: a hidden full-screen root with a dimmed backdrop and a centred panel with a
   // title ribbon. Content goes under `body` (the panel).

@@ -61,7 +61,8 @@ void ProgressRow(UiKit& ui, engine::Transform& parent, const std::string& name,
 }
 
 void BuildMultiplierBar(UiKit& ui, engine::Transform& content, WinView* view) {
-  engine::CanvasGroup* group = Group(ui, content, "AdsMulti", {440.0f, 120.0f}, {0.0f, -60.0f});
+  // Low enough that the arrow riding over the bar stays clear of the lucky-wheel row above.
+  engine::CanvasGroup* group = Group(ui, content, "AdsMulti", {440.0f, 120.0f}, {0.0f, -84.0f});
   view->adsMulti = group;
   // The bar's centre is the origin of the arrow's sweep, from -200 to 200.
   engine::GameObject* bar =

@@ -1,5 +1,9 @@
 #include "game/views/BoostItem.h"
 
+#include <algorithm>
+
+#include "engine/ui/RectTransform.h"
+
 namespace game {
 
 void BoostItem::Show(bool count, bool lock, bool add) {
@@ -21,7 +25,18 @@ void BoostItem::SetUnavailable() {
 void BoostItem::SetAvailable(int count) {
   currentState = STATE::AVAILABLE;
   Show(true, false, false);
-  if (countText) countText->text = std::to_string(count);
+  const std::string text = std::to_string(count);
+  if (countText) countText->text = text;
+  FitBadge(text);
+}
+
+void BoostItem::FitBadge(const std::string& count) {
+  if (!countObj || countDigitWidth <= 0.0f) return;
+  auto* rect = countObj->GetComponent<engine::RectTransform>();
+  if (!rect) return;
+  const float width = static_cast<float>(count.size()) * countDigitWidth + countPadding;
+  rect->SetSizeWithCurrentAnchors(engine::RectTransform::Axis::HORIZONTAL,
+                                  std::max(countMinWidth, width));
 }
 
 void BoostItem::SetFromStock(int stock) {

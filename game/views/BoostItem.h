@@ -19,6 +19,10 @@ class BoostItem : public engine::Component {
   engine::Handle<engine::GameObject> lockObj;
   engine::Handle<engine::GameObject> addObj;
   engine::Handle<engine::Text> countText;
+  // The badge widens from countMinWidth to hold the count's digits; no widening when zero.
+  float countMinWidth = 0.0f;
+  float countDigitWidth = 0.0f;
+  float countPadding = 0.0f;
   STATE currentState = STATE::LOCK;
 
   void SetLocked();
@@ -31,6 +35,7 @@ class BoostItem : public engine::Component {
 
  private:
   void Show(bool count, bool lock, bool add);
+  void FitBadge(const std::string& count);
 };
 
 }  // namespace game

@@ -37,7 +37,7 @@ void CellStamp::SetStamp(std::shared_ptr<StampData> data) {
       Unlock();
       break;
     case StampData::LOCKED:
-      Tint(lockColor);
+      Tint(true);
       SetActive(unlockTxt, true);
       if (unlockTxt) unlockTxt->text = UNLOCK_PREFIX + std::to_string(currentStamp->levelUnlock);
       SetActive(progressRoot, false);
@@ -49,7 +49,7 @@ void CellStamp::SetStamp(std::shared_ptr<StampData> data) {
 }
 
 void CellStamp::Unlock() {
-  Tint(unlockColor);
+  Tint(false);
   SetActive(unlockTxt, false);
   SetActive(progressRoot, true);
   ShowProgress();
@@ -89,10 +89,12 @@ void CellStamp::ShowDetail() {
   }
 }
 
-void CellStamp::Tint(const glm::vec4& color) {
+void CellStamp::Tint(bool locked) {
+  const glm::vec4& color = locked ? lockColor : unlockColor;
   if (bgImage) bgImage->color = color;
   if (stampIcon) stampIcon->color = color;
-  if (stampNameTxt) stampNameTxt->color = color;
+  if (nameBar) nameBar->color = locked ? lockedBarColor : unlockedBarColor;
+  if (stampNameTxt) stampNameTxt->color = locked ? lockedNameColor : unlockedNameColor;
 }
 
 void CellStamp::ShowProgress() {
@@ -102,7 +104,7 @@ void CellStamp::ShowProgress() {
 }
 
 void CellStamp::ShowFinished() {
-  Tint(unlockColor);
+  Tint(false);
   SetActive(unlockTxt, false);
   SetActive(progressRoot, false);
   SetActive(finishObj, true);

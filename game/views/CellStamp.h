@@ -29,6 +29,12 @@ class CellStamp : public engine::Component {
   std::vector<std::string> stampSprList;  // by stampID
   glm::vec4 lockColor{0.55f, 0.55f, 0.55f, 1.0f};
   glm::vec4 unlockColor{1.0f};
+  // The title's bar and type, in either state: dark type on a light bar reads at a glance.
+  engine::Handle<engine::Image> nameBar;
+  glm::vec4 lockedBarColor{0.78f, 0.78f, 0.78f, 1.0f};
+  glm::vec4 lockedNameColor{0.23f, 0.16f, 0.12f, 1.0f};
+  glm::vec4 unlockedBarColor{0.98f, 0.6f, 0.16f, 1.0f};
+  glm::vec4 unlockedNameColor{0.23f, 0.16f, 0.12f, 1.0f};
   engine::Handle<engine::GameObject> progressRoot;
   engine::Handle<engine::Image> progressBar;
   engine::Handle<engine::Text> progressValueTxt;
@@ -43,7 +49,7 @@ class CellStamp : public engine::Component {
   void ShowDetail();
 
  private:
-  void Tint(const glm::vec4& color);
+  void Tint(bool locked);
   void ShowProgress();
   void ShowFinished();
 };

@@ -13,6 +13,7 @@ void SettingView::InitView() {
     SettingSwitch::Show(vibrationOn, vibrationOff, audio->hapticState != 0);
   }
   if (txtVersionNumber) txtVersionNumber->text = VERSION_PREFIX + GetServices().app->Version();
+  if (quitButton) quitButton->SetActive(GetServices().app->CanQuit());
 }
 
 void SettingView::ShowView() {

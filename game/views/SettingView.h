@@ -27,8 +27,11 @@ class SettingView : public BaseView {
   std::string privacyUrl;
   std::string contactUrl;
   engine::Handle<engine::Text> txtVersionNumber;
+  // Shown only where the app can be quit.
+  engine::Handle<engine::GameObject> quitButton;
 
-  // Redraws the switches from the audio manager and writes the version line.
+  // Redraws the switches from the audio manager, writes the version line and offers the way
+  // out only where there is one.
   void InitView() override;
   void ShowView() override;
   void HideView() override;

@@ -1,8 +1,8 @@
 // The web build in Debian's Chromium shaped as a phone: the tutorial level played to its win
 // with real touch drags, the sound started by the first touch, the pause of a hidden page, the
-// progress kept across a reload, the canvas following the page's size, a mouse click, the game
-// started again from the offline cache with the server gone, and the message of a browser
-// without WebGL 2.
+// progress kept across a reload, the canvas following the page's size, settings without a quit
+// button, a mouse click, the game started again from the offline cache with the server gone,
+// and the message of a browser without WebGL 2.
 import { after, afterEach, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
@@ -135,6 +135,20 @@ describe('the game in a phone browser', { timeout: 240000 }, () => {
     assert.equal(sight.screen.cssWidth, 430);
     await page.setViewportSize(PHONE.viewport);
     await phone.waitFor((s) => s.screen.width === 390 * 3, 'the phone canvas again', 5000);
+  });
+
+  it('offers no quit button, since a browser tab cannot close itself', async () => {
+    await phone.waitFor((s) => s.state.currentState === 'IN_HOME', 'the home screen');
+    await phone.tap(await phone.pointOf('UI/HomeView/TopBar/SettingsButton'));
+    await phone.waitFor((s) => s.state.shownViews.includes('SettingView'), 'the settings');
+    await phone.pointOf('UI/SettingView/Panel/ContactButton');
+    await assert.rejects(phone.pointOf('UI/SettingView/Panel/QuitButton'), /is not active/);
+    await page.waitForTimeout(400);
+    await shoot(page, '3-settings');
+    await phone.tap(await phone.pointOf('UI/SettingView/Panel/CloseButton'));
+    await phone.waitFor((s) => !s.state.shownViews.includes('SettingView'), 'the settings to close');
+    // Past the time within which a mouse click is taken for the last tap's echo.
+    await page.waitForTimeout(1000);
   });
 
   it('answers a mouse click as well as a finger', async () => {

@@ -4,6 +4,7 @@
 #include "game/views/CellItemView.h"
 #include "game/views/CellTable.h"
 #include "tests/game/collection/CollectionFixture.h"
+#include "tests/support/UiGeometry.h"
 
 namespace collectiontest {
 namespace {
@@ -243,6 +244,48 @@ TEST_F(StampPageTest, AlbumCardsShowTheirLookStarsAndPicture) {
   ASSERT_TRUE(harness->Tap("UI/AlbumView/Panel/CloseButton").ok());
   Seconds(0.2);
   EXPECT_FALSE(Album().isShow);
+}
+
+}  // namespace
+}  // namespace collectiontest
+
+namespace collectiontest {
+namespace {
+
+// Titles read against their bars in every state (WCAG's 4.5:1 for text), and the unlock level
+// keeps clear of its lock and inside its cell, up to three-digit levels.
+TEST_F(StampPageTest, TitlesReadOnTheirBarsAndTheUnlockLevelClearsItsLock) {
+  StartAt(1);
+  game::CellStamp& cell = Cell(0);
+  ASSERT_TRUE(cell.nameBar && cell.stampNameTxt && cell.unlockTxt);
+  for (int state : {StampData::LOCKED, StampData::UNLOCKED, StampData::CLAIMED}) {
+    auto data = std::make_shared<StampData>(*cell.currentStamp);
+    data->stampState = state;
+    cell.SetStamp(data);
+    EXPECT_GE(testsupport::ContrastRatio(cell.stampNameTxt->color, cell.nameBar->color), 4.5f)
+        << "state " << state;
+  }
+
+  auto locked = std::make_shared<StampData>(*cell.currentStamp);
+  locked->stampState = StampData::LOCKED;
+  engine::GameObject* lock = cell.unlockTxt->Owner().Find("Lock");
+  ASSERT_NE(lock, nullptr);
+  for (int level : {1, 10, 100, 999}) {
+    locked->levelUnlock = level;
+    cell.SetStamp(locked);
+    SCOPED_TRACE(cell.unlockTxt->text);
+    const testsupport::LaidOutText laid = testsupport::LayOut(*cell.unlockTxt);
+    const engine::UiRect lockRect = testsupport::WorldRect(*lock);
+    EXPECT_GE(testsupport::Gap(laid.bounds, lockRect), 6.0f)
+        << laid.bounds << " against the lock at " << lockRect;
+    EXPECT_FLOAT_EQ(laid.size, cell.unlockTxt->fontSize) << "drawn at its own size";
+    const engine::UiRect frame = testsupport::WorldRect(cell.Owner());
+    EXPECT_GE(laid.bounds.x, frame.x + 8.0f) << laid.bounds << " in " << frame;
+    EXPECT_LE(laid.bounds.x + laid.bounds.width, frame.x + frame.width - 8.0f)
+        << laid.bounds << " in " << frame;
+    EXPECT_GE(testsupport::Gap(laid.bounds, testsupport::WorldRect(cell.stampIcon->Owner())), 6.0f)
+        << "clear of the stamp's picture";
+  }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include "engine/ui/UiBuilder.h"
 #include "game/views/OpenLoading.h"
 #include "game/views/RewardAchievementView.h"
@@ -267,6 +269,37 @@ TEST_F(OpenLoadingTest, CoversTheFirstScreenForItsTimeThenClosesAndLetsTapsThrou
   EXPECT_GT(loading->loadingBar->FillAmount(), 0.95f);
   ASSERT_TRUE(harness->Tap(hometest::PLAY).ok());
   EXPECT_EQ(State(), GAME_STATE::IN_GAME);
+}
+
+}  // namespace
+
+namespace {
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The house advertisement speaks of the game's own features, by the names the game shows.
+TEST_F(HomePageTest, TheHouseAdPromotesFeaturesTheGameHas) {
+  StartHome();
+  std::vector<std::string> features;
+  for (const char* caption :
+       {"UI/HomeView/Pages/HomeLayer/StarChest/Caption",
+        "UI/HomeView/Pages/HomeLayer/LuckySpin/Caption", "UI/WinView/Content/PropBg/VictoryCaption",
+        "UI/WinView/Content/PropBg/LuckySpinCaption"}) {
+    engine::GameObject* object = harness->Find(caption);
+    ASSERT_NE(object, nullptr) << caption;
+    features.push_back(Lower(object->GetComponent<engine::Text>()->text));
+  }
+  for (const char* line : {"AdCanvas/AdPanel/Card/Message", "AdCanvas/AdPanel/Card/Subline"}) {
+    engine::GameObject* object = harness->Find(line);
+    ASSERT_NE(object, nullptr) << line;
+    const std::string text = Lower(object->GetComponent<engine::Text>()->text);
+    bool named = false;
+    for (const std::string& feature : features) named |= text.find(feature) != std::string::npos;
+    EXPECT_TRUE(named) << line << ": \"" << text << "\" names none of the game's features";
+  }
 }
 
 }  // namespace

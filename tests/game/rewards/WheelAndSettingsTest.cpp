@@ -156,8 +156,8 @@ TEST_F(SettingsTest, SwitchesShowTheCurrentStateAndEveryPressIsSaved) {
        &view.musicOn, &view.musicOff},
       {"UI/SettingView/Panel/SoundSwitch", game::AudioManager::SOUND_KEY, &Audio().soundState,
        &view.soundOn, &view.soundOff},
-      {"UI/SettingView/Panel/VibrationSwitch", game::AudioManager::HAPTIC_KEY,
-       &Audio().hapticState, &view.vibrationOn, &view.vibrationOff},
+      {"UI/SettingView/Panel/VibrationSwitch", game::AudioManager::HAPTIC_KEY, &Audio().hapticState,
+       &view.vibrationOn, &view.vibrationOff},
   };
   for (const auto& s : switches) {
     SCOPED_TRACE(s.path);
@@ -204,6 +204,22 @@ TEST_F(SettingsTest, LinkButtonsOpenTheirAddressesAndQuitAsksThePlatform) {
   EXPECT_FALSE(runtime->App().QuitRequested());
   ASSERT_TRUE(harness->Tap("UI/SettingView/Panel/QuitButton").ok());
   EXPECT_TRUE(runtime->App().QuitRequested());
+}
+
+// A browser tab cannot close itself: where the app cannot quit there is no quit button.
+TEST_F(SettingsTest, TheQuitButtonIsOfferedOnlyWhereTheAppCanQuit) {
+  constexpr const char* QUIT = "UI/SettingView/Panel/QuitButton";
+  for (bool canQuit : {false, true, false}) {
+    SCOPED_TRACE(canQuit ? "can quit" : "cannot quit");
+    StartHome();
+    runtime->App().SetCanQuit(canQuit);
+    OpenSettings();
+    EXPECT_EQ(Active(QUIT), canQuit);
+    EXPECT_EQ(harness->Tap(QUIT).ok(), canQuit);
+    EXPECT_EQ(runtime->App().QuitRequested(), canQuit);
+    Settings().HideView();
+    Seconds(0.5);
+  }
 }
 
 }  // namespace

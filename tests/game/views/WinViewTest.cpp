@@ -6,6 +6,7 @@
 #include "game/views/RewardVictoryView.h"
 #include "game/views/WinView.h"
 #include "tests/game/views/ViewFixture.h"
+#include "tests/support/UiGeometry.h"
 
 namespace {
 
@@ -187,6 +188,32 @@ TEST_F(WinViewTest, TheArrowSweepResumesAtTheNextWin) {
   EXPECT_TRUE(win.moveArrowTween.IsPlaying());
   EXPECT_NE(win.arrowTrans->GetTransform().LocalPosition().x, stoppedAt);
   EXPECT_TRUE(win.nextButton->interactable);
+}
+
+}  // namespace
+
+namespace {
+
+// Wherever the arrow is on its sweep, it covers nothing of the lucky-wheel row above the bar.
+TEST_F(WinViewTest, TheMultiplierArrowStaysClearOfTheLuckyWheelRow) {
+  StartLevel(2);
+  WinView& win = Win();
+  ASSERT_TRUE(win.arrowTrans);
+  engine::Transform& arrow = win.arrowTrans->GetTransform();
+  const std::string row = "UI/WinView/Content/PropBg/LuckySpin";
+  for (float x : {-200.0f, -120.0f, 0.0f, 120.0f, 200.0f}) {
+    glm::vec3 at = arrow.LocalPosition();
+    at.x = x;
+    arrow.SetLocalPosition(at);
+    const engine::UiRect arrowRect = testsupport::WorldRect(win.arrowTrans->Owner());
+    for (const char* part : {"Icon", "Caption", "Bar", "Text"}) {
+      engine::GameObject* object = harness->Find(row + part);
+      ASSERT_NE(object, nullptr) << part;
+      EXPECT_GT(testsupport::Gap(arrowRect, testsupport::WorldRect(*object)), 0.0f)
+          << "arrow at " << x << " " << arrowRect << ", " << part << " at "
+          << testsupport::WorldRect(*object);
+    }
+  }
 }
 
 }  // namespace
