@@ -100,11 +100,9 @@ int main(int argc, char** argv) {
     if (!levels) {
       Problem(levels.message());
     } else {
+      // The parser has already turned away a level listed twice.
       for (const auto& level : *levels) {
-        if (!levelIds.insert(level.ID).second) {
-          Problem(levelTable + ": level " + std::to_string(level.ID) + " appears twice");
-          continue;
-        }
+        levelIds.insert(level.ID);
         fs::path file = output / (game::ContentPaths::Level(level.ID) + ".json");
         if (!WriteFile(file, game::LevelDataToJson(level).dump(2) + "\n")) {
           Problem(file.string() + ": cannot be written");

@@ -67,6 +67,19 @@ TEST_F(ContentBuildTest, ABrokenTableFailsTheBuildNamingFileRowAndCell) {
       << outcome.output;
 }
 
+TEST_F(ContentBuildTest, TrailingBlankLinesBuildAndATwiceListedLevelNamesBothRows) {
+  std::ofstream(base / "source/tables/levels.csv", std::ios::app) << "\n,,,,,,,,,,,,,\n\n";
+  std::ofstream(base / "source/tables/ranking.csv", std::ios::app) << "\n\n";
+  Outcome blank = RunContentBuild(base / "source", base / "out");
+  EXPECT_EQ(blank.exitCode, 0) << blank.output;
+
+  Replace("tables/levels.csv", "\n57,", "\n12,");
+  Outcome twice = RunContentBuild(base / "source", base / "out");
+  EXPECT_NE(twice.exitCode, 0);
+  EXPECT_NE(twice.output.find("levels.csv: rows 16 and 61: duplicate level 12"), std::string::npos)
+      << twice.output;
+}
+
 TEST_F(ContentBuildTest, AMalformedRecordFailsTheBuildNamingTheFile) {
   Replace("GamePlaySetting.json", "\"rankStep\"", "\"rankStep\": \"twenty\", \"unused\"");
   Outcome outcome = RunContentBuild(base / "source", base / "out");
