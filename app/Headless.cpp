@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/FrontendServices.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/harness/Harness.h"
@@ -57,6 +58,7 @@ std::unique_ptr<Session> StartSession(const CommandLine& options, bool withAudio
 
   auto session = std::make_unique<Session>();
   session->runtime = std::make_unique<engine::Runtime>(std::move(runtimeOptions));
+  ChooseAppServices(session->runtime->App(), options);
   game::GameConfig config;
   config.testLevel = options.testLevel;
   config.openLoading = !options.headless;

@@ -93,7 +93,9 @@ bool Start(WebSession& session, std::string& error) {
   runtime.GetHaptics().SetPlatformPulse(engine::VibrateInBrowser);
 
   game::GameConfig config;
-  config.openLoading = true;
+  // The page's splash (boot.js) shows the start-up progress and covers the canvas until the
+  // first frame; a second bar of the game's own after it would start the load over.
+  config.openLoading = false;
   auto game = game::GameApp::Create(runtime, config);
   if (!game) {
     error = "the game cannot start: " + game.message();

@@ -1,5 +1,7 @@
 #include "engine/platform/AppServices.h"
 
+#include "engine/core/Log.h"
+
 namespace engine {
 namespace {
 
@@ -37,6 +39,16 @@ bool IsOpenableUrl(std::string_view url) {
     return rest.size() > 2 && rest.substr(0, 2) == "//";
   }
   return false;
+}
+
+AppServices::UrlOpener DesktopUrlOpener(ProgramLauncher launch) {
+  return [launch = std::move(launch)](std::string_view url) {
+    if (!IsOpenableUrl(url)) {
+      Log::Warning(Concat("refusing to open URL \"", url, "\""));
+      return;
+    }
+    launch({"xdg-open", std::string(url)});
+  };
 }
 
 }  // namespace engine

@@ -45,8 +45,19 @@ class AppServices {
 // the opener could read as an option or that hides control characters.
 bool IsOpenableUrl(std::string_view url);
 
-// Opens a URL with the desktop's opener (xdg-open), spawned directly, never through a shell.
-// Refuses (with a warning) any URL that IsOpenableUrl rejects.
+// Starts a program (argv[0], looked up on PATH) with the rest of argv as its arguments, each
+// passed on as one argument: never through a shell, never waiting for it.
+using ProgramLauncher = std::function<void(const std::vector<std::string>& argv)>;
+
+// The desktop's URL opener: hands a URL that IsOpenableUrl accepts to the desktop's opener
+// (xdg-open) as its one argument, through launch; refuses (with a warning) any other.
+AppServices::UrlOpener DesktopUrlOpener(ProgramLauncher launch);
+
+// Starts the program by posix_spawnp with no terminal input or output; warns when it cannot.
+// Not in the web build.
+void LaunchProgram(const std::vector<std::string>& argv);
+
+// DesktopUrlOpener through LaunchProgram. Not in the web build.
 void OpenUrlWithDesktop(std::string_view url);
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "game/data/LevelParser.h"
 
+#include <map>
+
 #include "engine/core/Log.h"
 #include "game/data/TableCells.h"
 
@@ -8,7 +10,9 @@ namespace game {
 engine::Result<std::vector<LevelDataModel>> LevelParser::Parse(
     const std::vector<engine::CsvRow>& rows, const std::string& table) {
   std::vector<LevelDataModel> levels;
-  for (size_t r = HEADING_ROWS; r < rows.size(); ++r) {
+  std::map<int, int> rowOfLevel;  // rows counted from 1, as in messages
+  const size_t count = TableRowCount(rows);
+  for (size_t r = HEADING_ROWS; r < count; ++r) {
     const engine::CsvRow& row = rows[r];
     const int rowIndex = static_cast<int>(r);
     LevelDataModel level;
@@ -39,6 +43,11 @@ engine::Result<std::vector<LevelDataModel>> LevelParser::Parse(
         if (!value) return engine::Error{value.message()};
         level.roundsEmptyPlaceCount = *value;
       }
+    }
+    if (auto [first, added] = rowOfLevel.emplace(level.ID, rowIndex + 1); !added) {
+      return engine::Error{table + ": rows " + std::to_string(first->second) + " and " +
+                           std::to_string(rowIndex + 1) + ": duplicate level " +
+                           std::to_string(level.ID)};
     }
     levels.push_back(level);
   }

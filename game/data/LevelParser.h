@@ -12,7 +12,8 @@ namespace game {
 
 // Reads the level table: four heading rows, then one level per row. Cells 0, 1, 3, 6, 8, 12
 // and 13 are read; cell 8 may hold the blank marker; cell 13 is split at '|' and its first
-// piece read. The content build uses it to write the per-level records the game loads.
+// piece read. Blank rows at the end are no rows; a level listed twice is an error naming both
+// rows. The content build uses it to write the per-level records the game loads.
 class LevelParser : public engine::Component {
  public:
   static constexpr const char* BLANK_MARKER = "-";

@@ -8,7 +8,8 @@ namespace game {
 engine::Result<std::vector<RankDataModel>> RankParser::Parse(
     const std::vector<engine::CsvRow>& rows, const std::string& table) {
   std::vector<RankDataModel> ranks;
-  for (size_t r = HEADING_ROWS; r < rows.size(); ++r) {
+  const size_t count = TableRowCount(rows);
+  for (size_t r = HEADING_ROWS; r < count; ++r) {
     const engine::CsvRow& row = rows[r];
     RankDataModel model;
     if (row.size() > 0) {

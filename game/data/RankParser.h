@@ -10,7 +10,8 @@
 
 namespace game {
 
-// Reads the ranking table: four heading rows, then rankID, userName, score per row.
+// Reads the ranking table: four heading rows, then rankID, userName, score per row; blank rows
+// at the end are no rows.
 class RankParser : public engine::Component {
  public:
   static constexpr int HEADING_ROWS = 4;

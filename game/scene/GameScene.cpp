@@ -159,7 +159,7 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::Create(engine::Runtime& runtim
   ui->coinView = BuildCoinView(context);
   ui->gameLoadingView = BuildGameLoadingView(context);
 
-  if (config.openLoading) BuildOpenLoading(context);
+  if (config.openLoading) ui->gameView->startupCover = &BuildOpenLoading(context)->Owner();
 
   TimerObjects timers = BuildTimersAndAds(context, *managers);
   // One notification of the allowance refreshes the store page and the in-level store alike.

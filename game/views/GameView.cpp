@@ -92,6 +92,7 @@ void GameView::InitView() {
 void GameView::Update(float deltaTime) {
   GameManager* manager = GameManager::Instance();
   if (!manager || manager->currentState != GAME_STATE::IN_GAME || isFrozen_) return;
+  if (startupCover && startupCover->ActiveInHierarchy()) return;
   if (currentTime - deltaTime > 0.0f) {
     currentTime -= deltaTime;
     if (timerTxt) timerTxt->text = FormatTime(currentTime);

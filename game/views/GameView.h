@@ -67,6 +67,9 @@ class GameView : public BaseView {
   engine::Handle<BoostItem> shuffleItem;
   engine::Handle<BoostItem> freezeItem;
   engine::Handle<engine::GameObject> frozenPanel;
+  // The start-up loading screen, where there is one: the countdown waits while it covers the
+  // board, so a level's time starts when the player first sees it.
+  engine::Handle<engine::GameObject> startupCover;
   engine::Handle<engine::GameObject> tutObj;
   // The hand inside tutObj; it sweeps over the tutorial's first move.
   engine::Handle<engine::RectTransform> tutHand;

@@ -41,6 +41,27 @@ TEST_F(GameStartTest, FirstLaunchGoesIntoLevelOneAndTheSecondOpensHome) {
   EXPECT_FALSE(app->Ui().gameView->isShow);
 }
 
+TEST_F(GameStartTest, TheFirstLevelsClockStartsWhenTheStartUpLoadingBarIsGone) {
+  openLoading = true;  // as a window starts
+  Start();
+  nlohmann::json state = app->DumpState();
+  ASSERT_EQ(state["currentState"], "IN_GAME");
+  ASSERT_TRUE(state["openLoading"]);
+  const float full = state["level"]["timerMax"].get<float>();
+  int coveredFrames = 0;
+  while (state["openLoading"] && coveredFrames < 600) {
+    harness->Advance(1);
+    ++coveredFrames;
+    state = app->DumpState();
+  }
+  ASSERT_FALSE(state["openLoading"]);
+  EXPECT_GT(coveredFrames, 60) << "the bar covered the board for over a second";
+  EXPECT_EQ(state["level"]["currentTime"].get<float>(), full)
+      << "the clock ran while the bar covered the board";
+  harness->AdvanceSeconds(1.0);
+  EXPECT_NEAR(app->DumpState()["level"]["currentTime"].get<float>(), full - 1.0f, 0.02f);
+}
+
 }  // namespace
 
 namespace {

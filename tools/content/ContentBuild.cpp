@@ -1,6 +1,8 @@
 // Builds the content folder the game loads: copies the authored files and writes the records
 // made from the tables (one record per level, the ranking record) and one goods template per
-// product. Every problem is reported with its file and row; any problem fails the build.
+// product. Every problem is reported with its file and row; any problem fails the build. After
+// a build without problems the folders it fills hold exactly what it made: whatever an earlier
+// build left there for a removed row, layout or product goes.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -21,11 +23,31 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The folders of the output that are the content build's alone; other files in the output
+// folder (the build system's stamp, say) are left alone.
+constexpr const char* OWNED_FOLDERS[] = {"Layouts", "Goods", "tables", "Levels", "Wares"};
+
 std::vector<std::string> gProblems;
+// Every file this run wrote or found up to date, as its path under the output folder.
+std::set<fs::path> gMade;
+fs::path gOutput;
 
 void Problem(const std::string& text) { gProblems.push_back(text); }
 
+// A link on the way to a file the build makes is removed, never written through: it could
+// point anywhere outside the output folder.
+void RemoveLinksOnTheWay(const fs::path& path) {
+  fs::path at = gOutput;
+  for (const fs::path& part : path.lexically_relative(gOutput)) {
+    at /= part;
+    std::error_code ec;
+    if (fs::is_symlink(fs::symlink_status(at, ec))) fs::remove(at, ec);
+  }
+}
+
 bool WriteFile(const fs::path& path, const std::string& text) {
+  gMade.insert(path.lexically_normal());
+  RemoveLinksOnTheWay(path);
   fs::create_directories(path.parent_path());
   // Unchanged files keep their time stamps, so nothing downstream rebuilds needlessly.
   if (fs::exists(path)) {
@@ -37,6 +59,55 @@ bool WriteFile(const fs::path& path, const std::string& text) {
   std::ofstream out(path, std::ios::binary);
   out << text;
   return static_cast<bool>(out);
+}
+
+void CopyFile(const fs::path& from, const fs::path& to) {
+  gMade.insert(to.lexically_normal());
+  RemoveLinksOnTheWay(to);
+  std::error_code ec;
+  fs::create_directories(to.parent_path(), ec);
+  if (!ec) fs::copy_file(from, to, fs::copy_options::update_existing, ec);
+  if (ec) Problem(from.string() + ": cannot be copied: " + ec.message());
+}
+
+void CopyFolder(const fs::path& from, const fs::path& to) {
+  std::error_code ec;
+  fs::recursive_directory_iterator it(from, ec);
+  for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    if (it->is_regular_file()) CopyFile(it->path(), to / it->path().lexically_relative(from));
+  }
+  if (ec) Problem(from.string() + ": cannot be read: " + ec.message());
+}
+
+// Removes from one of the owned folders every file this run did not make, and the folders left
+// empty. A link is removed as a link, never followed, so nothing outside is touched.
+void RemoveStale(const fs::path& folder) {
+  std::error_code ec;
+  if (!fs::is_directory(fs::symlink_status(folder, ec))) return;
+  std::vector<fs::path> stale;
+  std::vector<fs::path> folders;
+  fs::recursive_directory_iterator it(folder, ec);
+  for (; !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+    const fs::path path = it->path();
+    if (it->is_symlink(ec) || !it->is_directory(ec)) {
+      if (!gMade.count(path.lexically_normal())) stale.push_back(path);
+    } else {
+      folders.push_back(path);
+    }
+  }
+  if (ec) {
+    Problem(folder.string() + ": cannot be read: " + ec.message());
+    return;
+  }
+  for (const fs::path& path : stale) {
+    if (!fs::remove(path, ec) && ec) {
+      Problem(path.string() + ": cannot be removed: " + ec.message());
+    }
+  }
+  // Deepest first, so a folder whose folders all went goes too.
+  for (auto f = folders.rbegin(); f != folders.rend(); ++f) {
+    if (fs::is_empty(*f, ec) && !ec) fs::remove(*f, ec);
+  }
 }
 
 nlohmann::json WaresTemplate(const game::GoodsDefinition& g) {
@@ -65,19 +136,15 @@ int main(int argc, char** argv) {
   const fs::path source = argv[1];
   const fs::path output = argv[2];
   engine::Resources authored(source.string());
+  gOutput = output;
 
   // Authored files the game reads as they are.
-  std::error_code ec;
   for (const char* folder : {"Layouts", "Goods", "tables"}) {
-    fs::create_directories(output / folder);
-    fs::copy(source / folder, output / folder,
-             fs::copy_options::recursive | fs::copy_options::update_existing, ec);
-    if (ec) Problem((source / folder).string() + ": cannot be copied: " + ec.message());
+    CopyFolder(source / folder, output / folder);
   }
   for (const char* file : {"ProductSets.json", "GamePlaySetting.json", "AdsSetting.json",
                            "Links.json", "Stamps.json", "Milestones.json"}) {
-    fs::copy_file(source / file, output / file, fs::copy_options::update_existing, ec);
-    if (ec) Problem((source / file).string() + ": cannot be copied: " + ec.message());
+    CopyFile(source / file, output / file);
   }
 
   auto settings = game::LoadGamePlaySetting(authored);
@@ -100,11 +167,9 @@ int main(int argc, char** argv) {
     if (!levels) {
       Problem(levels.message());
     } else {
+      // The parser has already turned away a level listed twice.
       for (const auto& level : *levels) {
-        if (!levelIds.insert(level.ID).second) {
-          Problem(levelTable + ": level " + std::to_string(level.ID) + " appears twice");
-          continue;
-        }
+        levelIds.insert(level.ID);
         fs::path file = output / (game::ContentPaths::Level(level.ID) + ".json");
         if (!WriteFile(file, game::LevelDataToJson(level).dump(2) + "\n")) {
           Problem(file.string() + ": cannot be written");
@@ -140,6 +205,10 @@ int main(int argc, char** argv) {
     }
   }
 
+  // A failed build keeps what the last good one left, so the game still has its content.
+  if (gProblems.empty()) {
+    for (const char* folder : OWNED_FOLDERS) RemoveStale(output / folder);
+  }
   for (const auto& p : gProblems) std::fprintf(stderr, "content: %s\n", p.c_str());
   if (!gProblems.empty()) return 1;
   std::printf("content: %zu levels, %zu goods templates written to %s\n", levelIds.size(),

@@ -56,6 +56,8 @@ describe('the game in a phone browser', { timeout: 240000 }, () => {
     await page.goto(server.url);
     const ms = await phone.firstFrame();
     t.diagnostic(`first frame drawn ${Math.round(ms)} ms after navigation (first visit)`);
+    assert.equal((await phone.query()).state.openLoading, false,
+      "one loading progress: the page's bar, with no bar of the game's own after it");
     const sight = await phone.waitFor((s) => s.state.currentState === 'IN_GAME' &&
       s.state.level && s.shelves.length > 0 && !s.state.openLoading,
       'the tutorial level, with the start-up loading bar closed');

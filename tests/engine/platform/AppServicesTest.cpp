@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/platform/AppServices.h"
@@ -50,6 +56,37 @@ TEST(AppServicesTest, DesktopOpenerRefusesWithAWarning) {
   OpenUrlWithDesktop("--version");
   ASSERT_EQ(log.Lines().size(), 1u);
   EXPECT_NE(log.Lines()[0].find("--version"), std::string::npos);
+}
+
+TEST(AppServicesTest, ALaunchedProgramGetsEachArgumentWholeWithNoShellBetween) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::path(testing::TempDir()) / ("launch-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path answer = dir / "argv";
+  // A shell between would run the command substitution and split the text at its spaces.
+  const std::string url = "https://example.org/a b?x=$(touch " + (dir / "ran").string() + ");'q'";
+  // The recorder writes its argument count and first argument, then moves the file into place,
+  // so a file that exists is complete.
+  LaunchProgram({"sh", "-c", "printf '%s\\n' \"$#\" \"$1\" > \"$0.part\" && mv \"$0.part\" \"$0\"",
+                 answer.string(), url});
+  // The launch does not wait for the program; this waits for its answer.
+  for (int tries = 0; tries < 1000 && !fs::exists(answer); ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  std::ifstream in(answer);
+  std::stringstream text;
+  text << in.rdbuf();
+  EXPECT_EQ(text.str(), "1\n" + url + "\n");
+  EXPECT_FALSE(fs::exists(dir / "ran"));
+  fs::remove_all(dir);
+}
+
+TEST(AppServicesTest, AProgramThatCannotStartIsAWarning) {
+  testing_support::LogCapture log;
+  LaunchProgram({"shelfwise-no-such-program"});
+  ASSERT_EQ(log.Lines().size(), 1u);
+  EXPECT_NE(log.Lines()[0].find("cannot start shelfwise-no-such-program"), std::string::npos);
 }
 
 }  // namespace

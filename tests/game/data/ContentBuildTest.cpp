@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 
 namespace {
@@ -47,8 +49,21 @@ class ContentBuildTest : public ::testing::Test {
     text.replace(at, from.size(), to);
     std::ofstream(path) << text;
   }
+  std::string Read(const std::string& file) {
+    std::ifstream in(base / "source" / file);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
   fs::path base;
 };
+
+// Everything under a folder, relative to it; a link is listed as itself, never followed.
+std::set<std::string> Listing(const fs::path& root) {
+  std::set<std::string> entries;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) {
+    entries.insert(entry.path().lexically_relative(root).string());
+  }
+  return entries;
+}
 
 TEST_F(ContentBuildTest, TheAuthoredContentBuilds) {
   Outcome outcome = RunContentBuild(base / "source", base / "out");
@@ -59,12 +74,79 @@ TEST_F(ContentBuildTest, TheAuthoredContentBuilds) {
   EXPECT_TRUE(fs::exists(base / "out/Milestones.json"));
 }
 
+TEST_F(ContentBuildTest, ARebuildKeepsNothingTheSourcesNoLongerMake) {
+  ASSERT_EQ(RunContentBuild(base / "source", base / "out").exitCode, 0);
+  // Links into the output from outside it: removed as links, their targets untouched.
+  fs::create_directories(base / "outside/Layout99");
+  std::ofstream(base / "outside/Level999.json") << "{}";
+  std::ofstream(base / "outside/Layout99/Layout99.json") << "{}";
+  fs::create_symlink(base / "outside/Level999.json", base / "out/Levels/Level999.json");
+  fs::create_directory_symlink(base / "outside/Layout99", base / "out/Layouts/Layout99");
+  // Outside the folders the build fills (where the build system keeps its stamp).
+  std::ofstream(base / "out/.built") << "";
+
+  // A level row, a layout and a product go.
+  std::string levels = Read("tables/levels.csv");
+  const size_t row = levels.find("\n57,");
+  ASSERT_NE(row, std::string::npos);
+  levels.erase(row, levels.find('\n', row + 1) - row);
+  std::ofstream(base / "source/tables/levels.csv") << levels;
+  fs::remove_all(base / "source/Layouts/Layout19");
+  nlohmann::json goods = nlohmann::json::parse(Read("Goods/goods.json"));
+  ASSERT_EQ(goods["goods"].back()["id"], 58);
+  goods["goods"].erase(goods["goods"].size() - 1);
+  std::ofstream(base / "source/Goods/goods.json") << goods.dump(2);
+
+  Outcome rebuilt = RunContentBuild(base / "source", base / "out");
+  ASSERT_EQ(rebuilt.exitCode, 0) << rebuilt.output;
+  ASSERT_EQ(RunContentBuild(base / "source", base / "fresh").exitCode, 0);
+  std::set<std::string> expected = Listing(base / "fresh");
+  expected.insert(".built");
+  EXPECT_EQ(Listing(base / "out"), expected);
+  EXPECT_FALSE(fs::exists(base / "out/Levels/Level57.json"));
+  EXPECT_TRUE(fs::exists(base / "out/Levels/Level58.json"));
+  EXPECT_TRUE(fs::exists(base / "outside/Level999.json"));
+  EXPECT_TRUE(fs::exists(base / "outside/Layout99/Layout99.json"));
+}
+
+TEST_F(ContentBuildTest, LinksWhereTheBuildWritesAreReplacedNeverWrittenThrough) {
+  // A linked folder, and a linked file in a real one.
+  fs::create_directories(base / "outside/levels");
+  fs::create_directories(base / "out/Goods");
+  std::ofstream(base / "outside/levels/Level999.json") << "{}";
+  std::ofstream(base / "outside/goods.json") << "{}";
+  fs::create_directory_symlink(base / "outside/levels", base / "out/Levels");
+  fs::create_symlink(base / "outside/goods.json", base / "out/Goods/goods.json");
+  Outcome outcome = RunContentBuild(base / "source", base / "out");
+  ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+  EXPECT_FALSE(fs::is_symlink(base / "out/Levels"));
+  EXPECT_FALSE(fs::is_symlink(base / "out/Goods/goods.json"));
+  EXPECT_TRUE(fs::exists(base / "out/Levels/Level1.json"));
+  EXPECT_EQ(Listing(base / "outside"),
+            (std::set<std::string>{"goods.json", "levels", "levels/Level999.json"}));
+  std::ifstream in(base / "outside/goods.json");
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "{}");
+}
+
 TEST_F(ContentBuildTest, ABrokenTableFailsTheBuildNamingFileRowAndCell) {
   Replace("tables/levels.csv", "\n7,", "\nseven,");
   Outcome outcome = RunContentBuild(base / "source", base / "out");
   EXPECT_NE(outcome.exitCode, 0);
   EXPECT_NE(outcome.output.find("levels.csv: row 11, cell 0 (ID): \"seven\""), std::string::npos)
       << outcome.output;
+}
+
+TEST_F(ContentBuildTest, TrailingBlankLinesBuildAndATwiceListedLevelNamesBothRows) {
+  std::ofstream(base / "source/tables/levels.csv", std::ios::app) << "\n,,,,,,,,,,,,,\n\n";
+  std::ofstream(base / "source/tables/ranking.csv", std::ios::app) << "\n\n";
+  Outcome blank = RunContentBuild(base / "source", base / "out");
+  EXPECT_EQ(blank.exitCode, 0) << blank.output;
+
+  Replace("tables/levels.csv", "\n57,", "\n12,");
+  Outcome twice = RunContentBuild(base / "source", base / "out");
+  EXPECT_NE(twice.exitCode, 0);
+  EXPECT_NE(twice.output.find("levels.csv: rows 16 and 61: duplicate level 12"), std::string::npos)
+      << twice.output;
 }
 
 TEST_F(ContentBuildTest, AMalformedRecordFailsTheBuildNamingTheFile) {

@@ -44,6 +44,30 @@ TEST(LevelParserTest, ABadCellNamesTheTableRowCellAndText) {
       << unterminated.message();
 }
 
+TEST(LevelParserTest, ALevelListedTwiceNamesTheRowsOfBoth) {
+  auto levels = LevelParser::ParseText(kHeadings + "1,1,,90\n2,1,,90\n3,1,,90\n2,2,,80\n",
+                                       "levels.csv");
+  ASSERT_FALSE(levels.ok());
+  EXPECT_EQ(levels.message(), "levels.csv: rows 6 and 8: duplicate level 2");
+}
+
+TEST(TablesTest, BlankRowsAtTheEndOfATableAreNoRows) {
+  // How editors and spreadsheets end a table after its last row.
+  const char* endings[] = {"\n", "\n\n", "\r\n\r\n\r\n", "\n,,,,\n", "\n \t\n,\n", "\n\n\n"};
+  for (const char* ending : endings) {
+    auto levels = LevelParser::ParseText(kHeadings + "1,1,,90\n2,1,,80" + ending, "levels.csv");
+    ASSERT_TRUE(levels.ok()) << levels.message();
+    EXPECT_EQ(levels->size(), 2u);
+    auto ranks = RankParser::ParseText(kHeadings + "1,a,900\n2,b,800" + ending, "ranking.csv");
+    ASSERT_TRUE(ranks.ok()) << ranks.message();
+    EXPECT_EQ(ranks->size(), 2u);
+  }
+  // A blank row with rows after it is still a row with no level number.
+  auto gap = LevelParser::ParseText(kHeadings + "1,1,,90\n\n2,1,,80\n", "levels.csv");
+  ASSERT_FALSE(gap.ok());
+  EXPECT_EQ(gap.message(), "levels.csv: row 6, cell 0 (ID): \"\" is not a whole number");
+}
+
 TEST(RankParserTest, ReadsIdNameAndScoreKeepingTheNameAsWritten) {
   auto ranks = RankParser::ParseText(kHeadings + "1,\"Jam, Not Jelly\",900,extra\n2, spaced ,800\n",
                                      "ranking.csv");
