@@ -18,6 +18,7 @@
 #include "game/data/ContentPaths.h"
 #include "game/data/ContentRecords.h"
 #include "game/gameplay/ClearVfx.h"
+#include "game/gameplay/HintFlight.h"
 #include "game/gameplay/HintItem.h"
 #include "game/gameplay/ShelfContainer.h"
 #include "game/gameplay/ShelfController.h"
@@ -652,7 +653,7 @@ void BoardGenerator::ApplyHint() {
     return;
   }
 
-  const float tileX = GameManager::Instance()->gamePlaySetting.tileSizeX;
+  const HintFlight flight = PlanHintFlight(found);
   std::vector<engine::Handle<WaresController>> flying;
   for (size_t k = 0; k < found.size(); ++k) {
     WaresController* w = found[k].waresController.Get();
@@ -666,22 +667,22 @@ void BoardGenerator::ApplyHint() {
     w->shelfController.Reset();
     w->currentState = WaresController::STATE::PROCESS;
     if (auto* collider = w->Owner().GetComponent<engine::BoxCollider>()) collider->enabled = false;
-    const glm::vec3 target{tileX * (static_cast<float>(k) - 1.0f), HINT_TARGET_Y, HINT_TARGET_Z};
-    w->TrackMove(engine::TweenMove(w->GetTransform(), target, HINT_FLIGHT_SECONDS)
+    w->TrackMove(engine::TweenMove(w->GetTransform(), flight.targets[k], HINT_FLIGHT_SECONDS)
                      .SetEase(engine::Ease::IN_QUAD));
     flying.emplace_back(w);
   }
-  StartRoutine(HINT_SECONDS, [flying] {
+  const glm::vec3 effectPoint = flight.effectPoint;
+  StartRoutine(HINT_SECONDS, [flying, effectPoint] {
     for (const auto& w : flying) {
       if (w) w->DestroyWares();
     }
     GameManager* manager = GameManager::Instance();
     if (engine::ParticleSystem* combo = manager->comboVfx.Get()) {
-      combo->GetTransform().SetPosition(HINT_EFFECT_POINT);
+      combo->GetTransform().SetPosition(effectPoint);
       combo->Play();
     }
     if (ClearVfx* flash = manager->clearVfx.Get()) {
-      flash->GetTransform().SetLocalPosition(HINT_EFFECT_POINT);
+      flash->GetTransform().SetLocalPosition(effectPoint);
       flash->PlayClearEffect();
     }
   });
@@ -692,6 +693,31 @@ void BoardGenerator::ApplyHint() {
   }
   if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayComboSound();
   if (GameView* view = InGameView()) view->OnTripleCleared();
+}
+
+HintFlight BoardGenerator::PlanHintFlight(const std::vector<HintItem>& found) const {
+  const float tileX = GameManager::Instance()->gamePlaySetting.tileSizeX;
+  const engine::Camera* camera = engine::Camera::Main(GetScene());
+  if (!camera || !hintArea) {
+    return HintFlight::At(tileX, HintFlight::PREFERRED_Y, HintFlight::PREFERRED_Z);
+  }
+  std::array<HintFlight::Box, HintFlight::COUNT> boxes{};
+  for (size_t k = 0; k < boxes.size() && k < found.size(); ++k) {
+    const WaresController* w = found[k].waresController.Get();
+    const auto* collider = w ? w->Owner().GetComponent<engine::BoxCollider>() : nullptr;
+    if (!collider) continue;
+    // The pick box is the item's drawn size; its corners as they stand in the world now.
+    const engine::Transform& t = w->GetTransform();
+    const glm::vec3 half = 0.5f * collider->size;
+    for (size_t c = 0; c < boxes[k].size(); ++c) {
+      const glm::vec3 sign{(c & 1) ? 1.0f : -1.0f, (c & 2) ? 1.0f : -1.0f, (c & 4) ? 1.0f : -1.0f};
+      boxes[k][c] = t.TransformPoint(collider->center + sign * half) - t.Position();
+    }
+  }
+  const std::array<glm::vec3, 4> corners = hintArea->WorldCorners();
+  const engine::UiRect area{corners[0].x, corners[0].y, corners[2].x - corners[0].x,
+                            corners[2].y - corners[0].y};
+  return HintFlight::Plan(*camera, area, tileX, boxes);
 }
 
 void BoardGenerator::ShuffleBoard() {

@@ -12,14 +12,20 @@
 #include "engine/resources/Prefab.h"
 #include "game/data/LevelData.h"
 #include "game/data/ProductSet.h"
+#include "game/gameplay/HintFlight.h"
 #include "game/gameplay/ProductPool.h"
 #include "game/gameplay/ShelfCell.h"
 #include "game/gameplay/ShelfTile.h"
+
+namespace engine {
+class RectTransform;
+}
 
 namespace game {
 
 class ShelfController;
 class WaresController;
+struct HintItem;
 
 // The board of a level: resolves the level, decides which goods go where and builds the
 // shelves and goods, turns touches into moves, and runs the hint and the shuffle.
@@ -37,15 +43,14 @@ class BoardGenerator : public engine::Component {
   static constexpr float DRAG_LIFT = 2.0f;  // world z in front of where the item was picked
   static constexpr float HINT_FLIGHT_SECONDS = 0.25f;
   static constexpr float HINT_SECONDS = 1.0f;
-  // Hinted goods fly side by side to (tileSizeX × (k − 1), 9, 35), close to the camera.
-  static constexpr float HINT_TARGET_Y = 9.0f;
-  static constexpr float HINT_TARGET_Z = 35.0f;
-  static constexpr glm::vec3 HINT_EFFECT_POINT{0.0f, 10.0f, 35.0f};
 
   // Content, set when the scene is built.
   ProductSet productSetData;
   int shelfLayerMask = 0;
   int waresLayerMask = 0;
+  // The part of the screen where the board shows between the interface bands: the hinted goods
+  // fly inside it (HintFlight). Without it they take their preferred points.
+  engine::Handle<engine::RectTransform> hintArea;
 
   // The level (ResolveLevel).
   LevelData currentLv;
@@ -106,6 +111,8 @@ class BoardGenerator : public engine::Component {
 
  private:
   void Release();
+  // Where the hint sends the goods it found, on this screen.
+  HintFlight PlanHintFlight(const std::vector<HintItem>& found) const;
   // One entry from the pools in rotation (see FillTiles); false when every pool is used up.
   bool TakeInRotation(int& rotation, int& entry);
   ProductPool* EmptyPool();

@@ -112,6 +112,9 @@ CatchUpResult CatchUp(int count, int cap, int64_t referenceTime, int64_t now,
   if (granted > 0) {
     result.count = static_cast<int>(count + granted);
     result.referenceTime = now;
+    // Below the cap the part of the period already waited stays in the saved reference, so a
+    // restart goes on counting from there instead of starting the period again.
+    if (result.count < cap) result.referenceTime = now - engine::Ticks::FromSeconds(elapsed * 60.0);
   }
   if (result.count < cap) result.minutesToNext = minutesToRecover - elapsed;
   return result;

@@ -36,9 +36,9 @@ int64_t ClampNow(int64_t now, bool& warned);
 int64_t ClampFuture(int64_t reference, int64_t now, double periodMinutes, std::string_view what,
                     bool& warned);
 
-// Regeneration over wall-clock time, one unit per minutesToRecover while below the cap. Every
-// unit granted moves the reference time to now; the countdown keeps the unspent remainder, so
-// the saved reference drops it.
+// Regeneration over wall-clock time, one unit per minutesToRecover while below the cap. Units
+// granted move the reference time on by whole periods (to now once the cap is reached), so the
+// saved reference keeps the part of the next period already waited, as the countdown does.
 struct CatchUpResult {
   int count = 0;
   int64_t referenceTime = 0;

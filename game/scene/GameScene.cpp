@@ -142,6 +142,7 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::Create(engine::Runtime& runtim
   ui->storeLayer = scene.FindObjectOfType<StoreLayer>(true);
   ui->stampLayer = scene.FindObjectOfType<StampLayer>(true);
   ui->gameView = BuildGameView(context);
+  board.board->hintArea = ui->gameView->boardArea;
   FlyingStarRoot* starRoot = BuildFlyingStarRoot(context);
   ui->pauseView = BuildPauseView(context);
   ui->buyBoostView = BuildBuyBoostView(context);

@@ -12,6 +12,8 @@ namespace {
 // The HUD's two bands: the board shows between them.
 constexpr float TOP_BAND = 210.0f;
 constexpr float BOTTOM_BAND = 220.0f;
+// How far inside the bands the board's area keeps what flies over the board.
+constexpr float BOARD_AREA_INSET = 16.0f;
 constexpr float ROW_A = -60.0f;   // pause, timer, stars
 constexpr float ROW_B = -160.0f;  // combo, level and progress, rank
 // The star counter's icon, from the top-right corner of the screen; the flying stars land here.
@@ -203,6 +205,13 @@ void BuildBottomBar(UiKit& ui, engine::Transform& root, GameView* view) {
                                   GameView::FREEZE_LEVEL, 210.0f, [view] { view->UseFreeze(); });
 }
 
+void BuildBoardArea(UiKit& ui, engine::Transform& root, GameView* view) {
+  engine::GameObject* area = ui.Fill("BoardArea", root);
+  engine::Stretch(engine::UiRectOf(*area), {0.0f, 0.0f}, {1.0f, 1.0f},
+                  {0.0f, BOTTOM_BAND + BOARD_AREA_INSET}, {0.0f, TOP_BAND + BOARD_AREA_INSET});
+  view->boardArea = &engine::UiRectOf(*area);
+}
+
 void BuildFrozenPanel(UiKit& ui, engine::Transform& root, GameView* view) {
   engine::GameObject* panel = ui.Fill("Frozen", root);
   auto* frost = panel->AddComponent<engine::Image>();
@@ -244,6 +253,7 @@ GameView* BuildGameView(SceneContext& context) {
   view->canvasGroup = root;
   BuildTopBar(ui, t, view);
   BuildBottomBar(ui, t, view);
+  BuildBoardArea(ui, t, view);
   BuildFrozenPanel(ui, t, view);
   BuildTutorial(ui, t, view);
   LetTapsThrough(root->Owner(), false);

@@ -114,6 +114,9 @@ void GameView::OnTripleCleared() {
   }
 
   manager->currentXPRank += 1;
+  // Saved as it is earned: the rank reward's coins are saved at once, so experience that only
+  // the win view saved could be earned, paid and lost again by closing the app.
+  GetServices().store->SetInt(GameManager::RANK_XP_KEY, manager->currentXPRank);
   const int rankStep = manager->gamePlaySetting.rankStep;
   if (rankStep > 0 && manager->currentXPRank % rankStep == 0) {
     manager->uiManager->rwRankView->ShowView();

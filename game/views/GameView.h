@@ -73,6 +73,8 @@ class GameView : public BaseView {
   engine::Handle<engine::GameObject> tutObj;
   // The hand inside tutObj; it sweeps over the tutorial's first move.
   engine::Handle<engine::RectTransform> tutHand;
+  // The board's part of the screen between the two bands, a little inside them.
+  engine::Handle<engine::RectTransform> boardArea;
 
   void InitView() override;
   void OnTripleCleared();

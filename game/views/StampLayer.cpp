@@ -14,6 +14,9 @@ void StampLayer::InitNode() {
   LoadStamps();
   if (!cellsBuilt_) {
     BuildCells();
+    // A player who restarts at a high level must see the stamps of that level open at once, not
+    // after the next level played: a win leads straight into the next one.
+    UnlockReachedStamps();
   } else {
     RefreshCells();
   }
@@ -54,6 +57,10 @@ void StampLayer::RefreshCells() {
   for (size_t i = 0; i < stampList.size() && i < stampDataList.size(); ++i) {
     if (stampList[i]) stampList[i]->SetStamp(stampDataList[i]);
   }
+  UnlockReachedStamps();
+}
+
+void StampLayer::UnlockReachedStamps() {
   const int level = GameManager::Instance()->currentLevel;
   for (size_t i = 0; i < stampDataList.size(); ++i) {
     const StampData& stamp = *stampDataList[i];

@@ -15,7 +15,7 @@ class CellStamp;
 class CellTable;
 
 // The stamp page: one stamp per album package, unlocked by level, filled by the package's cards.
-// The cells are made on the first refresh and rebound on every later one.
+// The cells are made on the first refresh and rebound on every later one; both unlock by level.
 class StampLayer : public SliderNode {
  public:
   // The records are shared with the cells bound to them, so a claim or an unlock made through
@@ -32,6 +32,8 @@ class StampLayer : public SliderNode {
   void BuildCells();
   void RefreshCells();
   void UnlockStamp(int i);
+  // Unlocks every locked stamp whose unlock level the player has reached.
+  void UnlockReachedStamps();
 
   bool CellsBuilt() const { return cellsBuilt_; }
   // The cell of stamp i, or null before the cells are built.

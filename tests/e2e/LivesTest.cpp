@@ -40,11 +40,16 @@ TEST_F(LivesTest, TheHomeScreenShowsLivesRegainedWhileTheAppWasClosed) {
   EXPECT_EQ(dump["lives"], 4);
   EXPECT_EQ(dump["recoveryTimeText"], "13:59");
 
-  // Closed for five minutes: the countdown is measured again from the catch-up, not carried.
+  // The fake wall clock does not follow frame time: the minute just played is moved by hand.
+  // Closed then, and again five minutes later: the countdown goes on where it was.
+  ASSERT_TRUE(harness->MoveClockMinutes(1).ok());
+  Restart();
+  EXPECT_EQ(HomeLives(), "4");
+  EXPECT_EQ(HomeTimer(), "13:59");
   ASSERT_TRUE(harness->MoveClockMinutes(5).ok());
   Restart();
   EXPECT_EQ(HomeLives(), "4");
-  EXPECT_EQ(HomeTimer(), "24:59");
+  EXPECT_EQ(HomeTimer(), "08:59");
 }
 
 TEST_F(LivesTest, ComingBackFromTheBackgroundCatchesUp) {

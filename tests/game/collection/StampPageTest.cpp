@@ -139,17 +139,15 @@ TEST_F(StampPageTest, ACardWonBeforeThePageHasItsCellsCountsWhenTheCellsAreMade)
   EXPECT_TRUE(CardUnlocked(0, 2));
   EXPECT_EQ(StoredProgress(0), 1);
 
-  // The first build after start-up unlocks nothing by level; the next home entry does.
+  // The first build unlocks the stamp of level 1 and shows the card already counted.
   ReturnHome();
   EXPECT_EQ(Cell(0).currentStamp->stampProgress, 1);
-  EXPECT_EQ(StoredState(0), StampData::LOCKED);
-  EXPECT_FALSE(Shown(Cell(0).progressRoot));
-  EXPECT_EQ(Cell(0).unlockTxt->text, "Level 1");
-  PlayAndReturnHome();
   EXPECT_EQ(StoredState(0), StampData::UNLOCKED);
   EXPECT_TRUE(Shown(Cell(0).progressRoot));
   EXPECT_EQ(ProgressText(0), "1/8");
   EXPECT_FLOAT_EQ(Cell(0).progressBar->FillAmount(), 0.125f);
+  EXPECT_EQ(StoredState(1), StampData::LOCKED);
+  EXPECT_EQ(Cell(1).unlockTxt->text, "Level 5");
 }
 
 TEST_F(StampPageTest, AStampUnlocksAtTheFirstReturnHomeOnceItsLevelIsReached) {
@@ -163,16 +161,30 @@ TEST_F(StampPageTest, AStampUnlocksAtTheFirstReturnHomeOnceItsLevelIsReached) {
   EXPECT_FALSE(Cell(2).unlockTxt->Owner().ActiveSelf());
   EXPECT_EQ(Cell(2).stampIcon->color, Cell(2).unlockColor);
 
-  // Saved at level 10 but never refreshed: after a restart it shows locked until a return home.
-  save->SetInt(StampData::StateKey(2), StampData::LOCKED);
-  save->SetInt(game::GameManager::LEVEL_KEY, 10);
-  RestartAt();
-  EXPECT_EQ(Cell(2).currentStamp->stampState, StampData::LOCKED);
-  EXPECT_EQ(Cell(2).stampIcon->color, Cell(2).lockColor);
-  EXPECT_TRUE(Cell(2).unlockTxt->Owner().ActiveSelf());
-  PlayAndReturnHome();
-  EXPECT_EQ(StoredState(2), StampData::UNLOCKED);
   EXPECT_EQ(Cell(3).currentStamp->stampState, StampData::LOCKED);
+}
+
+TEST_F(StampPageTest, AfterARestartTheStampsOfTheLevelReachedAreOpenAndAFullOneCanBeClaimed) {
+  // Level 23 was reached in a run of wins that never went home: no stamp was ever refreshed,
+  // and package 0 holds all eight cards.
+  SaveCards(0, 8);
+  StartAt(23);
+  for (int i = 0; i < 4; ++i) {
+    SCOPED_TRACE("stamp " + std::to_string(i));
+    EXPECT_EQ(StoredState(i), StampData::UNLOCKED);
+    EXPECT_EQ(Cell(i).currentStamp->stampState, StampData::UNLOCKED);
+    EXPECT_EQ(Cell(i).stampIcon->color, Cell(i).unlockColor);
+    EXPECT_FALSE(Cell(i).unlockTxt->Owner().ActiveSelf());
+    EXPECT_TRUE(Shown(Cell(i).progressRoot));
+  }
+  EXPECT_EQ(ProgressText(0), "8/8");
+  EXPECT_EQ(StoredState(4), StampData::LOCKED);  // level 35
+  EXPECT_EQ(Cell(4).stampIcon->color, Cell(4).lockColor);
+
+  TapCell(0);
+  EXPECT_EQ(StoredState(0), StampData::CLAIMED);
+  EXPECT_TRUE(Rewards().isShow);
+  EXPECT_TRUE(Album().isShow);
 }
 
 TEST_F(StampPageTest, RowsHoldTwoStampsEachAndAnOddCountLeavesOneInTheLast) {

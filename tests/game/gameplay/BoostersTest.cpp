@@ -1,6 +1,10 @@
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/Camera.h"
 #include "engine/platform/Random.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/ui/UiBuilder.h"
 #include "game/gameplay/ClearVfx.h"
+#include "game/gameplay/HintFlight.h"
 #include "tests/game/gameplay/BoardFixture.h"
 
 namespace {
@@ -42,11 +46,13 @@ TEST_F(BoostersTest, TheHintFindsAFrontItemAndItsPartnersAnywhereAndFliesThemOff
   EXPECT_FALSE(Board().currentSelectWares) << "a hinted item is no longer on the board";
   harness->TouchUp(PointOf(*first));
 
+  // Side by side one tile apart, close to the camera; the height is the screen's (below).
   Seconds(0.25);
   const float x = Setting().tileSizeX;
+  const float y = first->GetTransform().Position().y;
   int k = -1;
   for (const auto& w : {first, second, third}) {
-    const glm::vec3 target{x * static_cast<float>(k++), 9.0f, 35.0f};
+    const glm::vec3 target{x * static_cast<float>(k++), y, 35.0f};
     EXPECT_NEAR(glm::distance(w->GetTransform().Position(), target), 0.0f, 1e-3f);
   }
   Manager().comboVfx->Stop();
@@ -55,8 +61,109 @@ TEST_F(BoostersTest, TheHintFindsAFrontItemAndItsPartnersAnywhereAndFliesThemOff
   Seconds(0.05);
   EXPECT_FALSE(first || second || third);
   EXPECT_TRUE(Manager().comboVfx->IsPlaying());
-  EXPECT_NEAR(glm::distance(Manager().comboVfx->GetTransform().Position(), {0, 10, 35}), 0, 1e-4f);
-  EXPECT_EQ(Manager().clearVfx->GetTransform().LocalPosition(), glm::vec3(0, 10, 35));
+  const glm::vec3 effect{0.0f, y + 1.0f, 35.0f};
+  EXPECT_NEAR(glm::distance(Manager().comboVfx->GetTransform().Position(), effect), 0, 1e-4f);
+  EXPECT_NEAR(glm::distance(Manager().clearVfx->GetTransform().LocalPosition(), effect), 0, 1e-4f);
+}
+
+TEST_F(BoostersTest, HintedGoodsAndTheirEffectsStayBetweenTheBandsOnEveryScreen) {
+  struct Case {
+    int width, height;
+    bool preferredFits;  // the goods' preferred height, 9, already clears the top band
+  };
+  const Case cases[] = {{390, 844, true},
+                        {720, 1280, false},
+                        {1080, 1920, false},
+                        {844, 390, false},
+                        {1024, 768, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    if (!app) Start(FOUR_SHELVES);
+    runtime->SetScreenSize(c.width, c.height);
+    // Product 1 is the tallest of the level; its partners hide behind.
+    Lay(FOUR_SHELVES, {{{1, 0, 2}, {0, 1, 2}}, {{3, 3, 2}, {1, 0, 0}}});
+    std::vector<engine::Handle<WaresController>> hinted{At(Triple(0), 0, 0), At(Triple(0), 1, 1),
+                                                        At(Triple(1), 1, 0)};
+    Board().ApplyHint();
+    Seconds(0.25);
+
+    const engine::Camera& camera = *engine::Camera::Main(runtime->GetScene());
+    auto bandEdge = [&](const char* path, int corner) {
+      engine::GameObject* band = runtime->GetScene().Find(path);
+      EXPECT_NE(band, nullptr) << path;
+      return band ? engine::UiRectOf(*band).WorldCorners()[static_cast<size_t>(corner)].y : 0.0f;
+    };
+    const float topBarBottom = bandEdge("UI/GameView/TopBar", 0);
+    const float bottomBarTop = bandEdge("UI/GameView/BottomBar", 1);
+    ASSERT_LT(topBarBottom, static_cast<float>(c.height));
+    for (const auto& w : hinted) {
+      ASSERT_TRUE(w);
+      const auto* box = w->Owner().GetComponent<engine::BoxCollider>();
+      ASSERT_NE(box, nullptr);
+      glm::vec2 low(1e9f), high(-1e9f);
+      for (int corner = 0; corner < 8; ++corner) {
+        const glm::vec3 sign{(corner & 1) ? 1.0f : -1.0f, (corner & 2) ? 1.0f : -1.0f,
+                             (corner & 4) ? 1.0f : -1.0f};
+        const glm::vec3 local = box->center + 0.5f * sign * box->size;
+        const glm::vec3 s = camera.WorldToScreenPoint(w->GetTransform().TransformPoint(local));
+        ASSERT_GT(s.z, camera.nearClip);
+        low = glm::min(low, glm::vec2(s));
+        high = glm::max(high, glm::vec2(s));
+      }
+      // Drawn enlarged: at least twice as tall as on its shelf, which is about 1/20 of the view.
+      EXPECT_GT(high.y - low.y, 0.1f * static_cast<float>(c.height));
+      EXPECT_GE(low.x, 0.0f);
+      EXPECT_LE(high.x, static_cast<float>(c.width));
+      EXPECT_GE(low.y, bottomBarTop);
+      EXPECT_LE(high.y, topBarBottom);
+    }
+    EXPECT_EQ(std::abs(hinted[0]->GetTransform().Position().y - 9.0f) < 1e-3f, c.preferredFits);
+
+    Seconds(0.8);
+    for (const glm::vec3& effect : {Manager().comboVfx->GetTransform().Position(),
+                                    Manager().clearVfx->GetTransform().Position()}) {
+      const glm::vec3 s = camera.WorldToScreenPoint(effect);
+      EXPECT_GT(s.y, bottomBarTop);
+      EXPECT_LT(s.y, topBarBottom);
+      EXPECT_GT(s.x, 0.0f);
+      EXPECT_LT(s.x, static_cast<float>(c.width));
+    }
+  }
+}
+
+TEST_F(BoostersTest, AHintFlightTooBigForItsAreaIsDrawnBackTowardsTheBoard) {
+  Start(FOUR_SHELVES);
+  const engine::Camera& camera = *engine::Camera::Main(runtime->GetScene());
+  // Boxes one unit wide and tall, standing on their points.
+  game::HintFlight::Box box{};
+  for (size_t c = 0; c < box.size(); ++c) {
+    box[c] = {(c & 1) ? 0.5f : -0.5f, (c & 2) ? 1.0f : 0.0f, (c & 4) ? 0.5f : -0.5f};
+  }
+  const std::array<game::HintFlight::Box, 3> boxes{box, box, box};
+  const float x = Setting().tileSizeX;
+  const game::HintFlight preferred = game::HintFlight::At(x, 9.0f, 35.0f);
+
+  // A strip 80 px tall across the middle of the screen: too short for the goods close up.
+  const engine::UiRect strip{0.0f, 600.0f, 720.0f, 80.0f};
+  const game::HintFlight planned = game::HintFlight::Plan(camera, strip, x, boxes);
+  EXPECT_LT(planned.targets[1].z, 35.0f);
+  const engine::UiRect bounds = planned.ScreenBounds(camera, boxes);
+  EXPECT_GT(bounds.height, 0.0f);
+  EXPECT_GE(bounds.y, strip.y);
+  EXPECT_LE(bounds.Max().y, strip.Max().y);
+  for (int k = 0; k < 3; ++k) {
+    EXPECT_FLOAT_EQ(planned.targets[k].x, preferred.targets[k].x) << k;
+    EXPECT_FLOAT_EQ(planned.targets[k].y, planned.targets[1].y) << k;
+  }
+  EXPECT_EQ(planned.effectPoint, planned.targets[1] + glm::vec3(0.0f, 1.0f, 0.0f));
+
+  // No area, or one nothing fits in: the preferred points.
+  for (const engine::UiRect& area :
+       {engine::UiRect{}, engine::UiRect{0.0f, 600.0f, 720.0f, 1.0f}}) {
+    const game::HintFlight kept = game::HintFlight::Plan(camera, area, x, boxes);
+    EXPECT_EQ(kept.targets, preferred.targets);
+    EXPECT_EQ(kept.effectPoint, glm::vec3(0.0f, 10.0f, 35.0f));
+  }
 }
 
 TEST_F(BoostersTest, TheHintCompactsTheRowsItEmptied) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/platform/WallClock.h"
 #include "game/views/StoreLayer.h"
 #include "tests/game/home/HomeFixture.h"
 
@@ -52,6 +53,25 @@ TEST_F(StoreTest, AWatchedAdPaysFiftyCoinsOnceAndStartsTheAllowanceCountdown) {
   const std::string timer = Page().freeAdsTimerTxt->text;
   EXPECT_TRUE(timer == "30:00" || timer == "29:59") << timer;
   EXPECT_EQ(View().freeAdsTimerTxt->text, timer);
+}
+
+TEST_F(StoreTest, ARestartKeepsTheTimeAlreadyWaitedForTheNextFreeAd) {
+  // Two taken 35 minutes ago: one is back and 5 minutes of the next are waited.
+  save->SetInt(game::FreeAdsTimer::FREE_ADS_NUMBER_KEY, 8);
+  save->SetString(game::FreeAdsTimer::RECOVERY_TIME_KEY,
+                  engine::Ticks::ToText(clockTicks - engine::Ticks::FromSeconds(35 * 60.0)));
+  StartHome();
+  EXPECT_EQ(Page().freeAdsValueTxt->text, "9");
+  EXPECT_EQ(Page().freeAdsTimerTxt->text, "24:59");
+
+  Restart();  // at the same wall-clock time
+  Seconds(0.2);
+  EXPECT_EQ(Page().freeAdsTimerTxt->text, "24:59");
+  ASSERT_TRUE(harness->MoveClockMinutes(5).ok());
+  Restart();
+  Seconds(0.2);
+  EXPECT_EQ(Page().freeAdsValueTxt->text, "9");
+  EXPECT_EQ(Page().freeAdsTimerTxt->text, "19:59");
 }
 
 TEST_F(StoreTest, TheInLevelStorePaysThroughThePageFromTheSameAllowance) {

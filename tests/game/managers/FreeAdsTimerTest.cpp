@@ -60,10 +60,28 @@ TEST_F(FreeAdsTimerTest, CatchUpAtStartAndFromTheBackground) {
   FreeAdsTimer& ads = Open();
   EXPECT_EQ(ads.freeAdsNumber, 7);
   EXPECT_EQ(ads.GetRecoveryTimeText(), "25:00");
-  EXPECT_EQ(*engine::Ticks::FromText(save->GetString(FreeAdsTimer::RECOVERY_TIME_KEY)), NOW);
+  EXPECT_EQ(*engine::Ticks::FromText(save->GetString(FreeAdsTimer::RECOVERY_TIME_KEY)),
+            MinutesFromNow(-5));
   AwayFor(40);
   EXPECT_EQ(ads.freeAdsNumber, 8);
-  EXPECT_EQ(ads.GetRecoveryTimeText(), "20:00");
+  EXPECT_EQ(ads.GetRecoveryTimeText(), "15:00");
+}
+
+TEST_F(FreeAdsTimerTest, ARestartKeepsThePartOfThePeriodAlreadyWaited) {
+  SaveFreeAds(4, 10, MinutesFromNow(-95));
+  EXPECT_EQ(Open().GetRecoveryTimeText(), "25:00");
+  struct Step {
+    double minutesLater;
+    int number;
+    const char* text;
+  };
+  // Reopened at once, after 5 minutes, then across the next free ad.
+  for (const Step& step : {Step{0, 7, "25:00"}, Step{5, 7, "20:00"}, Step{25, 8, "25:00"}}) {
+    SCOPED_TRACE(step.minutesLater);
+    FreeAdsTimer& reopened = Reopen(step.minutesLater);
+    EXPECT_EQ(reopened.freeAdsNumber, step.number);
+    EXPECT_EQ(reopened.GetRecoveryTimeText(), step.text);
+  }
 }
 
 TEST_F(FreeAdsTimerTest, ASavedNumberAboveTheCapIsCut) {

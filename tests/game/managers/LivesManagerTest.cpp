@@ -52,7 +52,7 @@ TEST_F(LivesManagerTest, CatchUpGrantsWhatTheClockOwes) {
     int64_t expectedRecoveryTime;
   };
   const Case cases[] = {
-      {"75 minutes: two lives, the remainder is kept", 2, 75, 4, 15, NOW},
+      {"75 minutes: two lives, the remainder is kept", 2, 75, 4, 15, MinutesFromNow(-15)},
       {"10 hours: full", 2, 600, 5, 0, NOW},
       {"under one period: nothing yet", 2, 20, 2, 10, MinutesFromNow(-20)},
       {"clock set back 10 minutes: the wait grows", 2, -10, 2, 40, MinutesFromNow(10)},
@@ -70,13 +70,21 @@ TEST_F(LivesManagerTest, CatchUpGrantsWhatTheClockOwes) {
   }
 }
 
-TEST_F(LivesManagerTest, TheRemainderIsNotCarriedOverARestart) {
-  SaveLives(2, 5, MinutesFromNow(-75));
+TEST_F(LivesManagerTest, TheRemainderIsCarriedOverARestart) {
+  SaveLives(1, 5, MinutesFromNow(-75));
   EXPECT_NEAR(Open().secondsToNextLife, 15 * 60.0, 1e-6);
-  LivesManager& reopened = Reopen(5);
-  EXPECT_EQ(reopened.lives, 4);
-  EXPECT_NEAR(reopened.secondsToNextLife, 25 * 60.0, 1e-6);
-  EXPECT_EQ(reopened.GetRecoveryTimeText(), "25:00");
+  struct Step {
+    double minutesLater;
+    int lives;
+    const char* text;
+  };
+  // Reopened at once, after 5 minutes, then across the next life.
+  for (const Step& step : {Step{0, 3, "15:00"}, Step{5, 3, "10:00"}, Step{25, 4, "15:00"}}) {
+    SCOPED_TRACE(step.minutesLater);
+    LivesManager& reopened = Reopen(step.minutesLater);
+    EXPECT_EQ(reopened.lives, step.lives);
+    EXPECT_EQ(reopened.GetRecoveryTimeText(), step.text);
+  }
 }
 
 TEST_F(LivesManagerTest, ReturningFromTheBackgroundCatchesUp) {
