@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang 14 with AddressSanitizer and UndefinedBehaviorSanitizer, in
-# build/fuzz) and fuzzes each for SECONDS (default 60), at most FUZZ_JOBS targets at a time
+# build/fuzz) and fuzzes each (or each TARGET named after SECONDS) for SECONDS (default 60), at most FUZZ_JOBS targets at a time
 # (default 4). New inputs go to build/fuzz/corpus/<target>, crashes, hangs and running out of
 # memory to build/fuzz/findings/<target>/, logs to build/fuzz/logs/; the checked-in seeds in
 # fuzz/corpus/ are only read.
+#   scripts/fuzz.sh [SECONDS [TARGET...]]
 #   scripts/fuzz.sh --regress   runs every target once over its checked-in corpus; non-zero
 #                               exit when any input crashes (the test command's step)
 set -euo pipefail
@@ -22,6 +23,16 @@ case "${1:-}" in
     ;;
   *) seconds=$1 ;;
 esac
+if [ "$#" -gt 1 ]; then
+  shift
+  for t in "$@"; do
+    case " $TARGETS " in
+      *" $t "*) ;;
+      *) echo "error: no fuzz target \"$t\" (targets: $TARGETS)" >&2; exit 2 ;;
+    esac
+  done
+  TARGETS="$*"
+fi
 
 ensure_packages $FUZZ_PACKAGES
 cmake --preset fuzz >/dev/null
