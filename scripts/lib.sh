@@ -5,6 +5,9 @@ BUILD_PACKAGES="build-essential cmake pkg-config libgtest-dev libbenchmark-dev l
 libgles-dev libegl-dev libgl1-mesa-dri libopenal-dev libsqlite3-dev libglm-dev \
 nlohmann-json3-dev libstb-dev fonts-dejavu-core"
 
+# The fuzz targets: clang 14 and its runtime (libFuzzer and the sanitizers).
+FUZZ_PACKAGES="clang-14 libclang-rt-14-dev"
+
 # The web build and its browser tests, by the command each package brings. Checked by command,
 # since Node.js may come from elsewhere with npm inside it.
 WEB_TOOLS="emcc:emscripten chromium:chromium node:nodejs npm:npm"

@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything and runs the whole test suite: unit and
 # end-to-end tests in a release build; the web build with its size budget and its tests in a
-# real browser; then the suite again under AddressSanitizer and UndefinedBehaviorSanitizer.
+# real browser; then the suite again under AddressSanitizer and UndefinedBehaviorSanitizer, the
+# fuzz targets over their seed corpora, and a short soak of the bot in the sanitizer build.
 # Exits non-zero on any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
 
-ensure_packages $BUILD_PACKAGES
+ensure_packages $BUILD_PACKAGES $FUZZ_PACKAGES
 jobs=$(jobs_count)
 
 echo "== release build"
@@ -24,5 +25,10 @@ cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$jobs"
 echo "== sanitizer tests"
 ctest --preset sanitize -j "$jobs"
+
+echo "== fuzz targets over their corpora"
+scripts/fuzz.sh --regress
+echo "== short soak"
+scripts/soak.sh --short
 
 echo "All tests passed."

@@ -68,7 +68,10 @@ struct CheckResult {
 };
 
 CheckResult Failure(sqlite3* db, int code) {
-  return {IsCorruption(code) ? Check::CORRUPT : Check::FAILED, sqlite3_errmsg(db)};
+  // A plain SQLITE_ERROR while checking an opened file means its header or schema cannot be
+  // read ("unsupported file format"); busy, locked and I/O failures have codes of their own.
+  const bool damaged = IsCorruption(code) || (code & 0xff) == SQLITE_ERROR;
+  return {damaged ? Check::CORRUPT : Check::FAILED, sqlite3_errmsg(db)};
 }
 
 CheckResult CheckIntegrity(sqlite3* db) {

@@ -98,6 +98,23 @@ double BoardSight::Signature(const game::BoardGenerator& board) {
   return sum + drawn * 1000.0;
 }
 
+std::map<int, int> BoardSight::ProductCounts(const game::BoardGenerator& board) {
+  std::map<int, int> counts;
+  for (const auto* list : {&board.shelfControllerList, &board.singlePushControllerList}) {
+    for (const auto& handle : *list) {
+      if (!handle) continue;
+      for (const game::ShelfSlot& row : handle->shelfSlotList) {
+        for (const auto& entry : row.waresInRowSlot) {
+          if (entry) ++counts[entry->waresID];
+        }
+      }
+    }
+  }
+  // One in the player's hand still belongs to the board.
+  if (board.currentSelectWares) ++counts[board.currentSelectWares->waresID];
+  return counts;
+}
+
 bool BoardSight::TripleShowing(const game::BoardGenerator& board) {
   for (const auto& handle : board.shelfControllerList) {
     if (!handle || handle->shelfSlotList.empty()) continue;

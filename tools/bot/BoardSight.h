@@ -2,6 +2,7 @@
 
 #include <array>
 #include <glm/glm.hpp>
+#include <map>
 #include <vector>
 
 #include "engine/core/Handle.h"
@@ -52,6 +53,9 @@ struct BoardSight {
   static double Signature(const game::BoardGenerator& board);
   // Some front row shows three equal goods, which are about to vanish.
   static bool TripleShowing(const game::BoardGenerator& board);
+  // Goods of each product on the board, hidden rows included. Goods arrive and leave in
+  // threes, so on a settled board every count is a multiple of three.
+  static std::map<int, int> ProductCounts(const game::BoardGenerator& board);
 };
 
 }  // namespace bot

@@ -134,6 +134,18 @@ void Bot::WaitUntilSettled() {
     still = (now == last && !clearing) ? still + 1 : 0;
     last = now;
   }
+  if (still >= SETTLED_FRAMES) CheckGoodsInThrees();
+}
+
+void Bot::CheckGoodsInThrees() {
+  std::ostringstream uneven;
+  for (const auto& [product, count] : BoardSight::ProductCounts(game_.Board())) {
+    if (count % 3 != 0) uneven << " product " << product << " x" << count;
+  }
+  if (uneven.str().empty()) return;
+  ++ledger_.unevenBoards;
+  engine::Log::Error(engine::Concat("bot: level ", game_.Manager().currentLevel,
+                                    " has goods not in threes:", uneven.str()));
 }
 
 bool Bot::PlayMove(const Move& move) {
@@ -343,6 +355,7 @@ LevelResult Bot::PlayLevel() {
   double lastProgress = start;
   int lastCollected = hud.currentCollectWares;
   const int freezesBefore = ledger_.Used(Booster::FREEZE);
+  const int unevenBefore = ledger_.unevenBoards;
   // Every continue and freeze gives the level more time.
   auto limit = [&] {
     const int freezes = ledger_.Used(Booster::FREEZE) - freezesBefore;
@@ -411,6 +424,7 @@ LevelResult Bot::PlayLevel() {
     WaitUntilSettled();
   }
   result.seconds = Now() - start;
+  result.unevenBoards = ledger_.unevenBoards - unevenBefore;
   return result;
 }
 

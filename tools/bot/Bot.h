@@ -54,7 +54,8 @@ struct LevelResult {
   int multiplier = 1;    // the claimed multiplier, 1 when the stars were collected plainly
   int continues = 0;
   int boostersUsed = 0;
-  int coinsAfter = 0;  // the wallet once the level's flow is over
+  int coinsAfter = 0;    // the wallet once the level's flow is over
+  int unevenBoards = 0;  // settled boards whose goods were not whole threes
 };
 
 // What the win view gave when the bot went on.
@@ -99,8 +100,10 @@ class Bot {
   const Ledger& Seen() const { return ledger_; }
 
  private:
-  // Lets frames pass until nothing on the board moves and no triple is waiting to vanish.
+  // Lets frames pass until nothing on the board moves and no triple is waiting to vanish,
+  // then checks that the goods on it are still whole threes.
   void WaitUntilSettled();
+  void CheckGoodsInThrees();
   // The level on the board has started and is in view, the curtain gone.
   bool LevelInView() const;
   bool WaitForLevelStart();

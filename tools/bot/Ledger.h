@@ -27,6 +27,8 @@ struct Ledger {
   int chestsClosed = 0;
   int wheelsClosed = 0;
   int cardsCollected = 0;
+  // Settled boards on which some product's goods were not a multiple of three.
+  int unevenBoards = 0;
   std::array<int, BOOSTER_KINDS> boostersUsed{};
   std::array<int, BOOSTER_KINDS> boostersBoughtByAd{};
   std::array<int, BOOSTER_KINDS> boostersBoughtByCoins{};

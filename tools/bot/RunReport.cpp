@@ -14,6 +14,9 @@ std::string LevelLine(const LevelResult& r) {
   if (r.continues > 0) text += ", " + std::to_string(r.continues) + " continues";
   if (r.boostersUsed > 0) text += ", " + std::to_string(r.boostersUsed) + " boosters";
   text += ", " + std::to_string(r.coinsAfter) + " coins after";
+  if (r.unevenBoards > 0) {
+    text += ", " + std::to_string(r.unevenBoards) + " boards with goods not in threes";
+  }
   return text;
 }
 
@@ -67,7 +70,7 @@ std::string LedgerSummary(const Ledger& l) {
         << l.boostersBoughtByCoins[i];
   }
   out << "; " << l.chestsClosed << " chests, " << l.wheelsClosed << " wheels, " << l.cardsCollected
-      << " cards\n";
+      << " cards; " << l.unevenBoards << " boards with goods not in threes\n";
   return out.str();
 }
 

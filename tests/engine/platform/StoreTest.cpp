@@ -212,6 +212,22 @@ void ScribbleOverPages(const std::string& path) {
   WriteFile(path, bytes);
 }
 
+// A save whose header claims a newer file format than this SQLite reads: "unsupported file
+// format" rather than corruption, but no more readable.
+void WriteFutureFormat(const std::string& path) {
+  {
+    auto store = OpenOrFail(path);
+    ASSERT_NE(store, nullptr);
+    store->SetInt("coins", 9);
+  }
+  std::string bytes = ReadFile(path);
+  ASSERT_GT(bytes.size(), 100u);
+  // The schema format number, a big-endian 32-bit value at byte 44; SQLite knows 1 to 4.
+  bytes[44] = bytes[45] = bytes[46] = 0;
+  bytes[47] = 9;
+  WriteFile(path, bytes);
+}
+
 struct Damage {
   const char* name;
   void (*inflict)(const std::string& path);
@@ -253,7 +269,8 @@ INSTANTIATE_TEST_SUITE_P(Damages, SqliteDamagedFileTest,
                          ::testing::Values(Damage{"ShortGarbage", WriteShortGarbage},
                                            Damage{"LongGarbage", WriteLongGarbage},
                                            Damage{"WrongTableShape", CreateWrongTable},
-                                           Damage{"DamagedPages", ScribbleOverPages}),
+                                           Damage{"DamagedPages", ScribbleOverPages},
+                                           Damage{"FutureFileFormat", WriteFutureFormat}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // --- where saves live ---------------------------------------------------------------------------
