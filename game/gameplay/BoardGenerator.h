@@ -106,6 +106,8 @@ class BoardGenerator : public engine::Component {
 
  private:
   void Release();
+  // The held item back to the place it was taken from.
+  void ReturnSelected();
   // One entry from the pools in rotation (see FillTiles); false when every pool is used up.
   bool TakeInRotation(int& rotation, int& entry);
   ProductPool* EmptyPool();
