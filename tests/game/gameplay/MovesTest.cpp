@@ -109,6 +109,49 @@ TEST_F(MovesTest, ADropIntoTheNearestFreePlaceMakesATripleThatClearsIn0_4s) {
   EXPECT_EQ(At(Triple(1), 0, 0)->currentState, WaresController::STATE::IDLE);
 }
 
+TEST_F(MovesTest, OnlyThreeEqualGoodsSideBySideClear) {
+  constexpr int X = 0;
+  constexpr int Y = 1;
+  const struct {
+    Row front;  // shelf 0's front row before the drop
+    int dropped;
+    int place;  // where it is dropped
+    bool fromSingle;
+    bool clears;
+  } cases[] = {
+      {{X, X, E}, X, 2, false, true},  {{X, E, X}, X, 1, false, true},
+      {{E, X, X}, X, 0, false, true},  {{X, X, E}, X, 2, true, true},
+      {{X, X, E}, Y, 2, false, false}, {{X, E, X}, Y, 1, false, false},
+      {{E, X, X}, Y, 0, false, false}, {{X, E, X}, Y, 1, true, false},
+      {{Y, Y, E}, X, 2, true, false},  {{X, E, E}, X, 1, false, false},
+      {{X, E, E}, X, 2, false, false}, {{E, E, X}, X, 1, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "{" << c.front[0] << "," << c.front[1] << ","
+                                    << c.front[2] << "} + " << c.dropped << " at " << c.place
+                                    << (c.fromSingle ? " from a single shelf" : ""));
+    std::vector<boardtest::Shelf> shelves = {{c.front}, {{E, E, E}}};
+    std::array<int, 4> single{E, E, E, E};
+    if (c.fromSingle) {
+      single = {c.dropped, c.dropped, c.dropped, c.dropped};
+    } else {
+      shelves[1] = {{c.dropped, E, E}};
+    }
+    Lay(WITH_SINGLE, shelves, {single});
+    WaresController& item = c.fromSingle ? *At(Single(0), 0, 0) : *At(Triple(1), 0, 0);
+    const int cleared = Cleared();
+    Drag(item, Triple(0), c.place);
+    Row after = c.front;
+    after[static_cast<size_t>(c.place)] = c.dropped;
+    ASSERT_EQ(Rows(Triple(0))[0], after) << "the drop went where it was aimed";
+    Seconds(0.5);
+    EXPECT_EQ(Cleared() - cleared, c.clears ? 3 : 0);
+    EXPECT_EQ(Rows(Triple(0))[0], c.clears ? (Row{E, E, E}) : after);
+    // Three equal goods one behind the other in a single column are no triple.
+    if (c.fromSingle) EXPECT_EQ(Rows(Single(0)).size(), 3u);
+  }
+}
+
 TEST_F(MovesTest, PickingAnItemOfAFullTripleAndDroppingItBackClearsItOnce) {
   Lay(FOUR_SHELVES, {{{2, 2, 2}}});
   WaresController& item = *At(Triple(0), 0, 1);
