@@ -127,9 +127,9 @@ TEST_F(MovesTest, OnlyThreeEqualGoodsSideBySideClear) {
       {{X, E, E}, X, 2, false, false}, {{E, E, X}, X, 1, true, false},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << "{" << c.front[0] << "," << c.front[1] << ","
-                                    << c.front[2] << "} + " << c.dropped << " at " << c.place
-                                    << (c.fromSingle ? " from a single shelf" : ""));
+    SCOPED_TRACE(testing::Message()
+                 << "{" << c.front[0] << "," << c.front[1] << "," << c.front[2] << "} + "
+                 << c.dropped << " at " << c.place << (c.fromSingle ? " from a single shelf" : ""));
     std::vector<boardtest::Shelf> shelves = {{c.front}, {{E, E, E}}};
     std::array<int, 4> single{E, E, E, E};
     if (c.fromSingle) {
