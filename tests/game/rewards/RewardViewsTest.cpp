@@ -20,8 +20,8 @@ constexpr Stock CHEST_PAYS[3] = {{10, 1, 0, 0}, {10, 0, 1, 0}, {10, 0, 0, 1}};
 
 Stock Twice(const Stock& s) { return {2 * s.coins, 2 * s.hint, 2 * s.shuffle, 2 * s.freeze}; }
 
-constexpr const char* CLAIM = "UI/RewardVictoryView/Panel/ClaimButton";
-constexpr const char* LOSE_IT = "UI/RewardVictoryView/Panel/CloseButton";
+constexpr const char* CLAIM = "UI/RewardVictoryView/Panel/Buttons/ClaimButton";
+constexpr const char* LOSE_IT = "UI/RewardVictoryView/Panel/Buttons/CloseButton";
 
 class VictoryChestTest : public rewardtest::RewardsFixture {
  protected:
