@@ -154,6 +154,12 @@ void WinView::ShowView() {
       .OnComplete([this] { OpenContent(); });
 }
 
+void WinView::HideView() {
+  // Leaving, the view must not take taps again when its last reward closes.
+  heldForRewards_ = false;
+  BaseView::HideView();
+}
+
 void WinView::OpenContent() {
   if (!contentTrans || !propBg || !adsMulti || !btnGroup || !nextBtn) return;
   engine::Transform& content = contentTrans->GetTransform();

@@ -62,6 +62,7 @@ class WinView : public BaseView {
 
   void InitView() override;
   void ShowView() override;
+  void HideView() override;
 
   // Buttons.
   void ClaimRW();
