@@ -530,7 +530,12 @@ void BoardGenerator::PlaceWares() {
 
 void BoardGenerator::Update(float) {
   GameManager* manager = GameManager::Instance();
-  if (!manager || manager->currentState != GAME_STATE::IN_GAME) return;
+  if (!manager || manager->currentState != GAME_STATE::IN_GAME) {
+    // The board stopped taking input under the finger (a pop-up, the time-out, the level's end):
+    // the release will never come, so what it holds goes back now, as a refused drop does.
+    if (currentSelectWares) ReturnSelected();
+    return;
+  }
   const engine::Input& input = *GetServices().input;
   if (input.WorldPointerDown() && !currentSelectWares && TryPickWares()) {
     WaresController* picked = currentSelectWares.Get();
@@ -603,9 +608,15 @@ void BoardGenerator::Release() {
       }
     }
   }
+  ReturnSelected();
+}
+
+void BoardGenerator::ReturnSelected() {
+  WaresController* wares = currentSelectWares.Get();
+  currentSelectWares.Reset();
+  if (!wares) return;
   wares->PutBackInSlot();
   wares->ReturnToRestPosition();
-  currentSelectWares.Reset();
 }
 
 // --- boosters -----------------------------------------------------------------------------

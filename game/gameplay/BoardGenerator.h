@@ -113,6 +113,8 @@ class BoardGenerator : public engine::Component {
   void Release();
   // Where the hint sends the goods it found, on this screen.
   HintFlight PlanHintFlight(const std::vector<HintItem>& found) const;
+  // The held item back to the place it was taken from.
+  void ReturnSelected();
   // One entry from the pools in rotation (see FillTiles); false when every pool is used up.
   bool TakeInRotation(int& rotation, int& entry);
   ProductPool* EmptyPool();

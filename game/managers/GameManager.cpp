@@ -13,6 +13,8 @@
 #include "game/views/GameLoadingView.h"
 #include "game/views/GameView.h"
 #include "game/views/HomeView.h"
+#include "game/views/PauseView.h"
+#include "game/views/RewardRankView.h"
 #include "game/views/StoreView.h"
 #include "game/views/UnlockStampView.h"
 #include "game/views/WinView.h"
@@ -240,6 +242,16 @@ void GameManager::TryUnlockAlbumCard() {
   uiManager->albumView->UnlockAlbumCard(package, card);
   uiManager->unlockStampView->SetCard(package, card);
   uiManager->unlockStampView->ShowView();
+}
+
+void GameManager::OnLevelPopupClosed() {
+  if (currentState != GAME_STATE::IN_GAME_POPUP) return;
+  const UIManager& ui = *uiManager;
+  const BaseView* popups[] = {ui.pauseView.Get(), ui.rwRankView.Get(), ui.unlockStampView.Get()};
+  for (const BaseView* popup : popups) {
+    if (popup && popup->IsUp()) return;
+  }
+  currentState = GAME_STATE::IN_GAME;
 }
 
 }  // namespace game

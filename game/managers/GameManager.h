@@ -79,6 +79,9 @@ class GameManager : public Singleton<GameManager> {
   // A reward of any kind, paid with the wallet operation of its kind.
   void AddReward(RewardModel::RewardType type, int amount);
   void TryUnlockAlbumCard();
+  // A pop-up over the running level (pause, rank reward, unlocked card) closed: the level runs
+  // again only once none of them is left up, and a level cleared meanwhile stays cleared.
+  void OnLevelPopupClosed();
 
   // Set when a level could not be built from its content: the message, for tools and tests.
   const std::string& LastContentError() const { return lastContentError_; }

@@ -36,30 +36,29 @@ constexpr glm::vec4 SEGMENT_COLOURS[LuckyWheelView::SEGMENT_COUNT] = {
 
 RewardVictoryView* BuildRewardVictoryView(SceneContext& context) {
   UiKit& ui = context.ui;
-  // No panel around the chest: it opens on the dimmed screen, then the offer appears round it.
-  engine::CanvasGroup* root = ui.ViewRoot("RewardVictoryView", *context.canvas, false);
-  engine::Transform& t = root->Owner().GetTransform();
-  auto* view = AttachView<RewardVictoryView>(*root);
-  ui.Dim(t);
+  // A pop-up on its own panel, as every reward is: over the win view, nothing of it may float
+  // on the win view's own texts and bars.
+  UiKit::Popup popup =
+      ui.PopupFrame("RewardVictoryView", *context.canvas, "Victory chest!", {620.0f, 940.0f});
+  auto* view = AttachView<RewardVictoryView>(popup);
+  engine::Transform& body = *popup.body;
+  // The title is the whole ribbon, hidden with its text while the chest opens.
+  view->titleTrans =
+      popup.title->Owner().GetTransform().Parent()->Owner().GetComponent<engine::RectTransform>();
 
-  engine::Image* rays = ui.Picture("Rays", t, Sprites::RAYS, glm::vec4(1.0f, 0.9f, 0.5f, 0.6f),
-                                   Anchor::CENTER, {640.0f, 640.0f}, {0.0f, 80.0f});
+  constexpr glm::vec2 STAGE{0.0f, 90.0f};  // where the chest opens and the rewards then lie
+  engine::Image* rays = ui.Picture("Rays", body, Sprites::RAYS, glm::vec4(1.0f, 0.78f, 0.3f, 0.5f),
+                                   Anchor::CENTER, {440.0f, 440.0f}, STAGE);
   rays->raycastTarget = false;
+  view->raysTrans = RectOf(*rays);
 
-  engine::Image* ribbon = ui.Picture("Title", t, Sprites::BANNER, Palette::ORANGE, Anchor::CENTER,
-                                     {580.0f, 130.0f}, {0.0f, 420.0f});
-  ribbon->preserveAspect = false;
-  ui.Label("Text", ribbon->Owner().GetTransform(), "Victory chest!", 52.0f, Palette::WHITE,
-           Anchor::CENTER, {500.0f, 100.0f}, {0.0f, 6.0f}, true);
-  view->titleTrans = RectOf(*ribbon);
-
-  engine::Image* chest = ui.Picture("Chest", t, Sprites::CHEST, Palette::WHITE, Anchor::CENTER,
-                                    {320.0f, 320.0f}, {0.0f, 80.0f});
+  engine::Image* chest = ui.Picture("Chest", body, Sprites::CHEST, Palette::WHITE, Anchor::CENTER,
+                                    {300.0f, 300.0f}, STAGE);
+  chest->raycastTarget = false;
   view->boxAnim = chest->Owner().AddComponent<engine::Animator>();
   chest->Owner().SetActive(false);
 
-  engine::GameObject* rewards =
-      ui.Node("Rewards", t, Anchor::CENTER, {520.0f, 260.0f}, {0.0f, 100.0f});
+  engine::GameObject* rewards = ui.Node("Rewards", body, Anchor::CENTER, {520.0f, 260.0f}, STAGE);
   engine::Transform& r = rewards->GetTransform();
   RewardPlate(ui, r, "Coins", Sprites::COIN, {-120.0f, 30.0f}, nullptr)->text =
       RewardAchievementView::AMOUNT_PREFIX + std::to_string(RewardVictoryView::CHEST_COINS);
@@ -70,16 +69,15 @@ RewardVictoryView* BuildRewardVictoryView(SceneContext& context) {
   view->secondItemArr = {Sprites::HINT, Sprites::SHUFFLE, Sprites::FREEZE};
   view->rewardItemTrans = rewards->GetComponent<engine::RectTransform>();
 
-  // The tray under the offer holds its two answers.
-  engine::Image* tray =
-      ui.Panel("Panel", t, Palette::CREAM, Anchor::CENTER, {600.0f, 300.0f}, {0.0f, -340.0f});
-  engine::Transform& b = tray->Owner().GetTransform();
+  engine::GameObject* buttons =
+      ui.Node("Buttons", body, Anchor::BOTTOM, {560.0f, 250.0f}, {0.0f, 60.0f});
+  engine::Transform& b = buttons->GetTransform();
   ui.Button(
       "ClaimButton", b, Palette::GREEN, Anchor::CENTER, {420.0f, 110.0f}, {0.0f, 55.0f}, "Claim",
       [view] { view->Claim(); }, Sprites::AD);
-  ui.Button("CloseButton", b, Palette::GREY, Anchor::CENTER, {300.0f, 86.0f}, {0.0f, -75.0f},
+  ui.Button("CloseButton", b, Palette::GREY, Anchor::CENTER, {300.0f, 86.0f}, {0.0f, -70.0f},
             "No, thanks", [view] { view->LoseIt(); });
-  view->btnGroupTrans = RectOf(*tray);
+  view->btnGroupTrans = buttons->GetComponent<engine::RectTransform>();
   return view;
 }
 

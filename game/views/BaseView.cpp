@@ -18,6 +18,7 @@ void BaseView::PlayButtonSound() {
 }
 
 void BaseView::FadeIn() {
+  up_ = true;
   engine::CanvasGroup* group = canvasGroup.Get();
   if (!group) return;
   // The input flags keep their values during the fade: a hidden view takes no taps until shown.
@@ -28,6 +29,7 @@ void BaseView::FadeIn() {
 }
 
 void BaseView::FadeOut() {
+  up_ = false;
   engine::CanvasGroup* group = canvasGroup.Get();
   if (!group) return;
   // A tap on a closing view would answer it twice (a reward paid again, a booster bought again).

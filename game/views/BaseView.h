@@ -21,6 +21,9 @@ class BaseView : public engine::Component {
   virtual void HideView();
   // Every button handler plays this first.
   static void PlayButtonSound();
+  // Asked to show and not yet asked to hide. isShow follows the ends of the fades; this follows
+  // their starts, so a view fading in already counts and one fading out no longer does.
+  bool IsUp() const { return up_; }
 
  protected:
   // The fade-in of the base ShowView, without the rest of a subclass's ShowView.
@@ -28,6 +31,9 @@ class BaseView : public engine::Component {
   void FadeOut();
   void OnShown();
   void OnHidden();
+
+ private:
+  bool up_ = false;
 };
 
 }  // namespace game

@@ -36,11 +36,9 @@ void PauseView::Continue() {
   PlayButtonSound();
   if (!Answer()) return;
   HideView();
-  // A triple that was still clearing when the game paused may have won the level meanwhile:
-  // a cleared level must not run on.
-  GameManager* manager = GameManager::Instance();
-  if (manager->currentState == GAME_STATE::IN_GAME_POPUP)
-    manager->currentState = GAME_STATE::IN_GAME;
+  // A triple still clearing when the game paused may have won the level or opened another
+  // pop-up meanwhile.
+  GameManager::Instance()->OnLevelPopupClosed();
 }
 
 void PauseView::Replay() {

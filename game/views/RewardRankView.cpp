@@ -21,9 +21,7 @@ void RewardRankView::ShowView() {
 void RewardRankView::HideView() {
   PlayButtonSound();
   FadeOut();
-  // Closing after the triple that also cleared the level must not let the level run on.
-  GameManager* manager = GameManager::Instance();
-  if (manager->currentState == GAME_STATE::IN_GAME_POPUP) manager->currentState = GAME_STATE::IN_GAME;
+  GameManager::Instance()->OnLevelPopupClosed();
 }
 
 void RewardRankView::GetCoin() {

@@ -18,6 +18,10 @@ namespace game {
 class RewardVictoryView : public BaseView {
  public:
   static constexpr float OPEN_SECONDS = 1.5f;
+  // The opening: the chest pops up, shakes, then bursts open and gives way to the offer.
+  static constexpr float POP_SECONDS = 0.3f;
+  static constexpr float BURST_AT = 1.1f;
+  static constexpr float BURST_SECONDS = 0.3f;
   static constexpr float CLOSE_DELAY = 2.0f;
   static constexpr int CHEST_COINS = 10;
   static constexpr const char* OPEN_PARAMETER = "open";
@@ -27,6 +31,8 @@ class RewardVictoryView : public BaseView {
   engine::Handle<engine::RectTransform> rewardItemTrans;
   engine::Handle<engine::RectTransform> btnGroupTrans;
   engine::Handle<engine::Animator> boxAnim;
+  // The light behind the chest and the offer; it turns while the view is up.
+  engine::Handle<engine::RectTransform> raysTrans;
   engine::Handle<engine::Image> secondItemSpr;
   std::array<std::string, 3> secondItemArr;  // hint, shuffle, freeze
 
@@ -35,6 +41,7 @@ class RewardVictoryView : public BaseView {
 
   void InitView() override {}
   void ShowView() override;
+  void HideView() override;
   // Buttons.
   void Claim();
   void LoseIt();
@@ -43,9 +50,19 @@ class RewardVictoryView : public BaseView {
 
  private:
   void ShowOffer(bool shown);
+  void PlayOpening(engine::Animator& chest);
+  void BurstOpen();
   void FinishOpening();
+  void StopOpening();
 
+  // Each showing's timed steps check it is still theirs: a chest shown again restarts them.
+  int showing_ = 0;
+  engine::TweenHandle pop_;
   engine::TweenHandle wobble_;
+  engine::TweenHandle burstScale_;
+  engine::TweenHandle burstFade_;
+  engine::TweenHandle raysTurn_;
+  engine::TweenHandle offerPop_;
 };
 
 }  // namespace game

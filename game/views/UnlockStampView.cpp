@@ -25,9 +25,7 @@ void UnlockStampView::ShowView() {
 
 void UnlockStampView::HideView() {
   BaseView::HideView();
-  // A card won on the level's last triple must not let the cleared level run on.
-  GameManager* manager = GameManager::Instance();
-  if (manager->currentState == GAME_STATE::IN_GAME_POPUP) manager->currentState = GAME_STATE::IN_GAME;
+  GameManager::Instance()->OnLevelPopupClosed();
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 #include "game/managers/GameManager.h"
 #include "game/managers/UIManager.h"
 #include "game/views/LuckyWheelView.h"
+#include "game/views/RewardRankView.h"
 #include "game/views/RewardVictoryView.h"
 #include "game/views/UnlockStampView.h"
 
@@ -75,15 +76,14 @@ void WinView::InitView() {
 
   UIManager& ui = *manager->uiManager;
   if (victory == victoryMax) {
-    ui.rewardVictoryView->InitView();
-    ui.rewardVictoryView->ShowView();
+    QueueReward(*ui.rewardVictoryView);
     victory = 0;
   }
   if (spin == spinMax) {
-    ui.luckyWheelView->InitView();
-    ui.luckyWheelView->ShowView();
+    QueueReward(*ui.luckyWheelView);
     spin = 0;
   }
+  ShowNextReward();
 
   engine::KeyValueStore& store = *GetServices().store;
   store.SetInt(GameManager::LUCKY_SPIN_KEY, spin);
@@ -91,10 +91,43 @@ void WinView::InitView() {
   store.SetInt(GameManager::RANK_XP_KEY, manager->currentXPRank);
 }
 
+void WinView::QueueReward(BaseView& reward) { pendingRewards_.emplace_back(&reward); }
+
+bool WinView::RewardPopupOnScreen() const {
+  const UIManager& ui = *GameManager::Instance()->uiManager;
+  const BaseView* popups[] = {ui.rewardVictoryView.Get(), ui.luckyWheelView.Get(),
+                              ui.rwRankView.Get(), ui.unlockStampView.Get()};
+  for (const BaseView* popup : popups) {
+    // Still fading out counts: two dimmed pop-ups must never overlap.
+    if (popup && (popup->IsUp() || popup->isShow)) return true;
+  }
+  return false;
+}
+
+void WinView::ShowNextReward() {
+  if (RewardPopupOnScreen()) return;
+  if (pendingRewards_.empty()) {
+    if (heldForRewards_ && canvasGroup) canvasGroup->interactable = true;
+    heldForRewards_ = false;
+    return;
+  }
+  BaseView* next = pendingRewards_.front().Get();
+  pendingRewards_.erase(pendingRewards_.begin());
+  if (!next) return;
+  next->InitView();
+  next->ShowView();
+}
+
+void WinView::Update(float) {
+  if (!pendingRewards_.empty() || heldForRewards_) ShowNextReward();
+}
+
 void WinView::ShowView() {
+  // Under a reward pop-up the view's buttons wait until the last of its rewards is closed.
+  heldForRewards_ = !pendingRewards_.empty() || RewardPopupOnScreen();
   if (engine::CanvasGroup* group = canvasGroup.Get()) {
     group->alpha = 1.0f;
-    group->interactable = true;
+    group->interactable = !heldForRewards_;
     group->blocksRaycasts = true;
   }
   isShow = true;
@@ -119,6 +152,12 @@ void WinView::ShowView() {
   engine::TweenScaleAxis(victoryBanner->GetTransform(), engine::Axis::X, 1.0f, OPEN_STEP_SECONDS)
       .SetEase(engine::Ease::LINEAR)
       .OnComplete([this] { OpenContent(); });
+}
+
+void WinView::HideView() {
+  // Leaving, the view must not take taps again when its last reward closes.
+  heldForRewards_ = false;
+  BaseView::HideView();
 }
 
 void WinView::OpenContent() {

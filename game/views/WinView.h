@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
@@ -61,6 +62,7 @@ class WinView : public BaseView {
 
   void InitView() override;
   void ShowView() override;
+  void HideView() override;
 
   // Buttons.
   void ClaimRW();
@@ -73,13 +75,22 @@ class WinView : public BaseView {
 
  protected:
   void Start() override;
+  void Update(float deltaTime) override;
 
  private:
+  // The reward pop-ups a win opens are shown one at a time, in the order they were won, each
+  // once every other reward pop-up (a rank reward or a card of the last triple too) is gone.
+  void QueueReward(BaseView& reward);
+  void ShowNextReward();
+  bool RewardPopupOnScreen() const;
   void OpenContent();
   void SetButtonsInteractable(bool interactable);
   void FlyStar(const engine::Handle<engine::GameObject>& star, glm::vec3 start, float delay,
                bool last);
 
+  std::vector<engine::Handle<BaseView>> pendingRewards_;
+  // The view's buttons wait while its rewards are still to be shown.
+  bool heldForRewards_ = false;
   engine::TweenHandle lightTurn_;
   glm::vec3 starStart1_{0.0f};
   glm::vec3 starStart2_{0.0f};

@@ -201,7 +201,7 @@ bool Bot::HandlePopup() {
       {ui.unlockStampView.Get(), "UI/UnlockStampView/Panel/CloseButton", Kind::CARD},
       {ui.rwRankView.Get(), "UI/RewardRankView/Panel/GetCoinButton", Kind::RANK},
       {ui.luckyWheelView.Get(), "UI/LuckyWheelView/Panel/CloseButton", Kind::WHEEL},
-      {ui.rewardVictoryView.Get(), "UI/RewardVictoryView/Panel/CloseButton", Kind::CHEST},
+      {ui.rewardVictoryView.Get(), "UI/RewardVictoryView/Panel/Buttons/CloseButton", Kind::CHEST},
       {ui.buyBoostView.Get(), "UI/BuyBoostView/Panel/CloseButton", Kind::OFFER},
       {ui.pauseView.Get(), "UI/PauseView/Panel/ContinueButton", Kind::PAUSE},
   };

@@ -1,6 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/gameplay/ClearVfx.h"
+#include "game/views/RewardRankView.h"
 #include "tests/game/gameplay/BoardFixture.h"
 
 namespace {
@@ -108,6 +109,49 @@ TEST_F(MovesTest, ADropIntoTheNearestFreePlaceMakesATripleThatClearsIn0_4s) {
   EXPECT_EQ(At(Triple(1), 0, 0)->currentState, WaresController::STATE::IDLE);
 }
 
+TEST_F(MovesTest, OnlyThreeEqualGoodsSideBySideClear) {
+  constexpr int X = 0;
+  constexpr int Y = 1;
+  const struct {
+    Row front;  // shelf 0's front row before the drop
+    int dropped;
+    int place;  // where it is dropped
+    bool fromSingle;
+    bool clears;
+  } cases[] = {
+      {{X, X, E}, X, 2, false, true},  {{X, E, X}, X, 1, false, true},
+      {{E, X, X}, X, 0, false, true},  {{X, X, E}, X, 2, true, true},
+      {{X, X, E}, Y, 2, false, false}, {{X, E, X}, Y, 1, false, false},
+      {{E, X, X}, Y, 0, false, false}, {{X, E, X}, Y, 1, true, false},
+      {{Y, Y, E}, X, 2, true, false},  {{X, E, E}, X, 1, false, false},
+      {{X, E, E}, X, 2, false, false}, {{E, E, X}, X, 1, true, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "{" << c.front[0] << "," << c.front[1] << "," << c.front[2] << "} + "
+                 << c.dropped << " at " << c.place << (c.fromSingle ? " from a single shelf" : ""));
+    std::vector<boardtest::Shelf> shelves = {{c.front}, {{E, E, E}}};
+    std::array<int, 4> single{E, E, E, E};
+    if (c.fromSingle) {
+      single = {c.dropped, c.dropped, c.dropped, c.dropped};
+    } else {
+      shelves[1] = {{c.dropped, E, E}};
+    }
+    Lay(WITH_SINGLE, shelves, {single});
+    WaresController& item = c.fromSingle ? *At(Single(0), 0, 0) : *At(Triple(1), 0, 0);
+    const int cleared = Cleared();
+    Drag(item, Triple(0), c.place);
+    Row after = c.front;
+    after[static_cast<size_t>(c.place)] = c.dropped;
+    ASSERT_EQ(Rows(Triple(0))[0], after) << "the drop went where it was aimed";
+    Seconds(0.5);
+    EXPECT_EQ(Cleared() - cleared, c.clears ? 3 : 0);
+    EXPECT_EQ(Rows(Triple(0))[0], c.clears ? (Row{E, E, E}) : after);
+    // Three equal goods one behind the other in a single column are no triple.
+    if (c.fromSingle) EXPECT_EQ(Rows(Single(0)).size(), 3u);
+  }
+}
+
 TEST_F(MovesTest, PickingAnItemOfAFullTripleAndDroppingItBackClearsItOnce) {
   Lay(FOUR_SHELVES, {{{2, 2, 2}}});
   WaresController& item = *At(Triple(0), 0, 1);
@@ -171,22 +215,65 @@ TEST_F(MovesTest, TheSecondClearOfAComboSendsStars) {
   EXPECT_EQ(Manager().inGameStar, 2);
 }
 
-TEST_F(MovesTest, TheBoardTakesNoTouchOutsidePlayButKeepsWhatIsHeld) {
+TEST_F(MovesTest, TheBoardTakesNoTouchOutsidePlay) {
   Lay(FOUR_SHELVES, {{{0, 1, E}}, {{E, E, E}}});
   WaresController& item = *At(Triple(0), 0, 0);
   Manager().currentState = game::GAME_STATE::IN_GAME_POPUP;
   harness->TouchDown(PointOf(item));
   EXPECT_FALSE(Board().currentSelectWares);
   harness->TouchUp(PointOf(item));
+  EXPECT_EQ(At(Triple(0), 0, 0), &item);
+}
 
-  Manager().currentState = game::GAME_STATE::IN_GAME;
-  harness->TouchDown(PointOf(item));
-  Manager().currentState = game::GAME_STATE::IN_GAME_POPUP;
-  const glm::vec2 to = DropPoint(Triple(1), 0, item.GetTransform().Position().z);
-  harness->TouchMove(to);
-  harness->TouchUp(to);
-  EXPECT_EQ(Board().currentSelectWares.Get(), &item) << "held through the pop-up";
-  EXPECT_EQ(Rows(Triple(1))[0], (Row{E, E, E}));
+TEST_F(MovesTest, AnItemHeldWhenThePlayStopsGoesBackToItsPlace) {
+  const struct {
+    const char* stop;
+    bool byPopup;  // else by the time-out
+  } cases[] = {{"another shelf's clear opens the rank reward", true},
+               {"the countdown runs out", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stop);
+    Lay(FOUR_SHELVES, {{{0, 1, E}}, {{E, E, E}}, {{2, 2, E}}, {{2, E, E}}});
+    Manager().gamePlaySetting.rankStep = 10;
+    Manager().currentXPRank = 9;
+    if (c.byPopup) {
+      Drag(*At(Triple(3), 0, 0), Triple(2), 2);  // clears 0.4 s from now
+    } else {
+      View().currentTime = 0.3f;
+    }
+    WaresController& item = *At(Triple(0), 0, 0);
+    const glm::vec3 rest = item.GetTransform().LocalPosition();
+    harness->TouchDown(PointOf(item));
+    ASSERT_EQ(Board().currentSelectWares.Get(), &item);
+    const glm::vec2 to = DropPoint(Triple(1), 0, item.GetTransform().Position().z);
+    harness->TouchMove(to);
+    for (int frame = 0; frame < 30; ++frame) harness->TouchMove(to);
+    ASSERT_EQ(Manager().currentState,
+              c.byPopup ? game::GAME_STATE::IN_GAME_POPUP : game::GAME_STATE::TIME_OUT);
+    EXPECT_FALSE(Board().currentSelectWares);
+    EXPECT_EQ(At(Triple(0), 0, 0), &item) << "back in its place";
+    harness->TouchUp(to);
+    Seconds(game::WaresController::RETURN_SECONDS);
+    EXPECT_NEAR(glm::distance(item.GetTransform().LocalPosition(), rest), 0.0f, 1e-5f);
+    EXPECT_EQ(Rows(Triple(1))[0], (Row{E, E, E}));
+
+    if (c.byPopup) {
+      ASSERT_TRUE(harness->Tap("UI/RewardRankView/Panel/GetCoinButton").ok());
+      Seconds(game::RewardRankView::CLOSE_DELAY + 0.2);
+    } else {
+      ASSERT_TRUE(harness->Tap("UI/FailView/Panel/ResumeFreeButton").ok());
+      Seconds(0.2);
+    }
+    ASSERT_EQ(Manager().currentState, game::GAME_STATE::IN_GAME);
+    // A tap on a shelf drops nothing, and the item moves as any other.
+    const glm::vec2 shelf = DropPoint(Triple(1), 1, item.GetTransform().Position().z);
+    harness->TouchDown(shelf);
+    harness->TouchUp(shelf);
+    EXPECT_EQ(Rows(Triple(0))[0], (Row{0, 1, E}));
+    EXPECT_EQ(Rows(Triple(1))[0], (Row{E, E, E}));
+    Drag(item, Triple(1), 2);
+    EXPECT_EQ(Rows(Triple(1))[0], (Row{E, E, 0}));
+  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "game/scene/Sprites.h"
@@ -20,8 +21,8 @@ constexpr Stock CHEST_PAYS[3] = {{10, 1, 0, 0}, {10, 0, 1, 0}, {10, 0, 0, 1}};
 
 Stock Twice(const Stock& s) { return {2 * s.coins, 2 * s.hint, 2 * s.shuffle, 2 * s.freeze}; }
 
-constexpr const char* CLAIM = "UI/RewardVictoryView/Panel/ClaimButton";
-constexpr const char* LOSE_IT = "UI/RewardVictoryView/Panel/CloseButton";
+constexpr const char* CLAIM = "UI/RewardVictoryView/Panel/Buttons/ClaimButton";
+constexpr const char* LOSE_IT = "UI/RewardVictoryView/Panel/Buttons/CloseButton";
 
 class VictoryChestTest : public rewardtest::RewardsFixture {
  protected:
@@ -74,6 +75,42 @@ TEST_F(VictoryChestTest, OpensForASecondAndAHalfThenOffersTheBoosterItDrew) {
     EXPECT_EQ(chest.secondItemSpr->sprite, chest.secondItemArr[chest.secondItemIndex]);
   }
   EXPECT_TRUE(drawn[0] && drawn[1] && drawn[2]);
+}
+
+TEST_F(VictoryChestTest, TheChestPopsUpShakesAndBurstsOpen) {
+  StartHome();
+  RewardVictoryView& chest = Chest();
+  engine::Transform& box = chest.boxAnim->GetTransform();
+  const engine::Image& picture = *chest.boxAnim->Owner().GetComponent<engine::Image>();
+  for (int showing = 0; showing < 2; ++showing) {
+    SCOPED_TRACE(showing);
+    const double shownAt = runtime->GetServices().time.time;
+    auto until = [&](double t) { Seconds(shownAt + t - runtime->GetServices().time.time); };
+    chest.InitView();
+    chest.ShowView();
+    harness->Advance(1);
+    EXPECT_LT(box.LocalScale().x, 0.5f) << "it pops up from small";
+    until(RewardVictoryView::POP_SECONDS + 0.05);
+    EXPECT_NEAR(box.LocalScale().x, 1.0f, 0.01f);
+    float lowest = 0.0f, highest = 0.0f;
+    for (int frame = 0; frame < 30; ++frame) {
+      float angle = box.LocalEulerAngles().z;
+      if (angle > 180.0f) angle -= 360.0f;
+      lowest = std::min(lowest, angle);
+      highest = std::max(highest, angle);
+      harness->Advance(1);
+    }
+    EXPECT_LT(lowest, -4.0f) << "it shakes both ways";
+    EXPECT_GT(highest, 4.0f);
+    until(RewardVictoryView::BURST_AT + RewardVictoryView::BURST_SECONDS - 0.02);
+    EXPECT_GT(box.LocalScale().x, 1.2f) << "it bursts open";
+    EXPECT_LT(picture.color.a, 0.3f);
+    until(RewardVictoryView::OPEN_SECONDS + 0.05);
+    EXPECT_FALSE(Active(&box.Owner()));
+    // Put away whole, so that the next chest opens the same way.
+    EXPECT_FLOAT_EQ(box.LocalScale().x, 1.0f);
+    EXPECT_FLOAT_EQ(picture.color.a, 1.0f);
+  }
 }
 
 TEST_F(VictoryChestTest, EachDrawnBoosterIsTheOnePaidWithTheTenCoins) {

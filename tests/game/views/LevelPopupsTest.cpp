@@ -7,7 +7,9 @@
 #include "game/views/FailView.h"
 #include "game/views/HomeView.h"
 #include "game/views/PauseView.h"
+#include "game/views/RewardRankView.h"
 #include "game/views/StoreView.h"
+#include "game/views/UnlockStampView.h"
 #include "tests/game/views/ViewFixture.h"
 
 namespace {
@@ -74,6 +76,79 @@ TEST_F(FailViewTest, GivingUpSpendsOneLifeAndGoesHome) {
   Seconds(0.2);
   EXPECT_TRUE(Ui().homeView->isShow);
   EXPECT_FALSE(Ui().failView->isShow);
+}
+
+class StackedPopupsTest : public viewtest::ViewFixture {
+ protected:
+  // One cleared triple that unlocks a card and reaches a rank step, as the in-game view opens
+  // them: the card first, then the rank reward.
+  void OpenCardAndRankReward() {
+    Manager().gamePlaySetting.rankStep = 10;
+    Manager().currentXPRank = 9;
+    Ui().unlockStampView->SetCard(0, 3);
+    Ui().unlockStampView->ShowView();
+    Hud().OnTripleCleared();
+    Seconds(0.2);
+    ASSERT_TRUE(Ui().unlockStampView->isShow);
+    ASSERT_TRUE(Ui().rwRankView->isShow);
+    ASSERT_EQ(State(), GAME_STATE::IN_GAME_POPUP);
+  }
+  // The countdown over one second.
+  float ClockRunsFor1s() {
+    const float before = Hud().currentTime;
+    Seconds(1.0);
+    return before - Hud().currentTime;
+  }
+  void CloseCard() { ASSERT_TRUE(harness->Tap("UI/UnlockStampView/Panel/CloseButton").ok()); }
+  // Taken plainly, the rank reward closes itself after its coin flight.
+  void CloseRankReward() {
+    Ui().rwRankView->GetCoin();
+    Seconds(game::RewardRankView::CLOSE_DELAY + 0.05);
+  }
+};
+
+TEST_F(StackedPopupsTest, TheLevelRunsAgainOnlyWhenItsLastPopupCloses) {
+  const struct {
+    const char* order;
+    bool cardFirst;
+  } cases[] = {{"card, then rank reward", true}, {"rank reward, then card", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.order);
+    StartLevel(6);
+    ASSERT_NO_FATAL_FAILURE(OpenCardAndRankReward());
+    if (c.cardFirst) {
+      CloseCard();
+    } else {
+      CloseRankReward();
+    }
+    Seconds(0.2);
+    EXPECT_EQ(Ui().unlockStampView->isShow, !c.cardFirst);
+    EXPECT_EQ(Ui().rwRankView->isShow, c.cardFirst);
+    EXPECT_EQ(State(), GAME_STATE::IN_GAME_POPUP) << "one pop-up is still up";
+    EXPECT_FLOAT_EQ(ClockRunsFor1s(), 0.0f);
+
+    if (c.cardFirst) {
+      CloseRankReward();
+    } else {
+      CloseCard();
+    }
+    EXPECT_EQ(State(), GAME_STATE::IN_GAME);
+    Seconds(0.2);
+    EXPECT_FALSE(Ui().unlockStampView->isShow || Ui().rwRankView->isShow);
+    EXPECT_NEAR(ClockRunsFor1s(), 1.0f, 0.02f);
+  }
+}
+
+TEST_F(StackedPopupsTest, APopupClosingOverAClearedLevelLeavesItCleared) {
+  StartLevel(6);
+  Manager().gamePlaySetting.rankStep = 10;
+  Manager().currentXPRank = 9;
+  while (Hud().currentCollectWares < Hud().collectWaresMax) Hud().OnTripleCleared();
+  ASSERT_EQ(State(), GAME_STATE::LEVEL_CLEAR);
+  Seconds(0.2);
+  ASSERT_TRUE(Ui().rwRankView->isShow);
+  CloseRankReward();
+  EXPECT_EQ(State(), GAME_STATE::LEVEL_CLEAR);
 }
 
 class PauseViewTest : public viewtest::ViewFixture {

@@ -1,8 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/platform/KeyValueStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "game/managers/AdsControl.h"
 #include "game/views/LuckyWheelView.h"
+#include "game/views/RewardRankView.h"
 #include "game/views/RewardVictoryView.h"
 #include "game/views/WinView.h"
 #include "tests/game/views/ViewFixture.h"
@@ -13,6 +20,42 @@ namespace {
 using game::GAME_STATE;
 using game::GameManager;
 using game::WinView;
+
+// From the start of its fade-in to the end of its fade-out.
+bool OnScreen(const game::BaseView& view) {
+  return view.IsUp() || view.isShow || view.canvasGroup->alpha > 0.0f;
+}
+
+// Everything the pop-up draws lies on one opaque panel and is drawn after it; only the dimming
+// backdrop spreads past it.
+void ExpectOnItsOwnPanel(const game::BaseView& view) {
+  const engine::Transform& root = view.canvasGroup->Owner().GetTransform();
+  const engine::Image* panel = nullptr;
+  for (const engine::Transform* child : root.Children()) {
+    if (child->Owner().name == "Panel") panel = child->Owner().GetComponent<engine::Image>();
+  }
+  ASSERT_NE(panel, nullptr) << "a panel behind the pop-up";
+  EXPECT_FLOAT_EQ(panel->color.a, 1.0f);
+  const auto corners = panel->GetRectTransform()->WorldCorners();
+  const glm::vec2 low = corners[0], high = corners[2];
+  std::vector<const engine::Transform*> open{&root};
+  while (!open.empty()) {
+    const engine::Transform* t = open.back();
+    open.pop_back();
+    for (const engine::Transform* child : t->Children()) {
+      if (child->Owner().ActiveSelf()) open.push_back(child);
+    }
+    const engine::Graphic* graphic = t->Owner().GetComponent<engine::Graphic>();
+    if (!graphic || graphic == panel || graphic->EffectiveAlpha() <= 0.0f) continue;
+    if (t->Owner().name == "Dim" && t->Parent() == &root) continue;
+    const std::string& name = t->Owner().name;
+    EXPECT_TRUE(t->IsChildOf(panel->Owner().GetTransform())) << name << " is not on the panel";
+    const auto c = graphic->GetRectTransform()->WorldCorners();
+    const glm::vec2 centre = 0.5f * (glm::vec2(c[0]) + glm::vec2(c[2]));
+    EXPECT_TRUE(centre.x > low.x && centre.x < high.x && centre.y > low.y && centre.y < high.y)
+        << name << " lies off the panel";
+  }
+}
 
 class WinViewTest : public viewtest::ViewFixture {
  protected:
@@ -188,6 +231,65 @@ TEST_F(WinViewTest, TheArrowSweepResumesAtTheNextWin) {
   EXPECT_TRUE(win.moveArrowTween.IsPlaying());
   EXPECT_NE(win.arrowTrans->GetTransform().LocalPosition().x, stoppedAt);
   EXPECT_TRUE(win.nextButton->interactable);
+}
+
+TEST_F(WinViewTest, TheRewardPopupsOfAWinComeOneAtATimeInOrderEachOnItsOwnPanel) {
+  save->SetInt(GameManager::VICTORY_KEY, 4);
+  save->SetInt(GameManager::LUCKY_SPIN_KEY, 4);
+  StartLevel(2);
+  game::GamePlaySetting& setting = Manager().gamePlaySetting;
+  setting.rewardVictoryProgressMax = 5;
+  setting.luckySpinProgressMax = 5;
+  // The level's last triple also reaches a rank step.
+  setting.rankStep = 100;
+  const int triples = (Hud().collectWaresMax - Hud().currentCollectWares) / 3;
+  Manager().currentXPRank = setting.rankStep - triples;
+  while (Hud().currentCollectWares < Hud().collectWaresMax) Hud().OnTripleCleared();
+
+  game::UIManager& ui = Ui();
+  WinView& win = *ui.winView;
+  const struct {
+    const game::BaseView* view;
+    const char* name;
+    const char* answer;  // the button that closes it
+  } popups[] = {
+      {ui.rwRankView.Get(), "rank reward", "UI/RewardRankView/Panel/GetCoinButton"},
+      {ui.rewardVictoryView.Get(), "victory chest",
+       "UI/RewardVictoryView/Panel/Buttons/CloseButton"},
+      {ui.luckyWheelView.Get(), "lucky wheel", "UI/LuckyWheelView/Panel/CloseButton"},
+  };
+  std::vector<std::string> order;
+  std::vector<bool> answered(3, false);
+  for (int frame = 0; frame < 60 * 20; ++frame) {
+    int onScreen = 0;
+    for (size_t i = 0; i < 3; ++i) {
+      const game::BaseView& view = *popups[i].view;
+      if (!OnScreen(view)) continue;
+      ++onScreen;
+      if (std::find(order.begin(), order.end(), popups[i].name) == order.end())
+        order.push_back(popups[i].name);
+      // Answered once it is up and the chest has opened.
+      const engine::GameObject* button = harness->Find(popups[i].answer);
+      if (answered[i] || !view.isShow || !button || !button->ActiveInHierarchy()) continue;
+      SCOPED_TRACE(popups[i].name);
+      ExpectOnItsOwnPanel(view);
+      ASSERT_TRUE(harness->Tap(popups[i].answer).ok());
+      answered[i] = true;
+    }
+    ASSERT_LE(onScreen, 1) << "at frame " << frame << " after the win";
+    const bool done = answered[0] && answered[1] && answered[2] && onScreen == 0;
+    if (win.isShow && !done) {
+      EXPECT_FALSE(win.nextButton->IsInteractable()) << "the win view waits for its rewards";
+    }
+    if (done) break;
+    harness->Advance(1);
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"rank reward", "victory chest", "lucky wheel"}));
+  Seconds(1.5);
+  EXPECT_TRUE(win.isShow);
+  EXPECT_TRUE(win.nextButton->IsInteractable());
+  ASSERT_TRUE(harness->Tap("UI/WinView/Content/NextBtn/NextButton").ok());
+  EXPECT_EQ(Manager().currentLevel, 3);
 }
 
 }  // namespace
