@@ -77,9 +77,9 @@ void CellStamp::ShowDetail() {
     if (ui && ui->rewardAchievementView) {
       // Claimed in the save with its rewards, when they are claimed.
       const std::string stateKey = StampData::StateKey(currentStamp->stampID);
-      ui->rewardAchievementView->SetRewards(manager->gamePlaySetting.unlockStampReward, [stateKey](engine::KeyValueStore& store) {
-        store.SetInt(stateKey, StampData::CLAIMED);
-      });
+      ui->rewardAchievementView->SetRewards(
+          manager->gamePlaySetting.unlockStampReward,
+          [stateKey](engine::KeyValueStore& store) { store.SetInt(stateKey, StampData::CLAIMED); });
       ui->rewardAchievementView->ShowView();
     }
   }

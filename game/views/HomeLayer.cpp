@@ -74,9 +74,10 @@ void HomeLayer::OpenChest() {
   ui.storeView->RefreshStarText();
   RefreshChestProgress();
   // The stars are saved spent with the chest's rewards, when they are claimed.
-  ui.rewardAchievementView->SetRewards(manager->gamePlaySetting.openChestReward, [](engine::KeyValueStore& store) {
-    store.SetInt(GameManager::STAR_KEY, GameManager::Instance()->currentStar);
-  });
+  ui.rewardAchievementView->SetRewards(
+      manager->gamePlaySetting.openChestReward, [](engine::KeyValueStore& store) {
+        store.SetInt(GameManager::STAR_KEY, GameManager::Instance()->currentStar);
+      });
   ui.rewardAchievementView->ShowView();
   if (AudioManager* audio = AudioManager::instance.Get(); audio && audio->openGiftSound) {
     audio->openGiftSound->Play();

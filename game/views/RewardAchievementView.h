@@ -41,7 +41,8 @@ class RewardAchievementView : public BaseView {
   // Callers set the list, then show the view. saveClaim writes what marks the claim taken (a
   // chest's stars, a stamp's or a milestone's flag): the claim button saves it together with
   // the rewards, so a kill before the claim leaves the claim open and one after finds both.
-  void SetRewards(const std::vector<RewardModel>& list, std::function<void(engine::KeyValueStore&)> saveClaim = {});
+  void SetRewards(const std::vector<RewardModel>& list,
+                  std::function<void(engine::KeyValueStore&)> saveClaim = {});
   void InitView() override {}
   void ShowView() override;
   void HideView() override;
