@@ -53,7 +53,8 @@ Status BufferedStore::Commit() {
 }
 
 Status BufferedStore::Flush() {
-  Status written = depth_ == 0 ? WriteUnsaved() : Status::Ok();
+  // A read-only save said so at its first refusal; there is nothing more to flush.
+  Status written = depth_ == 0 && !WritesRefused() ? WriteUnsaved() : Status::Ok();
   Status flushed = FlushSaved();
   return written ? flushed : written;
 }
