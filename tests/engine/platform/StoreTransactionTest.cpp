@@ -272,7 +272,9 @@ TEST(SqliteFailedWriteTest, EveryCutOfASetLeavesTheFileWholeAndTheGameOnItsValue
         store->SetInt("hints", 1);
       }
       const bool failed = vfs.failedWrites > 0;
-      if (cut == 1) EXPECT_TRUE(failed) << "the test file system failed no write";
+      if (cut == 1) {
+        EXPECT_TRUE(failed) << "the test file system failed no write";
+      }
       vfs.Heal();
       // The game plays on from memory whatever the disk did.
       EXPECT_EQ(store->GetInt("coins"), 600);
