@@ -8,11 +8,13 @@ namespace engine {
 namespace {
 
 // localStorage can throw (private browsing, a full quota); every call is guarded so the game
-// keeps running on what is in memory.
+// keeps running on what is in memory. The bodies are JavaScript, which the C++ formatter would
+// break ("===" split in two).
+// clang-format off
 EM_JS(char*, sw_storage_get, (const char* key), {
   try {
     var v = window.localStorage.getItem(UTF8ToString(key));
-    if (v == = null) return 0;
+    if (v === null) return 0;
     var n = lengthBytesUTF8(v) + 1;
     var p = _malloc(n);
     stringToUTF8(v, p, n);
@@ -39,6 +41,7 @@ EM_JS(int, sw_storage_remove, (const char* key), {
     return 0;
   }
 });
+// clang-format on
 
 class BrowserStorage final : public EntryStorage {
  public:
