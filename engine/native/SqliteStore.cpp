@@ -128,9 +128,28 @@ Status Execute(sqlite3* db, const char* sql) {
   return error;
 }
 
-class SqliteStore final : public KeyValueStore {
+// The version this code writes, kept in the database header (PRAGMA user_version). 0 is a save
+// from before versions were kept, which has the same schema.
+constexpr int SCHEMA_VERSION = 1;
+
+Result<int> ReadVersion(sqlite3* db) {
+  sqlite3_stmt* raw = nullptr;
+  int code = sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &raw, nullptr);
+  Statement statement(raw);
+  if (code != SQLITE_OK || (code = sqlite3_step(statement.get())) != SQLITE_ROW) {
+    return Error{Concat("cannot read the save's version: ", sqlite3_errmsg(db))};
+  }
+  return sqlite3_column_int(statement.get(), 0);
+}
+
+class SqliteStore final : public BufferedStore {
  public:
   SqliteStore(Database db, std::string path) : db_(std::move(db)), path_(std::move(path)) {}
+  ~SqliteStore() override { SaveBeforeClose(); }
+  SqliteStore(const SqliteStore&) = delete;
+  SqliteStore& operator=(const SqliteStore&) = delete;
+
+  void OpenReadOnly(std::string why) { RefuseWrites(std::move(why)); }
 
   Status Prepare() {
     struct Entry {
@@ -155,7 +174,7 @@ class SqliteStore final : public KeyValueStore {
     return Status::Ok();
   }
 
-  bool HasKey(std::string_view key) const override {
+  bool SavedHas(std::string_view key) const override {
     StatementUse use(has_.get());
     BindText(has_.get(), 1, key);
     const int code = sqlite3_step(has_.get());
@@ -163,7 +182,7 @@ class SqliteStore final : public KeyValueStore {
     return code == SQLITE_ROW;
   }
 
-  int GetInt(std::string_view key, int fallback) const override {
+  int SavedInt(std::string_view key, int fallback) const override {
     StatementUse use(get_.get());
     if (!Find(key) || sqlite3_column_type(get_.get(), 0) != SQLITE_INTEGER) return fallback;
     const sqlite3_int64 value = sqlite3_column_int64(get_.get(), 0);
@@ -174,7 +193,7 @@ class SqliteStore final : public KeyValueStore {
     return static_cast<int>(value);
   }
 
-  std::string GetString(std::string_view key, std::string_view fallback) const override {
+  std::string SavedString(std::string_view key, std::string_view fallback) const override {
     StatementUse use(get_.get());
     if (!Find(key) || sqlite3_column_type(get_.get(), 1) != SQLITE_TEXT) {
       return std::string(fallback);
@@ -184,28 +203,20 @@ class SqliteStore final : public KeyValueStore {
     return std::string(text, static_cast<size_t>(sqlite3_column_bytes(get_.get(), 1)));
   }
 
-  void SetInt(std::string_view key, int value) override {
-    StatementUse use(setInt_.get());
-    BindText(setInt_.get(), 1, key);
-    sqlite3_bind_int64(setInt_.get(), 2, value);
-    Write(setInt_.get());
+  Status Apply(const WriteSet& set) override {
+    // One value is its own statement's transaction; a set needs one around it all.
+    if (set.size() == 1) return Write(set.begin()->first, set.begin()->second);
+    if (Status begun = Execute(db_.get(), "BEGIN IMMEDIATE"); !begun) return begun;
+    for (const auto& [key, value] : set) {
+      if (Status written = Write(key, value); !written) return RollBack(written);
+    }
+    if (Status committed = Execute(db_.get(), "COMMIT"); !committed) return RollBack(committed);
+    return Status::Ok();
   }
 
-  void SetString(std::string_view key, std::string_view value) override {
-    StatementUse use(setText_.get());
-    BindText(setText_.get(), 1, key);
-    BindText(setText_.get(), 2, value);
-    Write(setText_.get());
-  }
-
-  void DeleteKey(std::string_view key) override {
-    StatementUse use(delete_.get());
-    BindText(delete_.get(), 1, key);
-    Write(delete_.get());
-  }
-
-  Status Flush() override {
-    // Each write is already committed; this only folds the log back into the database file.
+  Status FlushSaved() override {
+    if (WritesRefused()) return Status::Ok();
+    // Each set is already committed; this only folds the log back into the database file.
     int logFrames = 0;
     int checkpointed = 0;
     const int code = sqlite3_wal_checkpoint_v2(db_.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE,
@@ -224,9 +235,29 @@ class SqliteStore final : public KeyValueStore {
     return code == SQLITE_ROW;
   }
 
-  // Autocommit: the statement's own transaction is durable once the step is done.
-  void Write(sqlite3_stmt* statement) {
-    if (sqlite3_step(statement) != SQLITE_DONE) ReportFailure("write");
+  Status Write(const std::string& key, const Value& value) {
+    sqlite3_stmt* statement = delete_.get();
+    if (std::holds_alternative<int>(value)) {
+      statement = setInt_.get();
+    } else if (std::holds_alternative<std::string>(value)) {
+      statement = setText_.get();
+    }
+    StatementUse use(statement);
+    BindText(statement, 1, key);
+    if (const int* number = std::get_if<int>(&value)) {
+      sqlite3_bind_int64(statement, 2, *number);
+    } else if (const std::string* text = std::get_if<std::string>(&value)) {
+      BindText(statement, 2, *text);
+    }
+    if (sqlite3_step(statement) == SQLITE_DONE) return Status::Ok();
+    return Error{Concat(path_, ": ", sqlite3_errmsg(db_.get()))};
+  }
+
+  // A failed step or commit may already have ended the transaction; otherwise it ends here, so
+  // none of the set stays in the file.
+  Status RollBack(Status failure) {
+    if (!sqlite3_get_autocommit(db_.get())) Execute(db_.get(), "ROLLBACK");
+    return failure;
   }
 
   void ReportFailure(const char* what) const {
@@ -276,31 +307,71 @@ Result<std::string> MoveAside(const std::string& path) {
   return aside;
 }
 
+struct Opened {
+  Database db;
+  int version = 0;
+};
+
 // Opens and checks path; an empty result means the file is damaged and should be moved aside.
-Result<std::optional<Database>> OpenChecked(const std::string& path, std::string& damage) {
+// A save from a newer version is not held to this version's schema: it is never moved aside.
+Result<std::optional<Opened>> OpenChecked(const std::string& path, std::string& damage) {
   Result<Database> opened = OpenDatabase(path);
   if (!opened) return Error{opened.message()};
-  Database db = std::move(opened).value();
+  Opened result{std::move(opened).value()};
   for (auto check : {CheckIntegrity, CheckSchema}) {
-    const CheckResult result = check(db.get());
-    if (result.check == Check::CORRUPT) {
-      damage = result.detail;
-      return std::optional<Database>();
+    if (check == CheckSchema) {
+      Result<int> version = ReadVersion(result.db.get());
+      if (!version) return Error{Concat(path, ": ", version.message())};
+      result.version = *version;
+      if (result.version > SCHEMA_VERSION) break;
     }
-    if (result.check == Check::FAILED) return Error{Concat(path, ": ", result.detail)};
+    const CheckResult checked = check(result.db.get());
+    if (checked.check == Check::CORRUPT) {
+      damage = checked.detail;
+      return std::optional<Opened>();
+    }
+    if (checked.check == Check::FAILED) return Error{Concat(path, ": ", checked.detail)};
   }
-  return std::optional<Database>(std::move(db));
+  return std::optional<Opened>(std::move(result));
 }
 
-Result<std::unique_ptr<KeyValueStore>> StartStore(Database db, const std::string& path) {
-  // WAL with FULL sync: each commit is on disk before the set returns, at one sync per write.
+// A newer version's save is read as far as this version understands it and never written:
+// writing it with this version's rules could lose what the newer one keeps.
+Result<std::unique_ptr<KeyValueStore>> StartReadOnly(Opened opened, const std::string& path) {
+  const std::string why =
+      Concat("save ", path, " was written by a newer version of the game (save schema ",
+             opened.version, ", this version writes ", SCHEMA_VERSION, "); it is opened read-only");
+  Log::Warning(why);
+  if (Status status = Execute(opened.db.get(), "PRAGMA query_only=1"); !status) {
+    return Error{Concat(path, ": ", status.message())};
+  }
+  auto store = std::make_unique<SqliteStore>(std::move(opened.db), path);
+  store->OpenReadOnly(why);
+  if (Status status = store->Prepare(); !status) {
+    Log::Warning(Concat("save ", path, " cannot be read by this version (", status.message(),
+                        "); playing on a fresh save kept in memory"));
+    return MakeMemoryStore();
+  }
+  return std::unique_ptr<KeyValueStore>(std::move(store));
+}
+
+Result<std::unique_ptr<KeyValueStore>> StartStore(Opened opened, const std::string& path) {
+  if (opened.version > SCHEMA_VERSION) return StartReadOnly(std::move(opened), path);
+  sqlite3* db = opened.db.get();
+  // WAL with FULL sync: each commit is on disk before the set returns, at one sync per set.
   for (const char* sql : {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
                           "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, "
                           "int_value INTEGER, text_value TEXT)"}) {
-    Status status = Execute(db.get(), sql);
+    Status status = Execute(db, sql);
     if (!status) return Error{Concat(path, ": ", status.message())};
   }
-  auto store = std::make_unique<SqliteStore>(std::move(db), path);
+  if (opened.version < SCHEMA_VERSION) {
+    const std::string sql = Concat("PRAGMA user_version=", SCHEMA_VERSION);
+    if (Status status = Execute(db, sql.c_str()); !status) {
+      return Error{Concat(path, ": ", status.message())};
+    }
+  }
+  auto store = std::make_unique<SqliteStore>(std::move(opened.db), path);
   if (Status status = store->Prepare(); !status) {
     return Error{Concat(path, ": ", status.message())};
   }
@@ -318,7 +389,7 @@ Result<std::unique_ptr<KeyValueStore>> OpenSqliteStore(const std::string& path) 
   }
 
   std::string damage;
-  Result<std::optional<Database>> checked = OpenChecked(path, damage);
+  Result<std::optional<Opened>> checked = OpenChecked(path, damage);
   if (!checked) return Error{checked.message()};
   if (!checked->has_value()) {
     Result<std::string> aside = MoveAside(path);

@@ -4,13 +4,13 @@
 
 #include <cstdlib>
 
-#include "engine/core/Log.h"
-
 namespace engine {
 namespace {
 
 // localStorage can throw (private browsing, a full quota); every call is guarded so the game
-// keeps running on what is in memory.
+// keeps running on what is in memory. The bodies are JavaScript, which the C++ formatter would
+// break ("===" split in two).
+// clang-format off
 EM_JS(char*, sw_storage_get, (const char* key), {
   try {
     var v = window.localStorage.getItem(UTF8ToString(key));
@@ -33,65 +33,35 @@ EM_JS(int, sw_storage_set, (const char* key, const char* value), {
   }
 });
 
-EM_JS(void, sw_storage_remove, (const char* key), {
+EM_JS(int, sw_storage_remove, (const char* key), {
   try {
     window.localStorage.removeItem(UTF8ToString(key));
+    return 1;
   } catch (e) {
+    return 0;
   }
 });
+// clang-format on
 
-class LocalStorageStore final : public KeyValueStore {
+class BrowserStorage final : public EntryStorage {
  public:
-  explicit LocalStorageStore(std::string prefix) : prefix_(std::move(prefix)) {}
-
-  bool HasKey(std::string_view key) const override {
-    StoredValue v;
-    return Read(key, v);
-  }
-  int GetInt(std::string_view key, int fallback) const override {
-    StoredValue v;
-    return Read(key, v) && v.isInt ? v.intValue : fallback;
-  }
-  std::string GetString(std::string_view key, std::string_view fallback) const override {
-    StoredValue v;
-    return Read(key, v) && !v.isInt ? v.text : std::string(fallback);
-  }
-  void SetInt(std::string_view key, int value) override { Write(key, FormatStoredInt(value)); }
-  void SetString(std::string_view key, std::string_view value) override {
-    Write(key, FormatStoredString(std::string(value)));
-  }
-  void DeleteKey(std::string_view key) override { sw_storage_remove(Name(key).c_str()); }
-  Status Flush() override { return Status::Ok(); }
-
- private:
-  std::string Name(std::string_view key) const { return prefix_ + std::string(key); }
-
-  bool Read(std::string_view key, StoredValue& out) const {
-    char* raw = sw_storage_get(Name(key).c_str());
-    if (!raw) return false;
+  std::optional<std::string> Get(const std::string& name) const override {
+    char* raw = sw_storage_get(name.c_str());
+    if (!raw) return std::nullopt;
     std::string entry(raw);
     std::free(raw);
-    if (!ParseStoredValue(entry, out)) {
-      Log::Warning("save entry \"" + Name(key) + "\" holds \"" + entry +
-                   "\", which is not a saved value; it reads as absent");
-      return false;
-    }
-    return true;
+    return entry;
   }
-
-  void Write(std::string_view key, const std::string& entry) {
-    if (!sw_storage_set(Name(key).c_str(), entry.c_str())) {
-      Log::Error("the browser refused to save \"" + Name(key) + "\"");
-    }
+  bool Set(const std::string& name, const std::string& value) override {
+    return sw_storage_set(name.c_str(), value.c_str()) != 0;
   }
-
-  std::string prefix_;
+  bool Remove(const std::string& name) override { return sw_storage_remove(name.c_str()) != 0; }
 };
 
 }  // namespace
 
-std::unique_ptr<KeyValueStore> MakeLocalStorageStore(std::string prefix) {
-  return std::make_unique<LocalStorageStore>(std::move(prefix));
+std::unique_ptr<KeyValueStore> MakeLocalStorageStore(std::string name) {
+  return MakeEntryStore(std::make_unique<BrowserStorage>(), std::move(name));
 }
 
 }  // namespace engine

@@ -96,6 +96,7 @@ engine::Status BoardGenerator::ResolveLevel() {
       replayLevel_ = services.random->Range(REPLAY_LOW, REPLAY_HIGH);
     }
     level = replayLevel_;
+    engine::StoreTransaction saving(store);
     store.SetInt(REPLAY_FOR_KEY, current);
     store.SetInt(REPLAY_LEVEL_KEY, replayLevel_);
   }

@@ -109,9 +109,11 @@ void FreeAdsTimer::FillFreeAds() {
 
 void FreeAdsTimer::SaveFreeAds() {
   engine::KeyValueStore& store = *GetServices().store;
+  engine::StoreTransaction saving(store);
   store.SetInt(MAX_FREE_ADS_KEY, maxFreeAds_);
   store.SetInt(FREE_ADS_NUMBER_KEY, freeAdsNumber);
   store.SetString(RECOVERY_TIME_KEY, engine::Ticks::ToText(freeAdsRecoveryTime));
+  saving.Commit();
   RecoveryClock::Flush(store);
 }
 

@@ -59,6 +59,7 @@ void GameManager::SaveInt(const char* key, int value) { GetServices().store->Set
 
 void GameManager::LoadPlayerState() {
   engine::KeyValueStore& store = *GetServices().store;
+  engine::StoreTransaction saving(store);
   if (store.GetInt(FIRST_RUN_KEY) == 0) {
     store.SetInt(COIN_KEY, FIRST_RUN_COINS);
     store.SetInt(STAR_KEY, 0);
@@ -124,6 +125,7 @@ void GameManager::LeaveLevel() {
 }
 
 void GameManager::EnterLevel() {
+  savedNextLevel_ = 0;
   currentState = GAME_STATE::IN_GAME;
   inGameStar = 0;
   if (!StartBoard()) return;
@@ -138,14 +140,21 @@ void GameManager::ReplayLevel() {
 
 void GameManager::NextLevel() {
   LeaveLevel();
+  // The level and the board drawn for it (a replay level's choice) are saved as one.
+  engine::StoreTransaction saving(*GetServices().store);
+  SaveNextLevel();
+  currentLevel = isTestLevel ? testLevel : savedNextLevel_;
+  EnterLevel();
+}
+
+void GameManager::SaveNextLevel() {
+  if (savedNextLevel_ != 0) return;
   engine::KeyValueStore& store = *GetServices().store;
   // The saved level advances even while a test level is forced.
   int saved = store.GetInt(LEVEL_KEY);
   if (saved < 1) saved = 1;
-  currentLevel = (isTestLevel ? saved : currentLevel) + 1;
-  store.SetInt(LEVEL_KEY, currentLevel);
-  if (isTestLevel) currentLevel = testLevel;
-  EnterLevel();
+  savedNextLevel_ = (isTestLevel ? saved : currentLevel) + 1;
+  store.SetInt(LEVEL_KEY, savedNextLevel_);
 }
 
 void GameManager::BackToHome() {

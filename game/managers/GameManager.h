@@ -70,6 +70,8 @@ class GameManager : public Singleton<GameManager> {
   void ShowFail();
   void ReplayLevel();
   void NextLevel();
+  // Saves the level after the one just won (once per win); NextLevel then moves to it.
+  void SaveNextLevel();
   void BackToHome();
   void AddCoin(int amount);
   void CommitStars();
@@ -103,6 +105,7 @@ class GameManager : public Singleton<GameManager> {
   void SaveInt(const char* key, int value);
 
   std::string lastContentError_;
+  int savedNextLevel_ = 0;  // saved by SaveNextLevel, not yet entered
 };
 
 }  // namespace game

@@ -179,6 +179,7 @@ void LivesManager::AddInfiniteLives(int minutes) {
 
 void LivesManager::ResetLivesData() {
   engine::KeyValueStore& store = *GetServices().store;
+  engine::StoreTransaction saving(store);
   for (const char* key :
        {MAX_LIVES_KEY, LIVES_KEY, RECOVERY_TIME_KEY, INFINITE_START_KEY, INFINITE_MINUTES_KEY}) {
     store.DeleteKey(key);
@@ -188,11 +189,13 @@ void LivesManager::ResetLivesData() {
 
 void LivesManager::SaveLives() {
   engine::KeyValueStore& store = *GetServices().store;
+  engine::StoreTransaction saving(store);
   store.SetInt(MAX_LIVES_KEY, maxLives_);
   store.SetInt(LIVES_KEY, lives);
   store.SetString(RECOVERY_TIME_KEY, engine::Ticks::ToText(livesRecoveryTime));
   store.SetString(INFINITE_START_KEY, engine::Ticks::ToText(infiniteLivesStartTime));
   store.SetInt(INFINITE_MINUTES_KEY, infiniteLivesMinutes);
+  saving.Commit();
   RecoveryClock::Flush(store);
 }
 

@@ -20,10 +20,19 @@ void AlbumView::ShowView() {
   BaseView::ShowView();
   if (bookNameTxt) bookNameTxt->text = packageName;
   RefreshCards();
-  if (completeObj) {
-    completeObj->SetActive(GetServices().store->GetInt(StampData::StateKey(currentPackage)) ==
-                           StampData::CLAIMED);
+  if (completeObj) completeObj->SetActive(PackageClaimed());
+}
+
+bool AlbumView::PackageClaimed() const {
+  // The stamp page knows a claim before the save does: that is written with its rewards.
+  UIManager* ui = GameManager::Instance()->uiManager.Get();
+  StampLayer* stamps = ui ? ui->stampLayer.Get() : nullptr;
+  if (stamps && currentPackage >= 0 &&
+      currentPackage < static_cast<int>(stamps->stampDataList.size())) {
+    return stamps->stampDataList[static_cast<size_t>(currentPackage)]->stampState ==
+           StampData::CLAIMED;
   }
+  return GetServices().store->GetInt(StampData::StateKey(currentPackage)) == StampData::CLAIMED;
 }
 
 void AlbumView::RefreshCards() {
@@ -43,6 +52,8 @@ void AlbumView::UnlockAlbumCard(int package, int card) {
   const std::string key = GameManager::AlbumCardKey(package, card);
   // A card counts once on its stamp, however often it is reported.
   if (store.GetInt(key) != 0) return;
+  // The card and its count on the stamp are one fact.
+  engine::StoreTransaction saving(store);
   store.SetInt(key, 1);
   RefreshCards();
   UIManager* ui = GameManager::Instance()->uiManager.Get();

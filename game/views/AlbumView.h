@@ -30,6 +30,9 @@ class AlbumView : public BaseView {
   void RefreshCards();
   // Records a card won during play and counts it on its package's stamp.
   void UnlockAlbumCard(int package, int card);
+
+ private:
+  bool PackageClaimed() const;
 };
 
 }  // namespace game

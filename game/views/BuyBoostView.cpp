@@ -1,5 +1,7 @@
 #include "game/views/BuyBoostView.h"
 
+#include "engine/core/Services.h"
+#include "engine/platform/KeyValueStore.h"
 #include "game/managers/AdsControl.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/UIManager.h"
@@ -23,6 +25,7 @@ void BuyBoostView::BuyByCoin() {
     manager->uiManager->storeView->ShowView();
     return;
   }
+  engine::StoreTransaction saving(*GetServices().store);
   manager->AddCoin(-BOOST_COST);
   AddOneBooster();
   HideView();

@@ -74,9 +74,12 @@ void CellStamp::ShowDetail() {
       currentStamp->stampState == StampData::UNLOCKED) {
     currentStamp->stampState = StampData::CLAIMED;
     ShowFinished();
-    GetServices().store->SetInt(StampData::StateKey(currentStamp->stampID), StampData::CLAIMED);
     if (ui && ui->rewardAchievementView) {
-      ui->rewardAchievementView->SetRewards(manager->gamePlaySetting.unlockStampReward);
+      // Claimed in the save with its rewards, when they are claimed.
+      const std::string stateKey = StampData::StateKey(currentStamp->stampID);
+      ui->rewardAchievementView->SetRewards(
+          manager->gamePlaySetting.unlockStampReward,
+          [stateKey](engine::KeyValueStore& store) { store.SetInt(stateKey, StampData::CLAIMED); });
       ui->rewardAchievementView->ShowView();
     }
   }

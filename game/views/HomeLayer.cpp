@@ -3,6 +3,8 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/core/Services.h"
+#include "engine/platform/KeyValueStore.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/LivesManager.h"
@@ -12,6 +14,7 @@
 #include "game/views/HomeView.h"
 #include "game/views/RewardAchievementView.h"
 #include "game/views/SliderView.h"
+#include "game/views/StoreView.h"
 #include "game/views/UnlockStampView.h"
 
 namespace game {
@@ -66,11 +69,15 @@ void HomeLayer::OpenChest() {
   const int threshold = manager->gamePlaySetting.openChestNumber;
   if (manager->currentStar < threshold) return;
   manager->currentStar -= threshold;
-  manager->CommitStars();
   UIManager& ui = *manager->uiManager;
   ui.homeView->RefreshStarText();
+  ui.storeView->RefreshStarText();
   RefreshChestProgress();
-  ui.rewardAchievementView->SetRewards(manager->gamePlaySetting.openChestReward);
+  // The stars are saved spent with the chest's rewards, when they are claimed.
+  ui.rewardAchievementView->SetRewards(
+      manager->gamePlaySetting.openChestReward, [](engine::KeyValueStore& store) {
+        store.SetInt(GameManager::STAR_KEY, GameManager::Instance()->currentStar);
+      });
   ui.rewardAchievementView->ShowView();
   if (AudioManager* audio = AudioManager::instance.Get(); audio && audio->openGiftSound) {
     audio->openGiftSound->Play();

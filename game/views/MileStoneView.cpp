@@ -28,10 +28,13 @@ void MileStoneView::Unlock() {
   if (manager->currentLevel < currentItem.levelUnlock) return;
   BaseView::PlayButtonSound();
   currentItem.gotReward = 1;
-  GetServices().store->SetInt(MileStoneItem::RewardKey(currentItem.mileStoneID), 1);
   SetItem(currentItem);
   if (manager->uiManager && manager->uiManager->rewardAchievementView) {
-    manager->uiManager->rewardAchievementView->SetRewards(manager->gamePlaySetting.openChestReward);
+    // Taken in the save with its rewards, when they are claimed.
+    const std::string rewardKey = MileStoneItem::RewardKey(currentItem.mileStoneID);
+    manager->uiManager->rewardAchievementView->SetRewards(
+        manager->gamePlaySetting.openChestReward,
+        [rewardKey](engine::KeyValueStore& store) { store.SetInt(rewardKey, 1); });
     manager->uiManager->rewardAchievementView->ShowView();
   }
 }

@@ -1,5 +1,7 @@
 #include "game/views/RewardAchievementView.h"
 
+#include "engine/core/Services.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/ui/RectTransform.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/GameManager.h"
@@ -38,7 +40,9 @@ const engine::Handle<engine::Text>& RewardAchievementView::TextOf(RewardType typ
   return coinRewardTxt;
 }
 
-void RewardAchievementView::SetRewards(const std::vector<RewardModel>& list) {
+void RewardAchievementView::SetRewards(const std::vector<RewardModel>& list,
+                                       std::function<void(engine::KeyValueStore&)> saveClaim) {
+  saveClaim_ = std::move(saveClaim);
   hasCoinReward = false;
   if (claimBtn) claimBtn->interactable = true;
   // A copy: the view outlives any list a caller builds for one showing.
@@ -104,6 +108,9 @@ void RewardAchievementView::Claim() {
 
 void RewardAchievementView::PayRewards() {
   GameManager* manager = GameManager::Instance();
+  engine::KeyValueStore& store = *GetServices().store;
+  engine::StoreTransaction saving(store);
+  if (saveClaim_) std::exchange(saveClaim_, nullptr)(store);
   for (const RewardModel& reward : rewardList)
     manager->AddReward(reward.rewardType, reward.rewardValue);
 }

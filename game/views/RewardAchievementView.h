@@ -1,10 +1,12 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/data/RewardModel.h"
@@ -36,8 +38,11 @@ class RewardAchievementView : public BaseView {
   std::vector<RewardModel> rewardList;
   bool hasCoinReward = false;
 
-  // Callers set the list, then show the view.
-  void SetRewards(const std::vector<RewardModel>& list);
+  // Callers set the list, then show the view. saveClaim writes what marks the claim taken (a
+  // chest's stars, a stamp's or a milestone's flag): the claim button saves it together with
+  // the rewards, so a kill before the claim leaves the claim open and one after finds both.
+  void SetRewards(const std::vector<RewardModel>& list,
+                  std::function<void(engine::KeyValueStore&)> saveClaim = {});
   void InitView() override {}
   void ShowView() override;
   void HideView() override;
@@ -49,6 +54,8 @@ class RewardAchievementView : public BaseView {
   const engine::Handle<engine::GameObject>& ItemOf(RewardModel::RewardType type) const;
   const engine::Handle<engine::Text>& TextOf(RewardModel::RewardType type) const;
   void CentreShownItems();
+
+  std::function<void(engine::KeyValueStore&)> saveClaim_;
 };
 
 }  // namespace game

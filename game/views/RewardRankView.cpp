@@ -1,5 +1,7 @@
 #include "game/views/RewardRankView.h"
 
+#include "engine/core/Services.h"
+#include "engine/platform/KeyValueStore.h"
 #include "game/managers/AdsControl.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/GameManager.h"
@@ -32,6 +34,7 @@ void RewardRankView::GetCoin() {
   CoinView* coins = manager->uiManager->coinView.Get();
   coins->ShowView();
   coins->RefreshCoinText();
+  engine::StoreTransaction saving(*GetServices().store);
   manager->AddCoin(manager->gamePlaySetting.rankRewardBonus);
   coins->PlayCoinFly();
   AudioManager* audio = AudioManager::instance.Get();
@@ -52,6 +55,7 @@ void RewardRankView::PayRankRewardDoubled() {
   CoinView* coins = manager->uiManager->coinView.Get();
   coins->ShowView();
   coins->RefreshCoinText();
+  engine::StoreTransaction saving(*GetServices().store);
   manager->AddCoin(2 * manager->gamePlaySetting.rankRewardBonus);
   coins->PlayCoinFly();
   FinishPayment();

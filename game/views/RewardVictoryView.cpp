@@ -1,6 +1,7 @@
 #include "game/views/RewardVictoryView.h"
 
 #include "engine/core/Services.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Random.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/UiTweens.h"
@@ -149,6 +150,7 @@ void RewardVictoryView::PayVictoryReward() {
   coins->InitView();
   coins->ShowView();
   coins->PlayCoinFly();
+  engine::StoreTransaction saving(*GetServices().store);
   manager->AddCoin(CHEST_COINS);
   switch (secondItemIndex) {
     case 0:

@@ -1,5 +1,7 @@
 #include "game/views/StoreLayer.h"
 
+#include "engine/core/Services.h"
+#include "engine/platform/KeyValueStore.h"
 #include "game/managers/AdsControl.h"
 #include "game/managers/FreeAdsTimer.h"
 #include "game/managers/GameManager.h"
@@ -31,6 +33,7 @@ void StoreLayer::FreeCoin() {
 
 void StoreLayer::OnFreeCoinReward(const AdReward&) {
   GameManager* manager = GameManager::Instance();
+  engine::StoreTransaction saving(*GetServices().store);
   if (FreeAdsTimer* allowance = manager->freeAdsTimer.Get()) allowance->UseFreeAd();
   manager->AddCoin(FREE_COIN_REWARD);
 }

@@ -86,6 +86,7 @@ void WinView::InitView() {
   ShowNextReward();
 
   engine::KeyValueStore& store = *GetServices().store;
+  engine::StoreTransaction saving(store);
   store.SetInt(GameManager::LUCKY_SPIN_KEY, spin);
   store.SetInt(GameManager::VICTORY_KEY, victory);
   store.SetInt(GameManager::RANK_XP_KEY, manager->currentXPRank);
@@ -217,7 +218,13 @@ void WinView::OnClaimReward(const AdReward&) {
   // zero stars.
   const int multiplier = multiAdsCount < 2 ? 2 : multiAdsCount;
   manager->inGameStar *= multiplier;
-  manager->CommitStars();
+  {
+    // The stars and the level they were won on are saved as one: a kill during the flight
+    // must not leave the level to be won, and paid, again.
+    engine::StoreTransaction saving(*GetServices().store);
+    manager->CommitStars();
+    manager->SaveNextLevel();
+  }
   moveArrowTween.Pause();
   SetButtonsInteractable(false);
   PlayStarFlight();
@@ -256,8 +263,9 @@ void WinView::NextLevel() {
   if (nextButton && !nextButton->interactable) return;
   SetButtonsInteractable(false);
   GameManager* manager = GameManager::Instance();
-  manager->CommitStars();
   moveArrowTween.Pause();
+  engine::StoreTransaction saving(*GetServices().store);
+  manager->CommitStars();
   manager->NextLevel();
 }
 

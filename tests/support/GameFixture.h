@@ -25,6 +25,8 @@ class SharedStore : public engine::KeyValueStore {
   void SetInt(std::string_view k, int v) override { inner_.SetInt(k, v); }
   void SetString(std::string_view k, std::string_view v) override { inner_.SetString(k, v); }
   void DeleteKey(std::string_view k) override { inner_.DeleteKey(k); }
+  void Begin() override { inner_.Begin(); }
+  engine::Status Commit() override { return inner_.Commit(); }
   engine::Status Flush() override { return inner_.Flush(); }
 
  private:

@@ -1,8 +1,9 @@
 // The web build in Debian's Chromium shaped as a phone: the tutorial level played to its win
 // with real touch drags, the sound started by the first touch, the pause of a hidden page, the
-// progress kept across a reload, the canvas following the page's size, settings without a quit
-// button, a mouse click, the game started again from the offline cache with the server gone,
-// and the message of a browser without WebGL 2.
+// progress kept across a reload, a save cut off by a kill completed at the next start, the
+// canvas following the page's size, settings without a quit button, a mouse click, the game
+// started again from the offline cache with the server gone, and the message of a browser
+// without WebGL 2.
 import { after, afterEach, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
@@ -128,6 +129,21 @@ describe('the game in a phone browser', { timeout: 240000 }, () => {
     assert.equal(sight.state.currentStar, 2, 'the stars of the win are kept');
     assert.notEqual(sight.state.currentState, 'LEVEL_CLEAR');
     await shoot(page, '3-reloaded');
+  });
+
+  it('completes at the next start a save that a kill cut off after its journal', async () => {
+    // A purchase's set as the game journals it, with neither entry written yet.
+    const journal = '2\n12:Player.Coins6:i:432112:Player.Hints3:i:7';
+    await phone.run(`localStorage.setItem('shelfwise#journal', ${JSON.stringify(journal)})`);
+    await page.reload();
+    await phone.firstFrame();
+    const sight = await phone.waitFor((s) => s.state.shownViews.length > 0 &&
+      !s.state.openLoading, 'a screen after the reload');
+    assert.equal(sight.state.currentCoin, 4321);
+    assert.equal(sight.state.currentHint, 7);
+    assert.equal(await phone.stored('shelfwise:Player.Coins'), 'i:4321');
+    assert.equal(await phone.stored('shelfwise#journal'), null);
+    assert.equal(await phone.stored('shelfwise#version'), '1');
   });
 
   it('fits the canvas to the page when the page changes size', async () => {

@@ -47,11 +47,13 @@ TEST_F(MilestonePageTest, TheBarAndTintFollowTheLevelAndOnlyAReachedMilestoneTak
     EXPECT_EQ(ButtonSounds(), sounds + (c.reached ? 1 : 0));
     EXPECT_EQ(Ui().rewardAchievementView->isShow, c.reached);
     EXPECT_EQ(view.gotObj->ActiveSelf(), c.reached);
-    EXPECT_EQ(save->GetInt(MileStoneItem::RewardKey(id)), c.reached ? 1 : 0);
+    // Taken in the save only with its rewards paid, so a kill before the claim loses neither.
+    EXPECT_EQ(save->GetInt(MileStoneItem::RewardKey(id)), 0);
     if (!c.reached) continue;
     EXPECT_EQ(Ui().rewardAchievementView->rewardList.size(),
               Manager().gamePlaySetting.openChestReward.size());
     ASSERT_TRUE(harness->Tap("UI/RewardAchievementView/Panel/ClaimButton").ok());
+    EXPECT_EQ(save->GetInt(MileStoneItem::RewardKey(id)), 1);
     Seconds(3.0);
     const rewardtest::Stock paid = Saved();
     EXPECT_GT(paid.coins, before.coins);

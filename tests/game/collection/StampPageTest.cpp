@@ -81,13 +81,14 @@ TEST_F(StampPageTest, TheEighthCardFinishesTheStampWhichPaysOnceAndOpensItsAlbum
   ReturnHome();
   const rewardtest::Stock before = Saved();
   TapCell(1);
-  EXPECT_EQ(StoredState(1), StampData::CLAIMED);
+  EXPECT_EQ(StoredState(1), StampData::UNLOCKED) << "claimed in the save with its rewards";
   EXPECT_TRUE(Rewards().isShow);
   EXPECT_EQ(Rewards().rewardList.size(), Manager().gamePlaySetting.unlockStampReward.size());
   EXPECT_TRUE(Album().isShow);
   EXPECT_EQ(Album().bookNameTxt->text, "Green Meadow");
   EXPECT_TRUE(Shown(Album().completeObj));
   ASSERT_TRUE(harness->Tap("UI/RewardAchievementView/Panel/ClaimButton").ok());
+  EXPECT_EQ(StoredState(1), StampData::CLAIMED);
   Seconds(3.0);
   EXPECT_GT(Saved().coins, before.coins);
 

@@ -184,7 +184,7 @@ TEST_F(HomePageTest, EachChestTapOpensOneChestWhileTheStarsReachItsThreshold) {
   int gifts = app->Audio().openGiftSound->PlayCount();
   ASSERT_TRUE(harness->Tap(hometest::CHEST).ok());
   EXPECT_EQ(Manager().currentStar, 45);
-  EXPECT_EQ(save->GetInt(game::GameManager::STAR_KEY), 45);
+  EXPECT_EQ(save->GetInt(game::GameManager::STAR_KEY), 75) << "spent only with the rewards claimed";
   EXPECT_EQ(Home().starTxt->text, "45");
   EXPECT_EQ(HomePage().openChestProgressTxt->text, "45/30");
   EXPECT_FLOAT_EQ(HomePage().openChestProgressBar->FillAmount(), 1.0f);
@@ -201,8 +201,12 @@ TEST_F(HomePageTest, EachChestTapOpensOneChestWhileTheStarsReachItsThreshold) {
   EXPECT_EQ(HomePage().openChestProgressTxt->text, "15/30");
   EXPECT_FLOAT_EQ(HomePage().openChestProgressBar->FillAmount(), 0.5f);
 
-  rewards.HideView();
+  const int coins = save->GetInt(game::GameManager::COIN_KEY);
   Seconds(0.2);
+  ASSERT_TRUE(harness->Tap("UI/RewardAchievementView/Panel/ClaimButton").ok());
+  EXPECT_EQ(save->GetInt(game::GameManager::STAR_KEY), 15);
+  EXPECT_GT(save->GetInt(game::GameManager::COIN_KEY), coins);
+  Seconds(3.0);
   const int sounds = ButtonSounds();
   gifts = app->Audio().openGiftSound->PlayCount();
   ASSERT_TRUE(harness->Tap(hometest::CHEST).ok());
