@@ -148,7 +148,9 @@ TEST_F(MovesTest, OnlyThreeEqualGoodsSideBySideClear) {
     EXPECT_EQ(Cleared() - cleared, c.clears ? 3 : 0);
     EXPECT_EQ(Rows(Triple(0))[0], c.clears ? (Row{E, E, E}) : after);
     // Three equal goods one behind the other in a single column are no triple.
-    if (c.fromSingle) EXPECT_EQ(Rows(Single(0)).size(), 3u);
+    if (c.fromSingle) {
+      EXPECT_EQ(Rows(Single(0)).size(), 3u);
+    }
   }
 }
 
