@@ -13,6 +13,7 @@
 #include "engine/harness/Harness.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Camera.h"
+#include "engine/resources/JsonLimits.h"
 #include "game/data/ContentPaths.h"
 #include "game/data/ContentRecords.h"
 #include "game/data/LevelParser.h"
@@ -325,7 +326,7 @@ int RunDumpBoard(const CommandLine& options) {
       return 1;
     }
   }
-  std::printf("%s\n", BoardJson(board, *dump.seed).dump().c_str());
+  std::printf("%s\n", engine::JsonLimits::ToLine(BoardJson(board, *dump.seed)).c_str());
   return 0;
 }
 

@@ -4,8 +4,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
 
 #include "app/FrontendServices.h"
 #include "engine/audio/AudioDevice.h"
@@ -14,6 +12,7 @@
 #include "engine/harness/Script.h"
 #include "engine/native/SqliteStore.h"
 #include "engine/platform/WallClock.h"
+#include "engine/resources/JsonLimits.h"
 
 namespace app {
 
@@ -72,14 +71,14 @@ std::unique_ptr<Session> StartSession(const CommandLine& options, bool withAudio
 }
 
 engine::Status RunScriptFile(Session& session, engine::Harness& harness, const std::string& path) {
-  std::ifstream in(path);
-  if (!in) return engine::Error{"cannot read the script " + path};
-  std::stringstream text;
-  text << in.rdbuf();
+  auto text = engine::ReadScriptFile(path);
+  if (!text) return engine::Error{text.message()};
   engine::ScriptHooks hooks;
   hooks.dumpState = [&session] { return session.game->DumpState(); };
-  hooks.print = [](const nlohmann::json& j) { std::printf("%s\n", j.dump().c_str()); };
-  return engine::RunScript(harness, text.str(), path, hooks);
+  hooks.print = [](const nlohmann::json& j) {
+    std::printf("%s\n", engine::JsonLimits::ToLine(j).c_str());
+  };
+  return engine::RunScript(harness, *text, path, hooks);
 }
 
 engine::Status RunAsAsked(Session& session, engine::Harness& harness, const CommandLine& options) {
@@ -107,7 +106,9 @@ int RunHeadless(const CommandLine& options) {
     std::fprintf(stderr, "shelfwise: %s\n", ran.message().c_str());
     return 1;
   }
-  if (options.dumpState) std::printf("%s\n", session->game->DumpState().dump().c_str());
+  if (options.dumpState) {
+    std::printf("%s\n", engine::JsonLimits::ToLine(session->game->DumpState()).c_str());
+  }
   return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/harness/Harness.h"
 
+#include <climits>
 #include <cmath>
 
 #include "engine/ui/RectTransform.h"
@@ -13,13 +14,19 @@ void Harness::Advance(int frames) {
 }
 
 void Harness::AdvanceSeconds(double seconds) {
-  if (seconds <= 0.0) return;
-  Advance(static_cast<int>(std::ceil(seconds / deltaTime_ - 1e-6)));
+  if (!(seconds > 0.0)) return;
+  // Capped before the cast: a count beyond an int would be undefined, not just long.
+  const double frames = std::ceil(seconds / deltaTime_ - 1e-6);
+  Advance(frames < static_cast<double>(INT_MAX) ? static_cast<int>(frames) : INT_MAX);
 }
 
 Status Harness::MoveClockMinutes(double minutes) {
   FakeClock* clock = runtime_.GetFakeClock();
   if (!clock) return Error{"the wall clock can be moved only in runs with a fake clock"};
+  const double ticks = static_cast<double>(clock->NowTicks()) + minutes * Ticks::PER_MINUTE;
+  if (!(ticks >= 0.0 && ticks <= static_cast<double>(Ticks::MAX_VALUE))) {
+    return Error{"the move takes the wall clock outside the years 1 to 9999"};
+  }
   clock->AdvanceMinutes(minutes);
   return Status::Ok();
 }

@@ -1,5 +1,11 @@
 #include "engine/harness/Script.h"
 
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/resources/JsonLimits.h"
+
 namespace engine {
 
 bool ParseKey(std::string_view text, Key& key) {
@@ -20,9 +26,25 @@ bool ParseKey(std::string_view text, Key& key) {
 
 namespace {
 
+const std::string FRAME_LIMIT = std::to_string(MAX_STEP_FRAMES);
+
+bool ReadCoordinate(const nlohmann::json& j, float& out) {
+  if (!j.is_number()) return false;
+  const double value = j.get<double>();
+  if (!std::isfinite(value) || std::fabs(value) > MAX_COORDINATE) return false;
+  out = static_cast<float>(value);
+  return true;
+}
+
 bool ReadPoint(const nlohmann::json& j, glm::vec2& out) {
-  if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
-  out = {j[0].get<float>(), j[1].get<float>()};
+  return j.is_array() && j.size() == 2 && ReadCoordinate(j[0], out.x) &&
+         ReadCoordinate(j[1], out.y);
+}
+
+bool ReadFrames(const nlohmann::json& j, int& out) {
+  auto frames = JsonLimits::WholeNumberIn(j, 0, MAX_STEP_FRAMES);
+  if (!frames) return false;
+  out = static_cast<int>(*frames);
   return true;
 }
 
@@ -31,13 +53,19 @@ Status RunStep(Harness& h, const nlohmann::json& step, const ScriptHooks& hooks)
   auto has = [&](const char* key) { return step.contains(key); };
   glm::vec2 p;
   if (has("wait")) {
-    if (!step["wait"].is_number() || step["wait"].get<double>() < 0) {
-      return Error{"\"wait\" needs seconds (a number, not negative)"};
+    const nlohmann::json& wait = step["wait"];
+    const double seconds = wait.is_number() ? wait.get<double>() : -1.0;
+    const double frames = std::ceil(seconds / h.DeltaTime() - 1e-6);
+    if (!(seconds >= 0.0) || !(frames <= MAX_STEP_FRAMES)) {
+      return Error{"\"wait\" needs seconds (a number, not negative, at most " + FRAME_LIMIT +
+                   " frames)"};
     }
-    h.AdvanceSeconds(step["wait"].get<double>());
+    h.AdvanceSeconds(seconds);
   } else if (has("down") || has("move") || has("up")) {
     const char* kind = has("down") ? "down" : has("move") ? "move" : "up";
-    if (!ReadPoint(step[kind], p)) return Error{std::string("\"") + kind + "\" needs [x, y]"};
+    if (!ReadPoint(step[kind], p)) {
+      return Error{std::string("\"") + kind + "\" needs [x, y] (screen pixels)"};
+    }
     if (has("down")) h.TouchDown(p);
     else if (has("move")) h.TouchMove(p);
     else h.TouchUp(p);
@@ -47,13 +75,17 @@ Status RunStep(Harness& h, const nlohmann::json& step, const ScriptHooks& hooks)
     if (!d.is_array() || d.size() != 2 || !ReadPoint(d[0], from) || !ReadPoint(d[1], to)) {
       return Error{"\"drag\" needs [[x1, y1], [x2, y2]]"};
     }
-    int frames = step.value("frames", 6);
+    int frames = 6;
+    if (has("frames") && !ReadFrames(step["frames"], frames)) {
+      return Error{"a drag's \"frames\" needs a whole number from 0 to " + FRAME_LIMIT};
+    }
     h.Drag(from, to, frames < 1 ? 1 : frames);
   } else if (has("frames")) {
-    if (!step["frames"].is_number_integer() || step["frames"].get<int>() < 0) {
-      return Error{"\"frames\" needs a whole number, not negative"};
+    int frames = 0;
+    if (!ReadFrames(step["frames"], frames)) {
+      return Error{"\"frames\" needs a whole number from 0 to " + FRAME_LIMIT};
     }
-    h.Advance(step["frames"].get<int>());
+    h.Advance(frames);
   } else if (has("tap")) {
     if (!step["tap"].is_string()) return Error{"\"tap\" needs an object path"};
     return h.Tap(step["tap"].get<std::string>());
@@ -64,8 +96,12 @@ Status RunStep(Harness& h, const nlohmann::json& step, const ScriptHooks& hooks)
     }
     h.PressKey(key);
   } else if (has("clock")) {
-    if (!step["clock"].is_number()) return Error{"\"clock\" needs minutes"};
-    return h.MoveClockMinutes(step["clock"].get<double>());
+    const nlohmann::json& clock = step["clock"];
+    const double minutes = clock.is_number() ? clock.get<double>() : NAN;
+    if (!(std::fabs(minutes) <= MAX_CLOCK_MINUTES)) {
+      return Error{"\"clock\" needs minutes from -1000000 to 1000000"};
+    }
+    return h.MoveClockMinutes(minutes);
   } else if (has("pause")) {
     h.Background();
   } else if (has("resume")) {
@@ -82,6 +118,19 @@ Status RunStep(Harness& h, const nlohmann::json& step, const ScriptHooks& hooks)
 
 Status RunScript(Harness& harness, std::string_view text, const std::string& name,
                  const ScriptHooks& hooks) {
+  if (text.size() > MAX_SCRIPT_BYTES) {
+    return Error{name + ": longer than " + std::to_string(MAX_SCRIPT_BYTES) + " bytes"};
+  }
+  // A line too long is refused before any step runs, like a file too large.
+  for (size_t at = 0, lineNumber = 1; at < text.size(); ++lineNumber) {
+    size_t end = text.find('\n', at);
+    if (end == std::string_view::npos) end = text.size();
+    if (end - at > MAX_LINE_BYTES) {
+      return Error{name + ":" + std::to_string(lineNumber) + ": longer than " +
+                   std::to_string(MAX_LINE_BYTES) + " bytes"};
+    }
+    at = end + 1;
+  }
   int lineNumber = 0;
   size_t start = 0;
   while (start < text.size()) {
@@ -96,16 +145,38 @@ Status RunScript(Harness& harness, std::string_view text, const std::string& nam
     size_t first = line.find_first_not_of(" \t");
     if (first == std::string_view::npos || line[first] == '#') continue;
     const std::string where = name + ":" + std::to_string(lineNumber) + ": ";
-    nlohmann::json step;
-    try {
-      step = nlohmann::json::parse(line);
-    } catch (const nlohmann::json::parse_error&) {
-      return Error{where + "not valid JSON"};
+    if (JsonLimits::FindTooDeep(line)) {
+      return Error{where + "nested deeper than " + std::to_string(JsonLimits::MAX_DEPTH) +
+                   " levels"};
     }
+    // Without exceptions: a number beyond a double's range is a bad line like any other.
+    const nlohmann::json step = nlohmann::json::parse(line, nullptr, false);
+    if (step.is_discarded()) return Error{where + "not valid JSON"};
     Status s = RunStep(harness, step, hooks);
     if (!s) return Error{where + s.message()};
   }
   return Status::Ok();
+}
+
+Result<std::string> ReadScriptFile(const std::string& path) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::file_status status = fs::status(path, ec);
+  if (ec || !fs::exists(status)) return Error{"cannot read the script " + path};
+  if (!fs::is_regular_file(status)) return Error{"the script " + path + " is not a regular file"};
+  const std::string tooLarge =
+      "the script " + path + " is larger than " + std::to_string(MAX_SCRIPT_BYTES) + " bytes";
+  const uintmax_t size = fs::file_size(path, ec);
+  if (ec) return Error{"cannot read the script " + path};
+  if (size > MAX_SCRIPT_BYTES) return Error{tooLarge};
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return Error{"cannot read the script " + path};
+  // One byte more than the size, to see a file that grew meanwhile.
+  std::string text(static_cast<size_t>(size) + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > size) return Error{"the script " + path + " changed while it was read"};
+  return text;
 }
 
 }  // namespace engine

@@ -21,7 +21,17 @@ namespace engine {
 //   {"clock": 30}                 move the wall clock by minutes (fake clock runs)
 //   {"pause": true}  {"resume": true}                    app to the background and back
 //   {"dump": true}                print the game state as one JSON line
-// A bad line stops the script with an error naming the script and line.
+// A bad line stops the script with an error naming the script and line. Counts are bounded so
+// that a typing slip cannot hang a run: "frames" (also a drag's) and the frames of a "wait" are
+// at most MAX_STEP_FRAMES, a "clock" move at most MAX_CLOCK_MINUTES either way, and a point's
+// coordinates at most MAX_COORDINATE pixels from the origin. A script longer than
+// MAX_SCRIPT_BYTES or with a line longer than MAX_LINE_BYTES is refused before it runs.
+constexpr int MAX_STEP_FRAMES = 10'000'000;
+constexpr double MAX_CLOCK_MINUTES = 1'000'000.0;
+constexpr double MAX_COORDINATE = 1'000'000.0;
+constexpr size_t MAX_SCRIPT_BYTES = 16u << 20;
+constexpr size_t MAX_LINE_BYTES = 64u << 10;
+
 struct ScriptHooks {
   std::function<nlohmann::json()> dumpState;
   std::function<void(const nlohmann::json&)> print;
@@ -29,6 +39,10 @@ struct ScriptHooks {
 
 Status RunScript(Harness& harness, std::string_view text, const std::string& name,
                  const ScriptHooks& hooks);
+
+// The text of a script file: refused with a message when the path is not a regular file (a
+// folder, a device) or the file is larger than MAX_SCRIPT_BYTES.
+Result<std::string> ReadScriptFile(const std::string& path);
 
 // Key names as scripts and the command line write them ("A".."Z", "SPACE", "ESCAPE", "ENTER").
 bool ParseKey(std::string_view text, Key& key);

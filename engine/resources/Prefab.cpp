@@ -1,5 +1,7 @@
 #include "engine/resources/Prefab.h"
 
+#include "engine/resources/JsonLimits.h"
+
 namespace engine {
 namespace {
 
@@ -12,7 +14,12 @@ bool ReadVec3(const nlohmann::json& j, glm::vec3& out) {
   return true;
 }
 
-Status ParseNode(const nlohmann::json& j, const std::string& where, PrefabNode& node) {
+Status ParseNode(const nlohmann::json& j, const std::string& where, PrefabNode& node,
+                 int depth) {
+  if (depth > JsonLimits::MAX_DEPTH) {
+    return Error{where + ": objects nested deeper than " + std::to_string(JsonLimits::MAX_DEPTH) +
+                 " levels"};
+  }
   if (!j.is_object()) return Error{where + ": an object node must be a JSON object"};
   auto name = j.find("name");
   if (name == j.end() || !name->is_string()) return Error{where + ": missing text \"name\""};
@@ -30,10 +37,9 @@ Status ParseNode(const nlohmann::json& j, const std::string& where, PrefabNode& 
     }
   }
   if (auto it = j.find("layer"); it != j.end()) {
-    if (!it->is_number_integer() || it->get<int>() < 0 || it->get<int>() > 31) {
-      return Error{here + ": \"layer\" must be a whole number from 0 to 31"};
-    }
-    node.layer = it->get<int>();
+    auto layer = JsonLimits::WholeNumberIn(*it, 0, 31);
+    if (!layer) return Error{here + ": \"layer\" must be a whole number from 0 to 31"};
+    node.layer = static_cast<int>(*layer);
   }
   if (auto it = j.find("active"); it != j.end()) {
     if (!it->is_boolean()) return Error{here + ": \"active\" must be true or false"};
@@ -53,7 +59,7 @@ Status ParseNode(const nlohmann::json& j, const std::string& where, PrefabNode& 
     if (!it->is_array()) return Error{here + ": \"children\" must be a list"};
     for (const auto& c : *it) {
       PrefabNode child;
-      Status s = ParseNode(c, here, child);
+      Status s = ParseNode(c, here, child, depth + 1);
       if (!s) return s;
       node.children.push_back(std::move(child));
     }
@@ -66,7 +72,7 @@ Status ParseNode(const nlohmann::json& j, const std::string& where, PrefabNode& 
 Result<Prefab> ParsePrefab(const nlohmann::json& json, const std::string& path) {
   Prefab prefab;
   prefab.path = path;
-  Status s = ParseNode(json, path, prefab.root);
+  Status s = ParseNode(json, path, prefab.root, 1);
   if (!s) return Error{s.message()};
   return prefab;
 }

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/Scene.h"
+#include "engine/resources/JsonLimits.h"
 
 namespace engine {
 namespace {
@@ -71,6 +72,11 @@ Result<std::string> Resources::LoadText(std::string_view path) const {
 Result<nlohmann::json> Resources::LoadJson(std::string_view path) const {
   auto text = LoadText(path);
   if (!text) return Error{text.message()};
+  // The readers of records and layouts recurse, so a file nested without end is refused here.
+  if (auto deep = JsonLimits::FindTooDeep(*text)) {
+    return Error{*FilePath(path) + ":" + JsonLimits::LineAndColumn(*text, *deep) +
+                 ": nested deeper than " + std::to_string(JsonLimits::MAX_DEPTH) + " levels"};
+  }
   // No exceptions: the web build runs with them off, and must report the same position.
   nlohmann::json parsed = nlohmann::json::parse(*text, nullptr, false);
   if (!parsed.is_discarded()) return parsed;
@@ -78,16 +84,8 @@ Result<nlohmann::json> Resources::LoadJson(std::string_view path) const {
   nlohmann::json::sax_parse(*text, &where);
   // Turn the byte offset into a line and column a person can open.
   size_t offset = std::min(where.byte == 0 ? 0 : where.byte - 1, text->size());
-  int line = 1;
-  size_t lineStart = 0;
-  for (size_t i = 0; i < offset; ++i) {
-    if ((*text)[i] == '\n') {
-      ++line;
-      lineStart = i + 1;
-    }
-  }
-  return Error{*FilePath(path) + ":" + std::to_string(line) + ":" +
-               std::to_string(offset - lineStart + 1) + ": not valid JSON"};
+  return Error{*FilePath(path) + ":" + JsonLimits::LineAndColumn(*text, offset) +
+               ": not valid JSON"};
 }
 
 Result<std::shared_ptr<const Prefab>> Resources::LoadPrefab(std::string_view path) {

@@ -1,5 +1,9 @@
 #include "game/data/CollectionRecords.h"
 
+#include <climits>
+
+#include "engine/resources/JsonLimits.h"
+
 namespace game {
 namespace {
 
@@ -20,9 +24,11 @@ std::string WholeNumber(const json& entry, const std::string& at, const char* fi
                         int& out) {
   auto it = entry.find(field);
   if (it == entry.end()) return at + ": \"" + field + "\" is missing";
-  if (!it->is_number_integer()) return at + ": \"" + field + "\" must be a whole number";
-  out = it->get<int>();
-  if (out < least) return at + ": \"" + field + "\" must be at least " + std::to_string(least);
+  auto value = engine::JsonLimits::WholeNumber(*it);
+  if (!value) return at + ": \"" + field + "\" must be a whole number";
+  if (*value > INT_MAX) return at + ": \"" + field + "\" must be at most " + std::to_string(INT_MAX);
+  if (*value < least) return at + ": \"" + field + "\" must be at least " + std::to_string(least);
+  out = static_cast<int>(*value);
   return "";
 }
 

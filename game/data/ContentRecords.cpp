@@ -1,15 +1,21 @@
 #include "game/data/ContentRecords.h"
 
 #include <algorithm>
+#include <climits>
 #include <set>
 
+#include "engine/core/Log.h"
+#include "engine/resources/JsonLimits.h"
 #include "game/data/ContentPaths.h"
+#include "game/data/LevelRules.h"
 
 namespace game {
 namespace {
 
 using engine::Error;
 using nlohmann::json;
+
+constexpr int MAX_REWARD = 1'000'000;
 
 // Collects the first problem of a record; reads go on with defaults meanwhile.
 class Reader {
@@ -33,11 +39,17 @@ class Reader {
     }
     return &*it;
   }
-  void Int(const std::string& field, int& out, bool required = true) {
+  void Int(const std::string& field, int& out, bool required = true, int low = INT_MIN,
+           int high = INT_MAX) {
     const json* v = Get(field, required);
     if (!v) return;
-    if (!v->is_number_integer()) return Fail(field, "must be a whole number");
-    out = v->get<int>();
+    auto value = engine::JsonLimits::WholeNumber(*v);
+    if (!value) return Fail(field, "must be a whole number");
+    // Never cut to 32 bits: 2^32 + 50 must not read as 50.
+    if (*value < low || *value > high) {
+      return Fail(field, engine::Concat("must be from ", low, " to ", high, " (it is ", *value, ")"));
+    }
+    out = static_cast<int>(*value);
   }
   void Float(const std::string& field, float& out, bool required = true) {
     const json* v = Get(field, required);
@@ -93,7 +105,12 @@ class Reader {
       }
       if (!known) return Fail(at, "has a rewardType other than COIN, HINT, SHUFFLE or FREEZE");
       if (!r["rewardValue"].is_number_integer()) return Fail(at, "has a rewardValue that is not a whole number");
-      model.rewardValue = r["rewardValue"].get<int>();
+      auto value = engine::JsonLimits::WholeNumberIn(r["rewardValue"], 0, MAX_REWARD);
+      if (!value) {
+        return Fail(at, engine::Concat("has a rewardValue outside 0 to ", MAX_REWARD, " (",
+                                       r["rewardValue"].dump(), ")"));
+      }
+      model.rewardValue = static_cast<int>(*value);
       out.push_back(model);
     }
   }
@@ -141,6 +158,11 @@ engine::Result<LevelData> LevelDataFromJson(const json& j, const std::string& wh
   r.Int("dynamicProductSet", l.dynamicProductSet);
   r.Int("singlePush", l.singlePush);
   r.Int("roundsEmptyPlaceCount", l.roundsEmptyPlaceCount);
+  if (r.ok()) {
+    if (const std::string problem = LevelRules::LevelProblem(l); !problem.empty()) {
+      return Error{where + ": " + problem};
+    }
+  }
   return Finish(r, l);
 }
 
@@ -158,11 +180,12 @@ engine::Result<ProductSet> ProductSetFromJson(const json& j, const std::string& 
       if (ids && !ids->is_array()) item.Fail("productList", "must be a list of product ids");
       if (ids && ids->is_array()) {
         for (const auto& id : *ids) {
-          if (!id.is_number_integer() || id.get<int>() <= 0) {
+          auto value = engine::JsonLimits::WholeNumberIn(id, 1, INT_MAX);
+          if (!value) {
             item.Fail("productList", "must hold positive whole numbers");
             break;
           }
-          p.productList.push_back(id.get<int>());
+          p.productList.push_back(static_cast<int>(*value));
         }
       }
       if (!item.ok()) return Error{item.error()};
@@ -176,7 +199,7 @@ engine::Result<GamePlaySetting> GamePlaySettingFromJson(const json& j, const std
   Reader r(j, where);
   GamePlaySetting s;
   r.Int("colSizeMax", s.colSizeMax);
-  r.Int("deptSizeMax", s.deptSizeMax, false);
+  r.Int("deptSizeMax", s.deptSizeMax, false, 2, LevelRules::MAX_DEPTH);
   r.Float("tileSizeX", s.tileSizeX);
   r.Float("tileSizeY", s.tileSizeY);
   r.Float("tileSizeZ", s.tileSizeZ);
@@ -184,7 +207,7 @@ engine::Result<GamePlaySetting> GamePlaySettingFromJson(const json& j, const std
   r.Int("luckySpinProgressMax", s.luckySpinProgressMax);
   r.Int("rewardVictoryProgressMax", s.rewardVictoryProgressMax);
   r.Int("rankStep", s.rankStep);
-  r.Int("rankRewardBonus", s.rankRewardBonus);
+  r.Int("rankRewardBonus", s.rankRewardBonus, true, 0, MAX_REWARD);
   r.Int("rankingSize", s.rankingSize);
   r.Rewards("openChestReward", s.openChestReward);
   r.Rewards("unlockStampReward", s.unlockStampReward);

@@ -17,6 +17,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/data/ContentPaths.h"
 #include "game/data/ContentRecords.h"
+#include "game/data/LevelRules.h"
 #include "game/gameplay/ClearVfx.h"
 #include "game/gameplay/HintFlight.h"
 #include "game/gameplay/HintItem.h"
@@ -90,11 +91,17 @@ engine::Status BoardGenerator::ResolveLevel() {
   int level = current;
   if (current > LAST_AUTHORED_LEVEL) {
     engine::KeyValueStore& store = *services.store;
+    replayLevel_ = 0;
     if (current == store.GetInt(REPLAY_FOR_KEY)) {
       replayLevel_ = store.GetInt(REPLAY_LEVEL_KEY);
-    } else {
-      replayLevel_ = services.random->Range(REPLAY_LOW, REPLAY_HIGH);
+      if (replayLevel_ < REPLAY_LOW || replayLevel_ >= REPLAY_HIGH) {
+        engine::Log::Warning(Concat("save key ", REPLAY_LEVEL_KEY, " holds ", replayLevel_,
+                                    ", not a replay level (", REPLAY_LOW, " to ", REPLAY_HIGH - 1,
+                                    "); drawing another"));
+        replayLevel_ = 0;
+      }
     }
+    if (replayLevel_ == 0) replayLevel_ = services.random->Range(REPLAY_LOW, REPLAY_HIGH);
     level = replayLevel_;
     engine::StoreTransaction saving(store);
     store.SetInt(REPLAY_FOR_KEY, current);
@@ -123,6 +130,10 @@ engine::Status BoardGenerator::ResolveLevel() {
     if (controller->type == ShelfController::ShelfType::TRIPLE) ++shelfCount;
     if (controller->type == ShelfController::ShelfType::SINGLE) ++singlePushCount;
   }
+  const int depthMax = GameManager::Instance()->gamePlaySetting.deptSizeMax;
+  if (engine::Status fits = LevelRules::CheckFitsLayout(currentLv, shelfCount, depthMax); !fits) {
+    return engine::Error{Concat(ContentPaths::Level(level), ": ", fits.message())};
+  }
   shelfDeepMax = currentLv.singlePush;
   return engine::Status::Ok();
 }
@@ -131,21 +142,12 @@ engine::Status BoardGenerator::ResolveLevel() {
 
 engine::Status BoardGenerator::PrepareProducts() {
   const auto& sets = productSetData.productSetList;
-  if (sets.empty()) return engine::Error{"there are no product sets"};
-  size_t index = 0;
+  auto found = LevelRules::ProductSetIndex(productSetData, currentLv.dynamicProductSet);
+  if (!found) return engine::Error{Concat(ContentPaths::Level(currentLv.ID), ": ", found.message())};
+  size_t index = *found;
   if (currentLv.dynamicProductSet == RANDOM_PRODUCT_SET) {
     // The first set is the tutorial's and is never drawn.
-    if (sets.size() < 2) {
-      return engine::Error{"a random product set needs at least two sets"};
-    }
     index = static_cast<size_t>(GetServices().random->Range(1, static_cast<int>(sets.size())));
-  } else {
-    for (size_t i = 0; i < sets.size(); ++i) {
-      if (sets[i].ID == currentLv.dynamicProductSet) {
-        index = i;
-        break;
-      }
-    }
   }
   productIDList = sets[index].productList;
   if (productIDList.empty()) {

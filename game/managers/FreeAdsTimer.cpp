@@ -1,12 +1,19 @@
 #include "game/managers/FreeAdsTimer.h"
 
+#include <climits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Services.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/WallClock.h"
+#include "game/managers/SaveLimits.h"
 
 namespace game {
+
+namespace {
+// Far above any authored allowance, and far from overflowing when counted up.
+constexpr int MAX_SAVED_FREE_ADS = 9999;
+}  // namespace
 
 int64_t FreeAdsTimer::Now() const {
   return RecoveryClock::ClampNow(GetServices().clock->NowTicks(), clockWarned_);
@@ -14,9 +21,10 @@ int64_t FreeAdsTimer::Now() const {
 
 void FreeAdsTimer::LoadFreeAds() {
   const engine::KeyValueStore& store = *GetServices().store;
-  maxFreeAds_ = store.HasKey(MAX_FREE_ADS_KEY) ? store.GetInt(MAX_FREE_ADS_KEY) : DefaultFreeAds;
+  maxFreeAds_ =
+      SaveLimits::ReadIntWithin(store, MAX_FREE_ADS_KEY, 0, MAX_SAVED_FREE_ADS, DefaultFreeAds);
   if (store.HasKey(FREE_ADS_NUMBER_KEY) && store.HasKey(RECOVERY_TIME_KEY)) {
-    freeAdsNumber = store.GetInt(FREE_ADS_NUMBER_KEY);
+    freeAdsNumber = SaveLimits::ReadIntWithin(store, FREE_ADS_NUMBER_KEY, 0, INT_MAX, 0);
     // An unreadable recovery time restarts the period now; the saved number is kept.
     freeAdsRecoveryTime = RecoveryClock::ReadTime(store, RECOVERY_TIME_KEY).value_or(Now());
   } else {

@@ -7,6 +7,7 @@
 #include "engine/platform/Random.h"
 #include "game/gameplay/BoardGenerator.h"
 #include "game/managers/AudioManager.h"
+#include "game/managers/SaveLimits.h"
 #include "game/managers/UIManager.h"
 #include "game/views/AlbumView.h"
 #include "game/views/FailView.h"
@@ -42,7 +43,7 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-  const bool firstRun = GetServices().store->GetInt(FIRST_RUN_KEY) == 0;
+  const bool firstRun = IsFirstRun();
   LoadPlayerState();
   if (firstRun) {
     PlayLevel();
@@ -57,31 +58,52 @@ void GameManager::Update(float) {
 
 void GameManager::SaveInt(const char* key, int value) { GetServices().store->SetInt(key, value); }
 
+bool GameManager::IsFirstRun() const {
+  const engine::KeyValueStore& store = *GetServices().store;
+  // A text there reads as 0 here; LoadPlayerState logs it.
+  if (store.GetInt(FIRST_RUN_KEY) != 0) return false;
+  // A flag lost or of the wrong type must not hand out the first-run wallet over real progress:
+  // only a save without any player key is a first run.
+  for (const char* key : {COIN_KEY, STAR_KEY, HINT_KEY, SHUFFLE_KEY, FREEZE_KEY, LEVEL_KEY,
+                          LUCKY_SPIN_KEY, VICTORY_KEY, RANK_XP_KEY}) {
+    if (store.HasKey(key)) return false;
+  }
+  return true;
+}
+
 void GameManager::LoadPlayerState() {
   engine::KeyValueStore& store = *GetServices().store;
   engine::StoreTransaction saving(store);
-  if (store.GetInt(FIRST_RUN_KEY) == 0) {
+  const bool firstRun = IsFirstRun();
+  if (firstRun) {
     store.SetInt(COIN_KEY, FIRST_RUN_COINS);
     store.SetInt(STAR_KEY, 0);
     store.SetInt(HINT_KEY, 1);
     store.SetInt(SHUFFLE_KEY, 1);
     store.SetInt(FREEZE_KEY, 1);
+  }
+  if (SaveLimits::ReadInt(store, FIRST_RUN_KEY).value_or(0) == 0) {
+    if (!firstRun) {
+      engine::Log::Warning(engine::Concat("save key ", FIRST_RUN_KEY,
+                                          " is missing from a save with progress; the progress "
+                                          "is kept and the first run counts as done"));
+    }
     store.SetInt(FIRST_RUN_KEY, 1);
   }
-  currentLevel = store.GetInt(LEVEL_KEY);
-  if (currentLevel == 0) {
-    currentLevel = 1;
-    store.SetInt(LEVEL_KEY, 1);
-  }
+  currentLevel = SaveLimits::ReadIntWithin(store, LEVEL_KEY, 1, SaveLimits::MAX_LEVEL, 1);
+  if (SaveLimits::ReadInt(store, LEVEL_KEY) != currentLevel) store.SetInt(LEVEL_KEY, currentLevel);
   if (isTestLevel) currentLevel = testLevel;
-  currentCoin = store.GetInt(COIN_KEY);
-  currentStar = store.GetInt(STAR_KEY);
-  currentHint = store.GetInt(HINT_KEY);
-  currentShuffle = store.GetInt(SHUFFLE_KEY);
-  currentFreeze = store.GetInt(FREEZE_KEY);
-  currentLuckySpinProgress = store.GetInt(LUCKY_SPIN_KEY);
-  currentRewardVictoryProgress = store.GetInt(VICTORY_KEY);
-  currentXPRank = store.GetInt(RANK_XP_KEY);
+  using SaveLimits::ReadIntWithin;
+  currentCoin = ReadIntWithin(store, COIN_KEY, 0, SaveLimits::MAX_COINS, 0);
+  currentStar = ReadIntWithin(store, STAR_KEY, 0, SaveLimits::MAX_STARS, 0);
+  currentHint = ReadIntWithin(store, HINT_KEY, 0, SaveLimits::MAX_BOOSTERS, 0);
+  currentShuffle = ReadIntWithin(store, SHUFFLE_KEY, 0, SaveLimits::MAX_BOOSTERS, 0);
+  currentFreeze = ReadIntWithin(store, FREEZE_KEY, 0, SaveLimits::MAX_BOOSTERS, 0);
+  // Progress above the content's goal stays (the goal may have been lowered by an update).
+  currentLuckySpinProgress = ReadIntWithin(store, LUCKY_SPIN_KEY, 0, SaveLimits::MAX_PROGRESS, 0);
+  currentRewardVictoryProgress =
+      ReadIntWithin(store, VICTORY_KEY, 0, SaveLimits::MAX_PROGRESS, 0);
+  currentXPRank = ReadIntWithin(store, RANK_XP_KEY, 0, SaveLimits::MAX_PROGRESS, 0);
 }
 
 bool GameManager::StartBoard() {
@@ -189,33 +211,33 @@ void GameManager::PlayWinSequence() {
 }
 
 void GameManager::AddCoin(int amount) {
-  currentCoin += amount;
+  currentCoin = SaveLimits::AddWithin(currentCoin, amount, SaveLimits::MAX_COINS);
   SaveInt(COIN_KEY, currentCoin);
   uiManager->homeView->RefreshCoinText();
   uiManager->storeView->RefreshCoinText();
 }
 
 void GameManager::CommitStars() {
-  currentStar += inGameStar;
+  currentStar = SaveLimits::AddWithin(currentStar, inGameStar, SaveLimits::MAX_STARS);
   SaveInt(STAR_KEY, currentStar);
   uiManager->homeView->RefreshStarText();
   uiManager->storeView->RefreshStarText();
 }
 
 void GameManager::AddHint(int amount) {
-  currentHint += amount;
+  currentHint = SaveLimits::AddWithin(currentHint, amount, SaveLimits::MAX_BOOSTERS);
   SaveInt(HINT_KEY, currentHint);
   uiManager->gameView->RefreshBoosters();
 }
 
 void GameManager::AddShuffle(int amount) {
-  currentShuffle += amount;
+  currentShuffle = SaveLimits::AddWithin(currentShuffle, amount, SaveLimits::MAX_BOOSTERS);
   SaveInt(SHUFFLE_KEY, currentShuffle);
   uiManager->gameView->RefreshBoosters();
 }
 
 void GameManager::AddFreeze(int amount) {
-  currentFreeze += amount;
+  currentFreeze = SaveLimits::AddWithin(currentFreeze, amount, SaveLimits::MAX_BOOSTERS);
   SaveInt(FREEZE_KEY, currentFreeze);
   uiManager->gameView->RefreshBoosters();
 }

@@ -64,6 +64,8 @@ class GameManager : public Singleton<GameManager> {
   int currentRewardVictoryProgress = 0;
   GAME_STATE currentState = GAME_STATE::IN_HOME;
 
+  // A save with no player key at all; the first run plays the tutorial level at once.
+  bool IsFirstRun() const;
   void LoadPlayerState();
   void PlayLevel();
   void ShowWin();

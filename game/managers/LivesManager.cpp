@@ -1,11 +1,14 @@
 #include "game/managers/LivesManager.h"
 
+#include <climits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/WallClock.h"
 #include "game/managers/RecoveryClock.h"
+#include "game/managers/SaveLimits.h"
 
 namespace game {
 
@@ -16,7 +19,14 @@ int64_t LivesManager::Now() const {
 void LivesManager::LoadLives() {
   const engine::KeyValueStore& store = *GetServices().store;
   infiniteLivesSeconds = 0.0;
-  maxLives_ = store.HasKey(MAX_LIVES_KEY) ? store.GetInt(MAX_LIVES_KEY) : DefaultMaxLives;
+  // A cap below one would lock the player out for good; such a save gets the default back.
+  maxLives_ = SaveLimits::ReadInt(store, MAX_LIVES_KEY).value_or(DefaultMaxLives);
+  if (maxLives_ < 1) {
+    engine::Log::Warning(engine::Concat("save key ", MAX_LIVES_KEY, " holds ", maxLives_,
+                                        ", below 1; read as ", DefaultMaxLives));
+    maxLives_ = DefaultMaxLives;
+  }
+  maxLives_ = SaveLimits::Clamp(MAX_LIVES_KEY, maxLives_, 1, SaveLimits::MAX_LIVES);
 
   infiniteLivesMinutes = 0;
   infiniteLivesStartTime = NO_TIME;
@@ -24,12 +34,14 @@ void LivesManager::LoadLives() {
     // An unreadable start counts as no period at all rather than a fresh one from now.
     if (auto start = RecoveryClock::ReadTime(store, INFINITE_START_KEY)) {
       infiniteLivesStartTime = *start;
-      infiniteLivesMinutes = store.GetInt(INFINITE_MINUTES_KEY);
+      infiniteLivesMinutes = SaveLimits::ReadIntWithin(store, INFINITE_MINUTES_KEY, 0,
+                                                       SaveLimits::MAX_INFINITE_MINUTES, 0);
     }
   }
 
   if (store.HasKey(LIVES_KEY) && store.HasKey(RECOVERY_TIME_KEY)) {
-    lives = store.GetInt(LIVES_KEY);
+    // Above the cap is a full count (filled below); below zero is none.
+    lives = SaveLimits::ReadIntWithin(store, LIVES_KEY, 0, INT_MAX, 0);
     // An unreadable recovery time restarts the period now; the saved count is kept.
     livesRecoveryTime = RecoveryClock::ReadTime(store, RECOVERY_TIME_KEY).value_or(Now());
   } else {

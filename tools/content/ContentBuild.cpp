@@ -6,18 +6,25 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "engine/platform/WallClock.h"
 #include "engine/resources/Resources.h"
+#include "engine/runtime/Runtime.h"
 #include "game/data/CollectionRecords.h"
 #include "game/data/ContentPaths.h"
 #include "game/data/ContentRecords.h"
 #include "game/data/LevelParser.h"
+#include "game/data/LevelRules.h"
 #include "game/data/RankParser.h"
 #include "game/gameplay/Layers.h"
+#include "game/gameplay/ShelfContainer.h"
+#include "game/gameplay/ShelfController.h"
+#include "game/scene/GameApp.h"
 
 namespace fs = std::filesystem;
 
@@ -126,6 +133,64 @@ nlohmann::json WaresTemplate(const game::GoodsDefinition& g) {
   return root;
 }
 
+struct LayoutShelves {
+  int triple = 0;
+  int single = 0;
+};
+
+// Builds every authored layout as the level start does, in a scene of its own, and counts its
+// shelves; a layout that would not build, or whose shelves the board could not fill, is a
+// problem. The counts let each level be checked against its layout.
+std::map<int, LayoutShelves> CheckLayouts(const fs::path& source) {
+  std::map<int, LayoutShelves> layouts;
+  engine::RuntimeOptions options;
+  options.contentRoot = source.string();
+  options.clock = std::make_unique<engine::FakeClock>(0);
+  engine::Runtime runtime(std::move(options));
+  engine::Resources& resources = runtime.GetResources();
+  game::RegisterGameComponents(resources.Registry());
+  std::error_code ec;
+  for (const auto& entry : fs::directory_iterator(source / "Layouts", ec)) {
+    const std::string folder = entry.path().filename().string();
+    int sceneID = 0;
+    if (!entry.is_directory() || folder.rfind("Layout", 0) != 0 ||
+        std::sscanf(folder.c_str() + 6, "%d", &sceneID) != 1 ||
+        game::ContentPaths::Layout(sceneID) != "Layouts/" + folder + "/" + folder) {
+      continue;
+    }
+    const std::string path = game::ContentPaths::Layout(sceneID);
+    const std::string file = (source / (path + ".json")).string();
+    auto prefab = resources.LoadPrefab(path);
+    if (!prefab) {
+      Problem(prefab.message());
+      continue;
+    }
+    auto root = resources.Instantiate(runtime.GetScene(), **prefab, nullptr);
+    if (!root) {
+      Problem(root.message());
+      continue;
+    }
+    engine::Transform* holder = (*root)->GetTransform().Child(0);
+    LayoutShelves shelves;
+    if (!holder) Problem(file + ": the layout has no shelf holder (its first child)");
+    for (engine::Transform* child : holder ? holder->Children() : std::vector<engine::Transform*>{}) {
+      const auto* shelf = child->Owner().GetComponent<game::ShelfController>();
+      if (!shelf) continue;
+      const engine::Transform* first = child->Child(0);
+      if (!first || !first->Owner().GetComponent<game::ShelfContainer>()) {
+        Problem(file + ": shelf \"" + child->Owner().name +
+                "\" has no ShelfContainer on its first child");
+      }
+      if (shelf->type == game::ShelfController::ShelfType::TRIPLE) ++shelves.triple;
+      else ++shelves.single;
+    }
+    runtime.GetScene().Destroy(*root);
+    if (holder) layouts[sceneID] = shelves;
+  }
+  if (ec) Problem((source / "Layouts").string() + ": cannot be listed: " + ec.message());
+  return layouts;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -156,6 +221,8 @@ int main(int argc, char** argv) {
   auto milestones = game::LoadMilestoneContent(authored);
   if (!milestones) Problem(milestones.message());
 
+  const std::map<int, LayoutShelves> layouts = CheckLayouts(source);
+
   // One record per level row.
   const std::string levelTable = (source / game::ContentPaths::LEVEL_TABLE).string();
   auto levelText = authored.LoadText(game::ContentPaths::LEVEL_TABLE);
@@ -167,9 +234,29 @@ int main(int argc, char** argv) {
     if (!levels) {
       Problem(levels.message());
     } else {
-      // The parser has already turned away a level listed twice.
-      for (const auto& level : *levels) {
+      for (size_t i = 0; i < levels->size(); ++i) {
+        const game::LevelDataModel& level = (*levels)[i];
+        const std::string row = levelTable + ": row " +
+                                std::to_string(i + game::LevelParser::HEADING_ROWS + 1) +
+                                " (level " + std::to_string(level.ID) + ")";
+        // The parser has already turned away a level listed twice.
         levelIds.insert(level.ID);
+        if (const std::string problem = game::LevelRules::LevelProblem(level); !problem.empty()) {
+          Problem(row + ": " + problem);
+          continue;
+        }
+        if (products) {
+          auto set = game::LevelRules::ProductSetIndex(*products, level.dynamicProductSet);
+          if (!set) Problem(row + ": " + set.message());
+        }
+        if (auto layout = layouts.find(level.sceneID); layout == layouts.end()) {
+          Problem(row + ": \"sceneID\" " + std::to_string(level.sceneID) + ": " +
+                  game::ContentPaths::Layout(level.sceneID) + ".json is missing or broken");
+        } else if (settings) {
+          auto fits = game::LevelRules::CheckFitsLayout(level, layout->second.triple,
+                                                        settings->deptSizeMax);
+          if (!fits) Problem(row + ": " + fits.message());
+        }
         fs::path file = output / (game::ContentPaths::Level(level.ID) + ".json");
         if (!WriteFile(file, game::LevelDataToJson(level).dump(2) + "\n")) {
           Problem(file.string() + ": cannot be written");

@@ -40,5 +40,22 @@ TEST(LoadJsonTest, NamesLineAndColumnOfTheFirstBadCharacter) {
   }
 }
 
+// A layout nested thousands deep would overflow the stack of the recursive readers after it.
+TEST(LoadJsonTest, RefusesNestingDeeperThanTheLimitWithItsPosition) {
+  testing_support::TempDirectory dir;
+  Resources resources(dir.Path().string());
+  std::string deep = "{\"name\": \"Layout\",\n";
+  for (int i = 0; i < 20000; ++i) deep += "\"children\": [{\"name\": \"n\", ";
+  std::ofstream(dir.File("Deep.json"), std::ios::binary) << deep;
+  auto json = resources.LoadJson("Deep");
+  ASSERT_FALSE(json.ok());
+  // The 65th bracket opens the object in the 32nd child list.
+  const size_t column = std::string("\"children\": [{\"name\": \"n\", ").size() * 31 + 14;
+  EXPECT_EQ(json.message(), dir.File("Deep.json") + ":2:" + std::to_string(column) +
+                                ": nested deeper than 64 levels");
+  auto prefab = resources.LoadPrefab("Deep");
+  EXPECT_FALSE(prefab.ok());
+}
+
 }  // namespace
 }  // namespace engine

@@ -168,4 +168,55 @@ TEST_F(ContentBuildTest, ABrokenMilestoneListFailsTheBuildNamingTheFile) {
       << outcome.output;
 }
 
+// Values that used to pass and then hung, overflowed, timed out at once or quietly changed the
+// level: each fails the build naming the file and the row or field.
+TEST_F(ContentBuildTest, ContentOutOfRangeFailsTheBuildNamingWhere) {
+  struct Case {
+    const char* file;
+    const char* from;
+    std::string to;
+    std::string message;
+  };
+  const std::string deep = std::string(100, '[') + std::string(100, ']');
+  const Case cases[] = {
+      {"tables/levels.csv", "\n7,2,gentle,150,", "\n7,2,gentle,0,",
+       "levels.csv: row 11 (level 7): \"time\" must be -1 (200 s) or from 5 to 3600 seconds (it is 0)"},
+      {"tables/levels.csv", "\n7,2,gentle,150,", "\n7,2,gentle,-5,", "\"time\" must be -1 (200 s)"},
+      {"tables/levels.csv", "\n7,2,gentle,150,3,0,6,3,2,4,6,18,4,", "\n7,2,gentle,150,3,0,6,3,2,4,6,18,2147483647,",
+       "levels.csv: row 11 (level 7): \"singlePush\" must be from 0 to 100 (it is 2147483647)"},
+      {"tables/levels.csv", "\n7,2,gentle,150,3,0,6,3,2,4,6,18,4,", "\n7,2,gentle,150,3,0,6,3,2,4,6,18,11,",
+       "levels.csv: row 11 (level 7): \"singlePush\" 11 is deeper than the layout's shelves may be (10 rows)"},
+      {"tables/levels.csv", "\n7,2,gentle,150,3,0,6,", "\n7,2,gentle,150,3,0,2147483647,",
+       "levels.csv: row 11 (level 7): \"totalProductCount\" must be from 1 to 10000"},
+      {"tables/levels.csv", "\n7,2,gentle,150,3,0,6,", "\n7,2,gentle,150,3,0,28,",
+       "levels.csv: row 11 (level 7): \"totalProductCount\" 28 is more triples than the layout's 3 "
+       "shelves of at most 10 rows hold (27)"},
+      {"tables/levels.csv", "\n95,10,firm,185,7,2,30,6,10,", "\n95,10,firm,185,7,2,30,6,99,",
+       "levels.csv: row 99 (level 95): \"dynamicProductSet\" 99 names no product set"},
+      {"tables/levels.csv", "\n7,2,", "\n7,77,", "levels.csv: row 11 (level 7): \"sceneID\" 77: "},
+      {"GamePlaySetting.json", "\"rewardValue\": 50}", "\"rewardValue\": 4294967346}",
+       "GamePlaySetting.json: \"openChestReward[0]\" has a rewardValue outside 0 to 1000000 "
+       "(4294967346)"},
+      {"GamePlaySetting.json", "\"rankStep\": 20", "\"rankStep\": 4294967316",
+       "GamePlaySetting.json: \"rankStep\" must be from -2147483648 to 2147483647 (it is 4294967316)"},
+      {"ProductSets.json", "[1, 2]", "[1, 4294967298]",
+       "ProductSets.json: productSetList[0]: \"productList\" must hold positive whole numbers"},
+      {"Layouts/Layout2/Layout2.json", "\"name\": \"Shelves\",", "\"name\": \"Shelves\", \"deep\": " + deep + ",",
+       "Layout2.json:5:"},
+      {"Layouts/Layout2/Layout2.json", "{\"type\": \"ShelfContainer\"}", "{\"type\": \"ShelfContainr\"}",
+       "unknown component type \"ShelfContainr\""},
+      {"Layouts/Layout2/Layout2.json", "\"shelfType\": \"TRIPLE\"", "\"shelfType\": \"TRIPEL\"",
+       "shelfType"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.to);
+    TearDown();
+    SetUp();
+    Replace(c.file, c.from, c.to);
+    Outcome outcome = RunContentBuild(base / "source", base / "out");
+    EXPECT_NE(outcome.exitCode, 0);
+    EXPECT_NE(outcome.output.find(c.message), std::string::npos) << outcome.output;
+  }
+}
+
 }  // namespace

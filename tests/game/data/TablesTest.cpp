@@ -79,6 +79,30 @@ TEST(RankParserTest, ReadsIdNameAndScoreKeepingTheNameAsWritten) {
   EXPECT_FALSE(RankParser::ParseText(kHeadings + "x,name,1\n", "ranking.csv").ok());
 }
 
+// A built record edited by hand is checked again by the game as it loads it.
+TEST(ContentRecordsTest, LevelRecordsOutOfRangeAreErrorsNotTruncations) {
+  const std::pair<const char*, nlohmann::json> cases[] = {
+      {"Level3.json: \"time\" must be -1 (200 s) or from 5 to 3600 seconds (it is 0)",
+       {{"time", 0}}},
+      {"Level3.json: \"time\" must be -1 (200 s) or from 5 to 3600 seconds (it is 3601)",
+       {{"time", 3601}}},
+      {"Level3.json: \"singlePush\" must be from 0 to 100 (it is 100000)", {{"singlePush", 100000}}},
+      {"Level3.json: \"totalProductCount\" must be from 1 to 10000 (it is 2147483647)",
+       {{"totalProductCount", 2147483647}}},
+      {"Level3.json: \"totalProductCount\" must be from -2147483648 to 2147483647 (it is 4294967306)",
+       {{"totalProductCount", 4294967306LL}}},
+      {"Level3.json: \"ID\" must be a whole number", {{"ID", 18446744073709551615ULL}}},
+  };
+  for (const auto& [message, change] : cases) {
+    nlohmann::json level = LevelDataToJson(LevelData{3, 2, 90, 10, 4, 3, 1});
+    level.update(change);
+    auto read = LevelDataFromJson(level, "Level3.json");
+    ASSERT_FALSE(read.ok()) << change;
+    EXPECT_EQ(read.message(), message);
+  }
+  EXPECT_TRUE(LevelDataFromJson(LevelDataToJson(LevelData{3, 2, -1, 10, 4, 0, 1}), "L").ok());
+}
+
 TEST(ContentRecordsTest, RecordsRejectMissingAndMistypedFields) {
   nlohmann::json level = LevelDataToJson(LevelData{3, 2, 90, 10, 4, 3, 1});
   auto back = LevelDataFromJson(level, "Level3.json");
