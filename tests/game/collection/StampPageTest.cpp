@@ -183,9 +183,10 @@ TEST_F(StampPageTest, AfterARestartTheStampsOfTheLevelReachedAreOpenAndAFullOneC
   EXPECT_EQ(Cell(4).stampIcon->color, Cell(4).lockColor);
 
   TapCell(0);
-  EXPECT_EQ(StoredState(0), StampData::CLAIMED);
   EXPECT_TRUE(Rewards().isShow);
   EXPECT_TRUE(Album().isShow);
+  ASSERT_TRUE(harness->Tap("UI/RewardAchievementView/Panel/ClaimButton").ok());
+  EXPECT_EQ(StoredState(0), StampData::CLAIMED);
 }
 
 TEST_F(StampPageTest, RowsHoldTwoStampsEachAndAnOddCountLeavesOneInTheLast) {

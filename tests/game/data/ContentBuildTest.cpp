@@ -75,7 +75,12 @@ TEST_F(ContentBuildTest, TheAuthoredContentBuilds) {
 }
 
 TEST_F(ContentBuildTest, ARebuildKeepsNothingTheSourcesNoLongerMake) {
+  // A layout no level uses yet, so that removing it leaves every level buildable.
+  fs::create_directories(base / "source/Layouts/Layout20");
+  fs::copy_file(base / "source/Layouts/Layout19/Layout19.json",
+                base / "source/Layouts/Layout20/Layout20.json");
   ASSERT_EQ(RunContentBuild(base / "source", base / "out").exitCode, 0);
+  ASSERT_TRUE(fs::exists(base / "out/Layouts/Layout20/Layout20.json"));
   // Links into the output from outside it: removed as links, their targets untouched.
   fs::create_directories(base / "outside/Layout99");
   std::ofstream(base / "outside/Level999.json") << "{}";
@@ -91,7 +96,7 @@ TEST_F(ContentBuildTest, ARebuildKeepsNothingTheSourcesNoLongerMake) {
   ASSERT_NE(row, std::string::npos);
   levels.erase(row, levels.find('\n', row + 1) - row);
   std::ofstream(base / "source/tables/levels.csv") << levels;
-  fs::remove_all(base / "source/Layouts/Layout19");
+  fs::remove_all(base / "source/Layouts/Layout20");
   nlohmann::json goods = nlohmann::json::parse(Read("Goods/goods.json"));
   ASSERT_EQ(goods["goods"].back()["id"], 58);
   goods["goods"].erase(goods["goods"].size() - 1);
@@ -105,6 +110,7 @@ TEST_F(ContentBuildTest, ARebuildKeepsNothingTheSourcesNoLongerMake) {
   EXPECT_EQ(Listing(base / "out"), expected);
   EXPECT_FALSE(fs::exists(base / "out/Levels/Level57.json"));
   EXPECT_TRUE(fs::exists(base / "out/Levels/Level58.json"));
+  EXPECT_FALSE(fs::exists(base / "out/Layouts/Layout20"));
   EXPECT_TRUE(fs::exists(base / "outside/Level999.json"));
   EXPECT_TRUE(fs::exists(base / "outside/Layout99/Layout99.json"));
 }

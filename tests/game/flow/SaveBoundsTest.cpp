@@ -117,7 +117,9 @@ TEST_F(SaveBoundsTest, ABadSavedLevelStillPlays) {
     if (c.level > BoardGenerator::LAST_AUTHORED_LEVEL) {
       EXPECT_GE(played, BoardGenerator::REPLAY_LOW);
       EXPECT_LT(played, BoardGenerator::REPLAY_HIGH);
-      if (c.replayLevel == 120) EXPECT_EQ(played, 120) << "a good saved draw is kept";
+      if (c.replayLevel == 120) {
+        EXPECT_EQ(played, 120) << "a good saved draw is kept";
+      }
     }
   }
 }
