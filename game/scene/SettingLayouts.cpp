@@ -69,7 +69,12 @@ void SwitchRow(UiKit& ui, engine::Transform& body, const std::string& name, cons
 
 SettingView* BuildSettingView(SceneContext& context) {
   UiKit& ui = context.ui;
-  UiKit::Popup popup = ui.PopupFrame("SettingView", *context.canvas, "Settings", {620.0f, 1040.0f});
+  // Where the app cannot quit (a browser tab) the quit row is left out and the panel closes up
+  // around the rest, so no empty gap shows where it would be.
+  const bool canQuit = context.runtime.App().CanQuit();
+  const float drop = canQuit ? 0.0f : 52.5f;  // half the quit row's step
+  UiKit::Popup popup = ui.PopupFrame("SettingView", *context.canvas, "Settings",
+                                     {620.0f, 1040.0f - 2.0f * drop});
   auto* view = AttachView<SettingView>(popup);
   engine::Transform& body = *popup.body;
   if (engine::Status links = ReadLinks(context.runtime.GetResources(), *view); !links) {
@@ -77,26 +82,26 @@ SettingView* BuildSettingView(SceneContext& context) {
     engine::Log::Error(links.message());
   }
 
-  SwitchRow(ui, body, "Music", Sprites::MUSIC, "Music", 320.0f, view->musicOn, view->musicOff,
-            [view] { view->ToggleMusic(); });
-  SwitchRow(ui, body, "Sound", Sprites::SOUND, "Sound", 205.0f, view->soundOn, view->soundOff,
-            [view] { view->ToggleSound(); });
-  SwitchRow(ui, body, "Vibration", Sprites::VIBRATION, "Vibration", 90.0f, view->vibrationOn,
-            view->vibrationOff, [view] { view->ToggleHaptic(); });
+  SwitchRow(ui, body, "Music", Sprites::MUSIC, "Music", 320.0f - drop, view->musicOn,
+            view->musicOff, [view] { view->ToggleMusic(); });
+  SwitchRow(ui, body, "Sound", Sprites::SOUND, "Sound", 205.0f - drop, view->soundOn,
+            view->soundOff, [view] { view->ToggleSound(); });
+  SwitchRow(ui, body, "Vibration", Sprites::VIBRATION, "Vibration", 90.0f - drop,
+            view->vibrationOn, view->vibrationOff, [view] { view->ToggleHaptic(); });
 
   ui.Button(
-      "RateButton", body, Palette::ORANGE, Anchor::CENTER, {500.0f, 100.0f}, {0.0f, -40.0f},
+      "RateButton", body, Palette::ORANGE, Anchor::CENTER, {500.0f, 100.0f}, {0.0f, -40.0f - drop},
       "Rate us", [view] { view->Rate(); }, Sprites::STAR);
-  ui.Button("TermsButton", body, Palette::BLUE, Anchor::CENTER, {245.0f, 90.0f}, {-127.5f, -155.0f},
-            "Terms", [view] { view->Term(); });
+  ui.Button("TermsButton", body, Palette::BLUE, Anchor::CENTER, {245.0f, 90.0f},
+            {-127.5f, -155.0f - drop}, "Terms", [view] { view->Term(); });
   ui.Button("PrivacyButton", body, Palette::BLUE, Anchor::CENTER, {245.0f, 90.0f},
-            {127.5f, -155.0f}, "Privacy", [view] { view->Policy(); });
-  ui.Button("ContactButton", body, Palette::BLUE, Anchor::CENTER, {500.0f, 90.0f}, {0.0f, -260.0f},
-            "Contact us", [view] { view->ContactUs(); });
+            {127.5f, -155.0f - drop}, "Privacy", [view] { view->Policy(); });
+  ui.Button("ContactButton", body, Palette::BLUE, Anchor::CENTER, {500.0f, 90.0f},
+            {0.0f, -260.0f - drop}, "Contact us", [view] { view->ContactUs(); });
   view->quitButton = &ui.Button("QuitButton", body, Palette::RED, Anchor::CENTER, {500.0f, 90.0f},
                                 {0.0f, -365.0f}, "Quit game", [view] { view->QuitGame(); })
                           ->Owner();
-  view->quitButton->SetActive(context.runtime.App().CanQuit());
+  view->quitButton->SetActive(canQuit);
   view->txtVersionNumber = ui.Label("Version", body, "", 28.0f, Palette::INK, Anchor::BOTTOM,
                                     {500.0f, 40.0f}, {0.0f, 30.0f});
   ui.IconButton("CloseButton", body, Sprites::CLOSE, Palette::RED, Anchor::TOP_RIGHT, 84.0f,

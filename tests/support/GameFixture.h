@@ -51,6 +51,7 @@ class GameFixture : public ::testing::Test {
     options.store = std::make_unique<SharedStore>(*save);
     options.clock = std::make_unique<engine::FakeClock>(clockTicks);
     runtime = std::make_unique<engine::Runtime>(std::move(options));
+    runtime->App().SetCanQuit(canQuit);
     game::GameConfig config;
     config.testLevel = testLevel;
     config.openLoading = openLoading;
@@ -75,6 +76,7 @@ class GameFixture : public ::testing::Test {
   int64_t clockTicks = DEFAULT_CLOCK;
   std::string contentRoot = SHELFWISE_CONTENT_DIR;
   bool openLoading = false;  // a player's start-up, with the loading bar over the first screen
+  bool canQuit = true;       // false: a front end that cannot end the app, as a browser tab
   std::unique_ptr<engine::Runtime> runtime;
   std::unique_ptr<game::GameApp> app;
   std::unique_ptr<engine::Harness> harness;

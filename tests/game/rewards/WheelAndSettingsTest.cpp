@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <set>
 
 #include "game/managers/AudioManager.h"
 #include "game/views/LuckyWheelView.h"
 #include "game/views/SettingView.h"
 #include "tests/game/rewards/RewardsFixture.h"
+#include "tests/support/UiGeometry.h"
 
 namespace {
 
@@ -206,20 +208,28 @@ TEST_F(SettingsTest, LinkButtonsOpenTheirAddressesAndQuitAsksThePlatform) {
   EXPECT_TRUE(runtime->App().QuitRequested());
 }
 
-// A browser tab cannot close itself: where the app cannot quit there is no quit button.
+// A browser tab cannot close itself: where the app cannot quit there is no quit button, and the
+// panel closes up so that no gap is left where it would be.
 TEST_F(SettingsTest, TheQuitButtonIsOfferedOnlyWhereTheAppCanQuit) {
   constexpr const char* QUIT = "UI/SettingView/Panel/QuitButton";
-  for (bool canQuit : {false, true, false}) {
-    SCOPED_TRACE(canQuit ? "can quit" : "cannot quit");
+  constexpr const char* CONTACT = "UI/SettingView/Panel/ContactButton";
+  constexpr const char* PANEL = "UI/SettingView/Panel";
+  std::map<bool, float> lowestButtonToBottom;
+  for (bool quits : {false, true, false}) {
+    SCOPED_TRACE(quits ? "can quit" : "cannot quit");
+    canQuit = quits;
     StartHome();
-    runtime->App().SetCanQuit(canQuit);
     OpenSettings();
-    EXPECT_EQ(Active(QUIT), canQuit);
-    EXPECT_EQ(harness->Tap(QUIT).ok(), canQuit);
-    EXPECT_EQ(runtime->App().QuitRequested(), canQuit);
+    Seconds(0.5);
+    EXPECT_EQ(Active(QUIT), quits);
+    const engine::UiRect lowest = testsupport::WorldRect(*harness->Find(quits ? QUIT : CONTACT));
+    lowestButtonToBottom[quits] = lowest.y - testsupport::WorldRect(*harness->Find(PANEL)).y;
+    EXPECT_EQ(harness->Tap(QUIT).ok(), quits);
+    EXPECT_EQ(runtime->App().QuitRequested(), quits);
     Settings().HideView();
     Seconds(0.5);
   }
+  EXPECT_NEAR(lowestButtonToBottom[false], lowestButtonToBottom[true], 1.0f);
 }
 
 }  // namespace
