@@ -4,6 +4,7 @@
 // scene. Records that read must survive writing back.
 #include <cstddef>
 #include <cstdint>
+#include <regex>
 #include <string>
 
 #include "engine/core/Scene.h"
@@ -44,7 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   fuzz::WriteFile(fuzz::ScratchDir() + "/Record.json", data, size);
   auto json = resources.LoadJson("Record");
   if (!json) {
-    if (json.message().find(": not valid JSON") == std::string::npos) {
+    // Either the parser's own message or the depth bound's "file:line:column:" names the place.
+    static const std::regex placed(R"(Record\.json(: not valid JSON|:[0-9]+:[0-9]+: ))");
+    if (!std::regex_search(json.message(), placed)) {
       fuzz::Fail("parse error without its place: " + json.message());
     }
     return 0;
