@@ -174,6 +174,15 @@ TEST_F(ContentBuildTest, ABrokenMilestoneListFailsTheBuildNamingTheFile) {
       outcome.output.find("Milestones.json: milestones[0]: \"levelUnlock\" must be at least 1"),
       std::string::npos)
       << outcome.output;
+
+  Replace("Milestones.json", "\"levelUnlock\": 0", "\"levelUnlock\": 5");
+  Replace("Milestones.json", "\"rewardType\": \"HINT\"", "\"rewardType\": \"GEMS\"");
+  outcome = RunContentBuild(base / "source", base / "out");
+  EXPECT_NE(outcome.exitCode, 0);
+  EXPECT_NE(outcome.output.find("Milestones.json: milestones[0]: reward[1] needs a rewardType of "
+                                "COIN, HINT, SHUFFLE or FREEZE"),
+            std::string::npos)
+      << outcome.output;
 }
 
 // Values that used to pass and then hung, overflowed, timed out at once or quietly changed the
