@@ -349,6 +349,10 @@ int RunAutoplay(const CommandLine& options) {
   play.lose = options.botLose;
   play.waitForLives = options.botWaitLives;
   play.goOnAfterLastWin = true;
+  play.paceSeconds = options.botPace;
+  play.paceSeed = options.seed.value_or(1);
+  play.lookahead = !options.botNoLookahead;
+  if (options.botTries) play.maxTriesPerLevel = *options.botTries;
   for (const std::string& way : options.botContinue) {
     play.continues.push_back(way == "coins" ? bot::FailAnswer::BY_COINS : bot::FailAnswer::FREE);
   }

@@ -52,6 +52,10 @@ std::string Usage() {
          "                       coins,free (e.g. coins,free); after them it gives up\n"
          "  --bot-wait-lives     with no life left the bot waits (the app in the\n"
          "                       background) for one instead of ending the run\n"
+         "  --bot-pace SECONDS   the bot thinks about this long before each move, as a\n"
+         "                       person would (each move drawn around it from the seed)\n"
+         "  --bot-no-lookahead   the bot takes the move that looks best at once\n"
+         "  --bot-tries N        the run ends when one level is lost N times (default 5)\n"
          "  --screenshot FILE    render the game after the script and write a PNG\n"
          "  --content DIR        the built content folder\n"
          "  --clock TICKS        start a fake wall clock at TICKS (100 ns since 0001-01-01)\n"
@@ -68,7 +72,7 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
       {"--check-content", &cl.checkContent}, {"--dump-board", &cl.dumpBoard},
       {"--verbose", &cl.verbose},     {"--bot-claim", &cl.botClaim},
       {"--bot-boosters", &cl.botBoosters}, {"--bot-lose", &cl.botLose},
-      {"--bot-wait-lives", &cl.botWaitLives}};
+      {"--bot-wait-lives", &cl.botWaitLives}, {"--bot-no-lookahead", &cl.botNoLookahead}};
   const std::map<std::string, Handler> valued = {
       {"--frames", [&](const std::string& v) {
          int n;
@@ -115,6 +119,15 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
            cl.botContinue.push_back(way);
            begin = comma + 1;
          }
+         return true;
+       }},
+      {"--bot-pace", [&](const std::string& v) {
+         return ParseSeconds(v, cl.botPace) && cl.botPace >= 0 && cl.botPace <= 60;
+       }},
+      {"--bot-tries", [&](const std::string& v) {
+         int n;
+         if (!ParseNumber(v, n) || n < 1) return false;
+         cl.botTries = n;
          return true;
        }},
       {"--screenshot", [&](const std::string& v) {

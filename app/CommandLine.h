@@ -29,6 +29,9 @@ struct CommandLine {
   bool botLose = false;
   bool botWaitLives = false;
   std::vector<std::string> botContinue;  // "coins" or "free", one per time-out of a level
+  float botPace = 0.0f;                  // seconds a move takes the bot; 0: as fast as it can
+  bool botNoLookahead = false;
+  std::optional<int> botTries;  // attempts at one level before the run ends
   std::string screenshotPath;
   std::string contentDir;
   std::optional<int64_t> clockTicks;

@@ -42,6 +42,38 @@ std::string Title(const json& entry, const std::string& at, const char* field, s
   return "";
 }
 
+// An optional reward list: entries of a known rewardType and a rewardValue of 0 to 1,000,000.
+std::string Rewards(const json& entry, const std::string& at, const char* field,
+                    std::vector<RewardModel>& out) {
+  auto it = entry.find(field);
+  if (it == entry.end()) return "";
+  if (!it->is_array()) return at + ": \"" + field + "\" must be a list";
+  static const std::pair<const char*, RewardModel::RewardType> kTypes[] = {
+      {"COIN", RewardModel::RewardType::COIN},
+      {"HINT", RewardModel::RewardType::HINT},
+      {"SHUFFLE", RewardModel::RewardType::SHUFFLE},
+      {"FREEZE", RewardModel::RewardType::FREEZE}};
+  for (size_t i = 0; i < it->size(); ++i) {
+    const json& r = (*it)[i];
+    const std::string here = at + ": " + field + "[" + std::to_string(i) + "]";
+    if (!r.is_object()) return here + " must be a JSON object";
+    RewardModel model;
+    bool known = false;
+    for (const auto& [name, type] : kTypes) {
+      if (r.contains("rewardType") && r["rewardType"] == name) {
+        model.rewardType = type;
+        known = true;
+      }
+    }
+    if (!known) return here + " needs a rewardType of COIN, HINT, SHUFFLE or FREEZE";
+    const std::string value = WholeNumber(r, here, "rewardValue", 0, model.rewardValue);
+    if (!value.empty()) return value;
+    if (model.rewardValue > 1000000) return here + ": \"rewardValue\" must be at most 1000000";
+    out.push_back(model);
+  }
+  return "";
+}
+
 template <class Load>
 auto LoadFile(const engine::Resources& resources, const char* path, Load load)
     -> decltype(load(json(), std::string())) {
@@ -115,7 +147,8 @@ engine::Result<MilestoneContent> MilestoneContentFromJson(const json& j, const s
     item.mileStoneID = static_cast<int>(i);
     for (const std::string& problem :
          {Title(entry, at, "name", item.name),
-          WholeNumber(entry, at, "levelUnlock", 1, item.levelUnlock)}) {
+          WholeNumber(entry, at, "levelUnlock", 1, item.levelUnlock),
+          Rewards(entry, at, "reward", item.rewards)}) {
       if (!problem.empty()) return Error{problem};
     }
     content.milestones.push_back(std::move(item));

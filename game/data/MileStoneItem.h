@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "game/data/RewardModel.h"
 
 namespace game {
 
@@ -15,6 +18,8 @@ struct MileStoneItem {
   int gotReward = 0;
   int progressValue = 0;
   std::string name;
+  // What taking it pays; empty pays the star chest's reward list.
+  std::vector<RewardModel> rewards;
 };
 
 }  // namespace game

@@ -259,16 +259,19 @@ void GameManager::AddReward(RewardModel::RewardType type, int amount) {
   }
 }
 
+int GameManager::CardPackagesOpen(int level) {
+  int open = 0;
+  for (int from : CARD_PACKAGE_LEVELS) open += level >= from ? 1 : 0;
+  return open;
+}
+
 void GameManager::TryUnlockAlbumCard() {
   engine::Random& random = *GetServices().random;
   const int card = random.Range(0, 8);
-  if (currentLevel < 5) return;
-  int package = 0;
-  if (currentLevel >= 20) {
-    package = random.Range(0, 3);
-  } else if (currentLevel >= 10) {
-    package = random.Range(0, 2);
-  }
+  const int open = CardPackagesOpen(currentLevel);
+  if (open == 0) return;
+  // A single open package takes no draw of its own.
+  const int package = open == 1 ? 0 : random.Range(0, open);
   if (GetServices().store->GetInt(AlbumCardKey(package, card)) != 0) return;
   uiManager->albumView->UnlockAlbumCard(package, card);
   uiManager->unlockStampView->SetCard(package, card);

@@ -35,6 +35,12 @@ class GameManager : public Singleton<GameManager> {
   static constexpr const char* ALBUM_CARD_SEPARATOR = ".";
   static std::string AlbumCardKey(int package, int card);
 
+  // Album packages a card draw reaches: package p from level CARD_PACKAGE_LEVELS[p] on, each
+  // open package equally likely, so the later stamps fill over the later levels.
+  static constexpr int CARD_PACKAGE_LEVELS[] = {5, 10, 20, 35, 50, 75, 100, 115};
+  static constexpr int CARD_PACKAGES = 8;
+  // How many packages (0..n-1) a draw on `level` reaches.
+  static int CardPackagesOpen(int level);
   static constexpr int FIRST_RUN_COINS = 100;
   static constexpr float FIREWORK_DELAY = 1.0f;
   static constexpr float WIN_VIEW_DELAY = 1.5f;  // after the firework

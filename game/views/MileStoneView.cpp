@@ -32,9 +32,11 @@ void MileStoneView::Unlock() {
   if (manager->uiManager && manager->uiManager->rewardAchievementView) {
     // Taken in the save with its rewards, when they are claimed.
     const std::string rewardKey = MileStoneItem::RewardKey(currentItem.mileStoneID);
+    const std::vector<RewardModel>& rewards = currentItem.rewards.empty()
+                                                  ? manager->gamePlaySetting.openChestReward
+                                                  : currentItem.rewards;
     manager->uiManager->rewardAchievementView->SetRewards(
-        manager->gamePlaySetting.openChestReward,
-        [rewardKey](engine::KeyValueStore& store) { store.SetInt(rewardKey, 1); });
+        rewards, [rewardKey](engine::KeyValueStore& store) { store.SetInt(rewardKey, 1); });
     manager->uiManager->rewardAchievementView->ShowView();
   }
 }

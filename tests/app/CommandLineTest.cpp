@@ -19,6 +19,19 @@ TEST(CommandLineTest, ParsesFlagsAndValuesInBothSpellings) {
   EXPECT_TRUE(p.options->dumpState);
 }
 
+TEST(CommandLineTest, ReadsTheBotsPaceAndStyle) {
+  ParseOutcome p = ParseCommandLine({"--bot-pace", "2.5", "--bot-no-lookahead", "--bot-tries=9"});
+  ASSERT_TRUE(p.options) << p.error;
+  EXPECT_FLOAT_EQ(p.options->botPace, 2.5f);
+  EXPECT_TRUE(p.options->botNoLookahead);
+  EXPECT_EQ(*p.options->botTries, 9);
+  ParseOutcome plain = ParseCommandLine({});
+  ASSERT_TRUE(plain.options);
+  EXPECT_EQ(plain.options->botPace, 0.0f);
+  EXPECT_FALSE(plain.options->botNoLookahead);
+  EXPECT_FALSE(plain.options->botTries);
+}
+
 TEST(CommandLineTest, RejectsWhatItDoesNotKnow) {
   struct Case {
     std::vector<std::string> args;
@@ -32,6 +45,9 @@ TEST(CommandLineTest, RejectsWhatItDoesNotKnow) {
       {{"--test-level", "0"}, "bad value \"0\" for --test-level"},
       {{"--size", "10x10"}, "bad value \"10x10\" for --size"},
       {{"--headless=yes"}, "--headless takes no value"},
+      {{"--bot-pace", "-1"}, "bad value \"-1\" for --bot-pace"},
+      {{"--bot-pace", "2s"}, "bad value \"2s\" for --bot-pace"},
+      {{"--bot-tries", "0"}, "bad value \"0\" for --bot-tries"},
   };
   for (const Case& c : cases) {
     ParseOutcome p = ParseCommandLine(c.args);

@@ -5,6 +5,7 @@
 #include "tests/support/GameFixture.h"
 #include "tools/bot/BoardSight.h"
 #include "tools/bot/Bot.h"
+#include "tools/bot/RunReport.h"
 
 namespace {
 
@@ -53,6 +54,73 @@ TEST_F(BoardBotTest, GoodsAreCountedInThreesOverAllRows) {
   const int product = (*taken)->waresID;
   taken->Reset();
   EXPECT_EQ(bot::BoardSight::ProductCounts(board).at(product) % 3, 2);
+}
+
+// At a person's pace the same seed deals the same boards and the bot makes the same moves, but
+// the countdown it uses grows with the pace; the run's table shows it per band.
+TEST_F(BoardBotTest, APersonsPaceUsesMoreOfTheClockWithTheSameMoves) {
+  struct Run {
+    double pace;
+    std::vector<bot::LevelResult> results;
+  };
+  std::vector<Run> runs = {{0.0, {}}, {1.0, {}}, {2.0, {}}};
+  for (Run& run : runs) {
+    Stop();
+    save = engine::MakeMemoryStore();  // each run from the same fresh save
+    Start(2, 5);
+    bot::BotOptions options;
+    options.paceSeconds = run.pace;
+    options.paceSeed = 5;
+    bot::Bot player(*harness, *app, options);
+    run.results = player.PlayLevels(3);
+    ASSERT_EQ(run.results.size(), 3u) << "pace " << run.pace;
+  }
+  for (size_t i = 0; i < 3; ++i) {
+    double lastClock = -1.0;
+    for (const Run& run : runs) {
+      const bot::LevelResult& r = run.results[i];
+      EXPECT_TRUE(r.won) << "pace " << run.pace << ", level " << r.level;
+      EXPECT_EQ(r.moves, runs[0].results[i].moves) << "pace " << run.pace << ", level " << r.level;
+      EXPECT_GT(r.clockSeconds, lastClock) << "pace " << run.pace << ", level " << r.level;
+      // Each move waits at least half the pace, the first twice the pace.
+      EXPECT_GE(r.clockSeconds, run.pace * (0.5 * (r.moves - 1) + 2.0));
+      EXPECT_LE(r.clockSeconds, r.levelSeconds);
+      lastClock = r.clockSeconds;
+    }
+  }
+  const std::string table = bot::WinRateTable(runs[2].results);
+  EXPECT_NE(table.find("| levels | played | won | first-try win rate | win rate | mean moves | "
+                       "mean seconds | clock used | boosters | continues |"),
+            std::string::npos)
+      << table;
+  EXPECT_NE(table.find("| 1–10 | 3 | 3 | 100% | 100% |"), std::string::npos) << table;
+  auto clockUsed = [](const std::string& t) {
+    // The eighth cell of the band's row, after its seventh bar.
+    size_t at = t.find("| 1–10 |");
+    for (int cell = 0; cell < 7; ++cell) at = t.find('|', at + 1);
+    return std::stoi(t.substr(at + 1));
+  };
+  EXPECT_GT(clockUsed(table), clockUsed(bot::WinRateTable(runs[0].results))) << table;
+}
+
+// A casual player's greedy moves: on the same boards it needs more moves than the bot that
+// looks ahead, and loses none of the moves it plans to the pace.
+TEST_F(BoardBotTest, AGreedyBotNeedsMoreMovesThanOneThatLooksAhead) {
+  int moves[2] = {0, 0};
+  for (int lookahead = 0; lookahead < 2; ++lookahead) {
+    Stop();
+    save = engine::MakeMemoryStore();
+    Start(2, 5);
+    bot::BotOptions options;
+    options.paceSeconds = 2.0;
+    options.lookahead = lookahead == 1;
+    options.maxTriesPerLevel = 10;
+    bot::Bot player(*harness, *app, options);
+    const std::vector<bot::LevelResult> results = player.PlayLevels(3);
+    ASSERT_EQ(player.Seen().levelsWon, 3) << "lookahead " << lookahead;
+    for (const bot::LevelResult& r : results) moves[lookahead] += r.moves;
+  }
+  EXPECT_GT(moves[0], moves[1]);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "tools/bot/Bot.h"
 
+#include <algorithm>
 #include <sstream>
 
 #include "engine/core/Log.h"
@@ -56,6 +57,12 @@ constexpr double AD_WAIT_SECONDS = 8.0;
 constexpr float FREEZE_BELOW_SECONDS = 15.0f;
 constexpr double STALL_SECONDS = 20.0;
 constexpr double BOOSTER_RETRY_SECONDS = 10.0;
+// A person's pace: a new board is looked over for longer; each later move takes between the
+// low and high share of the pace.
+constexpr double FIRST_LOOK_FACTOR = 2.0;
+constexpr double PACE_LOW = 0.5;
+constexpr double PACE_HIGH = 1.5;
+constexpr int LOOKAHEAD_DEPTH = 5;
 
 constexpr const char* AD_OFFER = "UI/BuyBoostView/Panel/AdOffer/Button";
 constexpr const char* COIN_OFFER = "UI/BuyBoostView/Panel/CoinOffer/Button";
@@ -101,9 +108,21 @@ int NumberIn(const engine::Handle<engine::Text>& text) {
 }  // namespace
 
 Bot::Bot(engine::Harness& harness, game::GameApp& game, BotOptions options)
-    : harness_(harness), game_(game), options_(std::move(options)), view_(harness) {}
+    : harness_(harness),
+      game_(game),
+      options_(std::move(options)),
+      view_(harness),
+      paceRandom_(options_.paceSeed) {}
 
 double Bot::Now() const { return harness_.GetRuntime().GetServices().time.time; }
+
+void Bot::Think(double since, double factor) {
+  const double until = since + options_.paceSeconds * factor;
+  while (Now() < until && game_.Manager().currentState == game::GAME_STATE::IN_GAME &&
+         BoardReady() && !view_.AdShowing()) {
+    harness_.Advance(1);
+  }
+}
 
 bool Bot::BoardReady() const {
   return game_.Board().shelfRoot && !game_.Board().shelfControllerList.empty();
@@ -349,8 +368,13 @@ LevelResult Bot::PlayLevel() {
   result.level = manager.currentLevel;
   ++ledger_.attempts;
   const double start = Now();
-  planner_ = MovePlanner();
+  planner_ = MovePlanner(options_.lookahead ? LOOKAHEAD_DEPTH : 2);
   retryBoosterAt_ = {};
+  result.levelSeconds = LevelSeconds(board);
+  // With a pace, each action waits for its thinking time, counted from the last action.
+  double lastAction = start;
+  bool thought = options_.paceSeconds <= 0.0;
+  bool firstLook = true;
   size_t answer = 0;
   double lastProgress = start;
   int lastCollected = hud.currentCollectWares;
@@ -396,6 +420,13 @@ LevelResult Bot::PlayLevel() {
       lastCollected = hud.currentCollectWares;
       lastProgress = Now();
     }
+    if (!thought) {
+      std::uniform_real_distribution<double> share(PACE_LOW, PACE_HIGH);
+      Think(lastAction, firstLook ? FIRST_LOOK_FACTOR : share(paceRandom_));
+      thought = true;
+      firstLook = false;
+      continue;
+    }
     BoardSight sight = BoardSight::Look(harness_.GetRuntime(), board);
     // After the wait, three equal goods still in a row are not clearing: they need a move.
     for (SeenShelf& shelf : sight.shelves) shelf.clearing = false;
@@ -413,6 +444,8 @@ LevelResult Bot::PlayLevel() {
     std::optional<Move> move = planner_.Choose(sight);
     if (UseBoosters(!move, Now() - lastProgress, result)) {
       lastProgress = Now();
+      lastAction = Now();
+      thought = options_.paceSeconds <= 0.0;
       WaitUntilSettled();
       continue;
     }
@@ -421,10 +454,16 @@ LevelResult Bot::PlayLevel() {
       continue;
     }
     if (PlayMove(*move)) ++result.moves;
+    lastAction = Now();
+    thought = options_.paceSeconds <= 0.0;
     WaitUntilSettled();
   }
   result.seconds = Now() - start;
   result.unevenBoards = ledger_.unevenBoards - unevenBefore;
+  // A continue sets the countdown to its own length; at a give-up the clock has run out.
+  const double left = result.won ? std::max(0.0, static_cast<double>(hud.currentTime)) : 0.0;
+  result.clockSeconds =
+      result.levelSeconds - left + game::GameView::RESUME_SECONDS * result.continues;
   return result;
 }
 
@@ -497,8 +536,11 @@ std::vector<LevelResult> Bot::PlayLevels(int count) {
   }
   int won = 0;
   int tries = 0;
+  int lastLevel = 0;
   while (won < count) {
     LevelResult result = PlayLevel();
+    result.firstTry = result.level != lastLevel;
+    lastLevel = result.level;
     if (result.won) {
       ++won;
       ++ledger_.levelsWon;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,14 @@ struct BotOptions {
   bool goOnAfterLastWin = false;
   // A run ends when one level has been given up this many times in a row.
   int maxTriesPerLevel = 5;
+  // A person's pace: before each move the bot thinks for about this many seconds of game time
+  // (each move's time drawn from paceSeed between half and one and a half times it, and twice
+  // it to take in a new board). 0 plays as fast as the board settles.
+  double paceSeconds = 0.0;
+  uint64_t paceSeed = 1;
+  // Off: a casual player, who judges a move by the board it leaves and the one move after it
+  // instead of looking five moves deep.
+  bool lookahead = true;
 };
 
 struct LevelResult {
@@ -54,8 +64,11 @@ struct LevelResult {
   int multiplier = 1;    // the claimed multiplier, 1 when the stars were collected plainly
   int continues = 0;
   int boostersUsed = 0;
-  int coinsAfter = 0;    // the wallet once the level's flow is over
-  int unevenBoards = 0;  // settled boards whose goods were not whole threes
+  int coinsAfter = 0;         // the wallet once the level's flow is over
+  int unevenBoards = 0;       // settled boards whose goods were not whole threes
+  int levelSeconds = 0;       // the level's own countdown
+  double clockSeconds = 0.0;  // countdown time that ran down, over every continue
+  bool firstTry = false;      // the run's first attempt at this level
 };
 
 // What the win view gave when the bot went on.
@@ -119,6 +132,9 @@ class Bot {
   bool GetBooster(Booster kind);
   bool BoardReady() const;
   double Now() const;
+  // With a pace: lets game time pass until this move's thinking time since `since` is over,
+  // or the level leaves play.
+  void Think(double since, double factor);
 
   engine::Harness& harness_;
   game::GameApp& game_;
@@ -128,6 +144,8 @@ class Bot {
   Ledger ledger_;
   // When a booster whose offer gave nothing may be tried again.
   std::array<double, BOOSTER_KINDS> retryBoosterAt_{};
+  // The pace's own draws, apart from the game's random source so that its draws stay the same.
+  std::mt19937_64 paceRandom_;
 };
 
 }  // namespace bot

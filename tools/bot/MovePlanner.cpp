@@ -8,7 +8,6 @@ namespace {
 
 constexpr int CLEAR = 1000;
 constexpr int MAX_PRODUCT = 256;
-constexpr int SEARCH_DEPTH = 5;
 constexpr size_t BEAM_WIDTH = 60;
 constexpr double DISCOUNT = 0.9;
 
@@ -195,7 +194,7 @@ std::optional<Move> MovePlanner::Choose(const BoardSight& sight) {
   double bestValue = lines.front().value;
   int bestFirst = lines.front().first;
   double weight = 1.0;
-  for (int depth = 2; depth <= SEARCH_DEPTH; ++depth) {
+  for (int depth = 2; depth <= depth_; ++depth) {
     weight *= DISCOUNT;
     if (lines.size() > BEAM_WIDTH) lines.resize(BEAM_WIDTH);
     std::vector<Line> next;

@@ -23,10 +23,14 @@ struct Move {
 // looks useful, keeps clear of filling the last free places, and does not walk in circles.
 class MovePlanner {
  public:
+  // Lines of `depth` moves are looked at; 1 takes the move that looks best at once.
+  explicit MovePlanner(int depth = 5) : depth_(depth) {}
+
   // The best move on what is seen, or none when no item can go anywhere.
   std::optional<Move> Choose(const BoardSight& sight);
 
  private:
+  int depth_;
   std::map<std::vector<int>, int> visits_;  // how often each seen board was left by a move
 };
 

@@ -7,8 +7,10 @@ namespace bot {
 
 std::string LevelLine(const LevelResult& r) {
   char line[256];
-  std::snprintf(line, sizeof(line), "level %d: %s (%s), %d moves, %.1f s, %d stars", r.level,
-                r.won ? "won" : "lost", r.outcome.c_str(), r.moves, r.seconds, r.stars);
+  std::snprintf(line, sizeof(line),
+                "level %d: %s (%s), %d moves, %.1f s, %.0f of %d clock s, %d stars", r.level,
+                r.won ? "won" : "lost", r.outcome.c_str(), r.moves, r.seconds, r.clockSeconds,
+                r.levelSeconds, r.stars);
   std::string text = line;
   if (r.multiplier > 1) text += " (claimed x" + std::to_string(r.multiplier) + ")";
   if (r.continues > 0) text += ", " + std::to_string(r.continues) + " continues";
@@ -26,26 +28,35 @@ std::string WinRateTable(const std::vector<LevelResult>& results) {
   };
   static const Band kBands[] = {{1, 10}, {11, 30}, {31, 60}, {61, 100}, {101, 150}, {151, 200}};
   std::ostringstream out;
-  out << "| levels | played | won | win rate | mean moves | mean seconds | boosters | continues "
-         "|\n";
-  out << "|---|---|---|---|---|---|---|---|\n";
+  out << "| levels | played | won | first-try win rate | win rate | mean moves | mean seconds | "
+         "clock used | boosters | continues |\n";
+  out << "|---|---|---|---|---|---|---|---|---|---|\n";
   auto row = [&](const std::string& name, int low, int high) {
-    int played = 0, won = 0, moves = 0, boosters = 0, continues = 0;
-    double seconds = 0.0;
+    int played = 0, won = 0, firsts = 0, firstWins = 0, moves = 0, boosters = 0, continues = 0;
+    double seconds = 0.0, clock = 0.0, clockGiven = 0.0;
     for (const LevelResult& r : results) {
       if (r.level < low || r.level > high) continue;
       ++played;
       won += r.won ? 1 : 0;
+      if (r.firstTry) {
+        ++firsts;
+        firstWins += r.won ? 1 : 0;
+      }
       moves += r.moves;
       seconds += r.seconds;
+      // The share of the countdown that ran, over the countdowns the levels give.
+      clock += r.clockSeconds;
+      clockGiven += r.levelSeconds;
       boosters += r.boostersUsed;
       continues += r.continues;
     }
     if (played == 0) return;
-    char line[200];
-    std::snprintf(line, sizeof(line), "| %s | %d | %d | %.0f%% | %.1f | %.1f | %d | %d |\n",
-                  name.c_str(), played, won, 100.0 * won / played,
-                  static_cast<double>(moves) / played, seconds / played, boosters, continues);
+    char line[240];
+    std::snprintf(line, sizeof(line),
+                  "| %s | %d | %d | %.0f%% | %.0f%% | %.1f | %.1f | %.0f%% | %d | %d |\n",
+                  name.c_str(), played, won, firsts > 0 ? 100.0 * firstWins / firsts : 0.0,
+                  100.0 * won / played, static_cast<double>(moves) / played, seconds / played,
+                  clockGiven > 0.0 ? 100.0 * clock / clockGiven : 0.0, boosters, continues);
     out << line;
   };
   for (const Band& b : kBands) {

@@ -22,6 +22,7 @@
 #include "game/data/LevelRules.h"
 #include "game/data/RankParser.h"
 #include "game/gameplay/Layers.h"
+#include "game/managers/GameManager.h"
 #include "game/gameplay/ShelfContainer.h"
 #include "game/gameplay/ShelfController.h"
 #include "game/scene/GameApp.h"
@@ -261,6 +262,26 @@ int main(int argc, char** argv) {
         if (!WriteFile(file, game::LevelDataToJson(level).dump(2) + "\n")) {
           Problem(file.string() + ": cannot be written");
         }
+      }
+    }
+  }
+
+  // Every stamp fills from cards drawn in play: its package must be one a draw reaches on some
+  // level of the table.
+  if (stamps && !levelIds.empty()) {
+    const int lastLevel = *levelIds.rbegin();
+    for (size_t i = 0; i < stamps->stamps.size(); ++i) {
+      const std::string at = std::string(game::StampContent::PATH) + ".json: stamps[" +
+                             std::to_string(i) + "] (\"" + stamps->stamps[i].stampName + "\")";
+      const int package = static_cast<int>(i);
+      if (package >= game::GameManager::CARD_PACKAGES) {
+        Problem(at + ": album package " + std::to_string(package) +
+                " never gets a card; cards are drawn for packages 0.." +
+                std::to_string(game::GameManager::CARD_PACKAGES - 1));
+      } else if (game::GameManager::CARD_PACKAGE_LEVELS[i] > lastLevel) {
+        Problem(at + ": album package " + std::to_string(package) + " gets cards from level " +
+                std::to_string(game::GameManager::CARD_PACKAGE_LEVELS[i]) +
+                ", past the last level " + std::to_string(lastLevel));
       }
     }
   }

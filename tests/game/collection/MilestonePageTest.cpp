@@ -50,19 +50,34 @@ TEST_F(MilestonePageTest, TheBarAndTintFollowTheLevelAndOnlyAReachedMilestoneTak
     // Taken in the save only with its rewards paid, so a kill before the claim loses neither.
     EXPECT_EQ(save->GetInt(MileStoneItem::RewardKey(id)), 0);
     if (!c.reached) continue;
-    EXPECT_EQ(Ui().rewardAchievementView->rewardList.size(),
-              Manager().gamePlaySetting.openChestReward.size());
+    // The milestone's own list is paid, not the star chest's.
+    const std::vector<game::RewardModel>& list = view.currentItem.rewards;
+    ASSERT_FALSE(list.empty());
+    EXPECT_EQ(Ui().rewardAchievementView->rewardList.size(), list.size());
     ASSERT_TRUE(harness->Tap("UI/RewardAchievementView/Panel/ClaimButton").ok());
     EXPECT_EQ(save->GetInt(MileStoneItem::RewardKey(id)), 1);
     Seconds(3.0);
     const rewardtest::Stock paid = Saved();
-    EXPECT_GT(paid.coins, before.coins);
+    ASSERT_EQ(list.front().rewardType, game::RewardModel::RewardType::COIN);
+    EXPECT_EQ(paid.coins, before.coins + list.front().rewardValue);
 
     const int soundsAfterClaim = ButtonSounds();
     TapMilestone(view);  // taken: nothing, not even the sound
     EXPECT_EQ(ButtonSounds(), soundsAfterClaim);
     EXPECT_FALSE(Ui().rewardAchievementView->isShow);
     EXPECT_EQ(Saved(), paid);
+  }
+}
+
+// Later milestones are worth more: each pays more coins than the one before it.
+TEST_F(MilestonePageTest, MilestoneCoinsGrowWithTheLevel) {
+  StartAt(1);
+  int last = 0;
+  for (const auto& view : Milestones().Views()) {
+    const auto& rewards = view->currentItem.rewards;
+    ASSERT_FALSE(rewards.empty()) << view->currentItem.name;
+    EXPECT_GT(rewards.front().rewardValue, last) << view->currentItem.name;
+    last = rewards.front().rewardValue;
   }
 }
 

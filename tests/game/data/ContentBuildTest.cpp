@@ -4,8 +4,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -172,6 +174,15 @@ TEST_F(ContentBuildTest, ABrokenMilestoneListFailsTheBuildNamingTheFile) {
       outcome.output.find("Milestones.json: milestones[0]: \"levelUnlock\" must be at least 1"),
       std::string::npos)
       << outcome.output;
+
+  Replace("Milestones.json", "\"levelUnlock\": 0", "\"levelUnlock\": 5");
+  Replace("Milestones.json", "\"rewardType\": \"HINT\"", "\"rewardType\": \"GEMS\"");
+  outcome = RunContentBuild(base / "source", base / "out");
+  EXPECT_NE(outcome.exitCode, 0);
+  EXPECT_NE(outcome.output.find("Milestones.json: milestones[0]: reward[1] needs a rewardType of "
+                                "COIN, HINT, SHUFFLE or FREEZE"),
+            std::string::npos)
+      << outcome.output;
 }
 
 // Values that used to pass and then hung, overflowed, timed out at once or quietly changed the
@@ -222,6 +233,44 @@ TEST_F(ContentBuildTest, ContentOutOfRangeFailsTheBuildNamingWhere) {
     Outcome outcome = RunContentBuild(base / "source", base / "out");
     EXPECT_NE(outcome.exitCode, 0);
     EXPECT_NE(outcome.output.find(c.message), std::string::npos) << outcome.output;
+  }
+}
+
+// A stamp fills only from cards drawn in play: one whose package no draw reaches, by its place
+// in the list or on the levels the table has, fails the build naming the stamp.
+TEST_F(ContentBuildTest, AStampThatNoCardDrawReachesFailsTheBuild) {
+  struct Case {
+    const char* what;
+    std::function<void()> breakIt;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a ninth stamp",
+       [&] {
+         Replace("Stamps.json", R"({"stampName": "Golden Harvest", "levelUnlock": 100})",
+                 R"({"stampName": "Golden Harvest", "levelUnlock": 100},
+    {"stampName": "Silver Lake", "levelUnlock": 150})");
+       },
+       "Stamps.json: stamps[8] (\"Silver Lake\"): album package 8 never gets a card; cards are "
+       "drawn for packages 0..7"},
+      {"a table of 100 levels",
+       [&] {
+         std::istringstream in(Read("tables/levels.csv"));
+         std::string kept, line;
+         for (int row = 0; row < 4 + 100 && std::getline(in, line); ++row) kept += line + "\n";
+         std::ofstream(base / "source/tables/levels.csv") << kept;
+       },
+       "Stamps.json: stamps[7] (\"Golden Harvest\"): album package 7 gets cards from level 115, "
+       "past the last level 100"},
+  };
+  for (const Case& c : cases) {
+    fs::remove_all(base / "source");
+    fs::copy(SHELFWISE_CONTENT_SOURCE, base / "source", fs::copy_options::recursive);
+    c.breakIt();
+    Outcome outcome = RunContentBuild(base / "source", base / "out");
+    EXPECT_NE(outcome.exitCode, 0) << c.what;
+    EXPECT_NE(outcome.output.find(c.message), std::string::npos) << c.what << "\n"
+                                                                 << outcome.output;
   }
 }
 

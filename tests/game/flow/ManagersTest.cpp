@@ -87,7 +87,7 @@ TEST_F(WalletTest, AlbumCardRollsFollowTheLevelBands) {
   GameManager& m = app->Manager();
   auto unlocked = [&] {
     std::set<std::pair<int, int>> cards;
-    for (int p = 0; p < 4; ++p) {
+    for (int p = 0; p < GameManager::CARD_PACKAGES; ++p) {
       for (int c = 0; c < 8; ++c) {
         if (save->GetInt(GameManager::AlbumCardKey(p, c)) != 0) cards.insert({p, c});
       }
@@ -104,11 +104,24 @@ TEST_F(WalletTest, AlbumCardRollsFollowTheLevelBands) {
   EXPECT_EQ(unlocked().size(), 8u);
   EXPECT_EQ(m.currentState, GAME_STATE::IN_GAME_POPUP) << "the card announcement holds the level";
 
-  m.currentLevel = 25;
-  for (int i = 0; i < 400; ++i) m.TryUnlockAlbumCard();
-  std::set<int> packages;
-  for (auto [p, c] : unlocked()) packages.insert(p);
-  EXPECT_EQ(packages, (std::set<int>{0, 1, 2}));
+  // Later levels reach one more package at each band's first level, until every card of every
+  // stamp can be drawn.
+  const struct {
+    int level, rolls;
+    std::set<int> packages;
+  } bands[] = {{25, 400, {0, 1, 2}},
+               {34, 200, {0, 1, 2}},
+               {35, 400, {0, 1, 2, 3}},
+               {114, 3000, {0, 1, 2, 3, 4, 5, 6}},
+               {115, 3000, {0, 1, 2, 3, 4, 5, 6, 7}}};
+  for (const auto& band : bands) {
+    m.currentLevel = band.level;
+    for (int i = 0; i < band.rolls; ++i) m.TryUnlockAlbumCard();
+    std::set<int> packages;
+    for (auto [p, c] : unlocked()) packages.insert(p);
+    EXPECT_EQ(packages, band.packages) << "level " << band.level;
+  }
+  EXPECT_EQ(unlocked().size(), 64u) << "every card of every package drawn by level 115";
 }
 
 }  // namespace
