@@ -1,6 +1,8 @@
 #include <cstdio>
+#include <memory>
 
 #include "app/Desktop.h"
+#include "engine/audio/AudioDevice.h"
 
 namespace app {
 
@@ -16,3 +18,10 @@ int RunScreenshot(const CommandLine&) {
 }
 
 }  // namespace app
+
+namespace engine {
+
+// Nor a sound device: only the window asks for one, and without OpenAL it would be silent.
+std::unique_ptr<AudioDevice> OpenAudioDevice() { return MakeSilentAudioDevice(); }
+
+}  // namespace engine

@@ -1,5 +1,7 @@
 # Every dependency is a Debian package; nothing is downloaded at build time.
-add_library(shelfwise_deps_core INTERFACE)
+# The header-only libraries every target may use; the native libraries are found here too but
+# linked only by the back-end targets that call them (see the root CMakeLists.txt).
+add_library(shelfwise_headers INTERFACE)
 if(EMSCRIPTEN)
   # The web toolchain must not see /usr/include (it would pull in glibc's headers), so the
   # header-only libraries are reached through a folder of links to them.
@@ -10,25 +12,27 @@ if(EMSCRIPTEN)
       file(CREATE_LINK /usr/include/${lib} ${WEB_INCLUDE}/${lib} SYMBOLIC)
     endif()
   endforeach()
-  target_include_directories(shelfwise_deps_core SYSTEM INTERFACE ${WEB_INCLUDE}
+  target_include_directories(shelfwise_headers SYSTEM INTERFACE ${WEB_INCLUDE}
     ${WEB_INCLUDE}/stb)
 else()
   find_package(PkgConfig REQUIRED)
   find_package(nlohmann_json 3 REQUIRED)
   find_package(glm REQUIRED)
   find_path(STB_INCLUDE_DIR stb_truetype.h PATH_SUFFIXES stb REQUIRED)
-  target_link_libraries(shelfwise_deps_core INTERFACE nlohmann_json::nlohmann_json glm::glm)
-  target_include_directories(shelfwise_deps_core SYSTEM INTERFACE ${STB_INCLUDE_DIR})
+  target_link_libraries(shelfwise_headers INTERFACE nlohmann_json::nlohmann_json glm::glm)
+  target_include_directories(shelfwise_headers SYSTEM INTERFACE ${STB_INCLUDE_DIR})
+  # Threads are part of the C library; the ad service's deliveries and the launcher use them.
+  find_package(Threads REQUIRED)
+  # The save database (engine/native).
+  find_package(SQLite3 REQUIRED)
 endif()
 
-if(NOT EMSCRIPTEN)
-  find_package(SQLite3 REQUIRED)
-  target_link_libraries(shelfwise_deps_core INTERFACE SQLite::SQLite3)
-  find_package(Threads REQUIRED)
+# Sound (engine/openal): the system's OpenAL on desktop, emscripten's in the browser.
+if(SHELFWISE_DESKTOP)
   find_package(OpenAL REQUIRED)
-  target_link_libraries(shelfwise_deps_core INTERFACE Threads::Threads OpenAL::OpenAL)
-else()
-  target_link_libraries(shelfwise_deps_core INTERFACE openal)
+  set(SHELFWISE_OPENAL_LIBRARY OpenAL::OpenAL)
+elseif(EMSCRIPTEN)
+  set(SHELFWISE_OPENAL_LIBRARY openal)
 endif()
 
 if(SHELFWISE_DESKTOP)

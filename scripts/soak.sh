@@ -23,7 +23,7 @@ case "${1:-}" in
   *) levels=$1 ;;
 esac
 
-game=build/sanitize/shelfwise
+game=build/sanitize/shelfwise-headless
 content=build/sanitize/content
 if [ ! -x "$game" ] || [ ! -d "$content" ]; then
   echo "error: $game is not built (cmake --preset sanitize && cmake --build --preset sanitize)" >&2

@@ -56,7 +56,8 @@ class AudioDevice {
 };
 
 std::unique_ptr<AudioDevice> MakeSilentAudioDevice();
-// Opens the default OpenAL device; on failure logs one line and answers the silent device.
+// Opens the default OpenAL device (engine/openal, a library of its own); on failure logs one line
+// and answers the silent device. Programs built without sound answer the silent device.
 std::unique_ptr<AudioDevice> OpenAudioDevice();
 
 // The haptics service: one medium-impact pulse preset. Pulses are counted for tests; the

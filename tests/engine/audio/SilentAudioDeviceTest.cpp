@@ -7,32 +7,12 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
+#include "tests/engine/audio/LeveledLogCapture.h"
 
 namespace engine {
 namespace {
 
-// Captures every log line (debug included) for the life of the scope.
-class LogCapture {
- public:
-  LogCapture() : previousLevel_(Log::MinimumLevel()) {
-    Log::SetMinimumLevel(LogLevel::DEBUG);
-    previousSink_ = Log::SetSink([this](LogLevel level, std::string_view line) {
-      lines.emplace_back(level, std::string(line));
-    });
-  }
-  ~LogCapture() {
-    Log::SetSink(std::move(previousSink_));
-    Log::SetMinimumLevel(previousLevel_);
-  }
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  std::vector<std::pair<LogLevel, std::string>> lines;
-
- private:
-  LogLevel previousLevel_;
-  Log::Sink previousSink_;
-};
+using testing_support::LeveledLogCapture;
 
 AudioClip Clip(std::string name) { return {std::move(name), 44100, std::vector<int16_t>(64, 100)}; }
 
@@ -71,7 +51,7 @@ TEST(SilentAudioDevice, RecordsEveryPlayInOrderWithDistinctVoices) {
 TEST(SilentAudioDevice, UnknownClipIsRecordedButAnswersNoVoice) {
   auto device = MakeSilentAudioDevice();
   device->AddClip(Clip("tap"));
-  LogCapture log;
+  LeveledLogCapture log;
 
   EXPECT_EQ(device->Play("missing", 0.5f, true), NO_VOICE);
 
@@ -92,21 +72,6 @@ TEST(SilentAudioDevice, KnowsClipsByNameOnly) {
   EXPECT_TRUE(device->HasClip("empty"));
   EXPECT_FALSE(device->HasClip("ta"));
   EXPECT_NE(device->Play("empty", 1.0f, false), NO_VOICE);
-}
-
-// Only meaningful where no sound card exists (servers, CI); with one, a real device opens.
-TEST(OpenAudioDevice, FallsBackToSilentWithOneInfoLine) {
-  LogCapture log;
-  auto device = OpenAudioDevice();
-  if (!device->IsSilent()) {
-    GTEST_SKIP() << "an audio device is present";
-  }
-
-  ASSERT_EQ(log.lines.size(), 1u);
-  EXPECT_EQ(log.lines[0].first, LogLevel::INFO);
-  device->AddClip(Clip("tap"));
-  EXPECT_NE(device->Play("tap", 1.0f, false), NO_VOICE);
-  EXPECT_EQ(device->Plays().size(), 1u);
 }
 
 }  // namespace
