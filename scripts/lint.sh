@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Checks the style the repo enforces: clang-format over every tracked .h and .cpp (outside
 # build/ and the fuzz corpora), then clang-tidy with the repo's .clang-tidy over the sources of
-# engine/, game/, app/ and tools/ that compile natively, on the lint preset's compile database.
+# engine/, game/, app/ and tools/, on the lint preset's compile database (the web-only sources
+# with the web toolchain's flags).
 # Prints every finding and exits non-zero if there is one.
 #
 #   scripts/lint.sh           check formatting and run clang-tidy
@@ -29,6 +30,8 @@ if [ "$mode" = fix ] || [ "$mode" = format ]; then
   ensure_packages clang-format-14
 else
   ensure_packages $BUILD_PACKAGES $LINT_PACKAGES
+  # The web-only sources are linted with the web toolchain's flags.
+  command -v em++ >/dev/null 2>&1 || ensure_packages emscripten
 fi
 
 format_files() {

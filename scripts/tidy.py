@@ -27,8 +27,16 @@ LINTED = re.compile(r"^(engine|game|app|tools)/")
 # command of a neighbour that sees the same headers.
 EXTRA_SOURCES = {
     "app/DesktopUnavailable.cpp": "app/main.cpp",
-    "app/web/WebSight.cpp": "app/main.cpp",
 }
+# Sources only the web build compiles: linted with app/main.cpp's flags for the web target, the
+# web toolchain's own (em++ --cflags: Debian's emscripten runs this same clang 14).
+WEB_SOURCES = re.compile(
+    r"^(engine/web/Browser.*|engine/webstore/LocalStorageStore|app/web/[^/]*)\.cpp$"
+)
+# Results not used for this long, or beyond this many times the number of sources, are dropped,
+# the least recently used first.
+CACHE_DAYS = 14
+CACHE_STATES = 8
 FINDING = re.compile(r"^\S.*:\d+:\d+: (warning|error): ", re.M)
 
 
@@ -53,6 +61,61 @@ def load_database(build_dir):
         e["arguments"] = [e["file"] if a == old else a for a in e["arguments"]]
         by_file[extra] = e
     return by_file
+
+
+def add_web_sources(by_file, build_dir, clang):
+    """Adds the web-only sources; returns False if the web toolchain is missing."""
+    neighbour = by_file.get("app/main.cpp")
+    try:
+        r = subprocess.run(["em++", "--cflags"], capture_output=True, text=True)
+    except FileNotFoundError:
+        return False
+    if r.returncode != 0 or neighbour is None:
+        return False
+    web_flags = []
+    words = shlex.split(r.stdout)
+    i = 0
+    while i < len(words):
+        if words[i] == "-mllvm":  # code generation only
+            i += 2
+            continue
+        web_flags.append(words[i])
+        i += 1
+    # The web build reaches the header-only libraries through links, away from /usr/include.
+    include = os.path.join(build_dir, "web-include")
+    os.makedirs(include, exist_ok=True)
+    for lib in ("nlohmann", "glm", "stb"):
+        link = os.path.join(include, lib)
+        if not os.path.lexists(link):
+            os.symlink(os.path.join("/usr/include", lib), link)
+    native = []
+    args = neighbour["arguments"]
+    i = 1
+    while i < len(args):
+        a = args[i]
+        if a in ("-isystem", "-I", "-o", "-c") and i + 1 < len(args):
+            if a == "-I" and not args[i + 1].startswith("/usr/"):
+                native += args[i : i + 2]
+            i += 2
+            continue
+        if a == neighbour["file"] or (a.startswith("-I/usr/")):
+            i += 1
+            continue
+        native.append(a)
+        i += 1
+    tracked = subprocess.run(
+        ["git", "ls-files", "engine", "app"], cwd=ROOT, capture_output=True, text=True
+    ).stdout.split()
+    for rel in tracked:
+        if WEB_SOURCES.match(rel):
+            path = os.path.join(ROOT, rel)
+            by_file[rel] = {
+                "directory": build_dir,
+                "file": path,
+                "arguments": [clang] + web_flags + native
+                + ["-isystem", include, "-isystem", os.path.join(include, "stb"), "-c", path],
+            }
+    return True
 
 
 def write_database(entries, out_dir):
@@ -108,6 +171,27 @@ def unit_key(base, entry, deps):
     return h.hexdigest()
 
 
+def prune(cache_dir, live, count):
+    """Keeps the results of a few states of the tree (another branch, an edit undone), not all."""
+    entries = []
+    for name in os.listdir(cache_dir):
+        path = os.path.join(cache_dir, name)
+        try:
+            entries.append((os.stat(path).st_mtime, name, path))
+        except FileNotFoundError:
+            pass
+    entries.sort(reverse=True)
+    now = time.time()
+    for i, (mtime, name, path) in enumerate(entries):
+        if name in live:
+            continue
+        if i >= CACHE_STATES * count or now - mtime > CACHE_DAYS * 86400:
+            try:
+                os.remove(path)
+            except FileNotFoundError:
+                pass
+
+
 def run_tidy(clang_tidy, db_dir, path):
     r = subprocess.run(
         [clang_tidy, "-p", db_dir, "--quiet", path], cwd=ROOT, capture_output=True, text=True
@@ -116,16 +200,29 @@ def run_tidy(clang_tidy, db_dir, path):
 
 
 def main():
+    global ROOT
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    ap.add_argument("--build", default=os.path.join(ROOT, "build", "lint"))
+    ap.add_argument("--root", default=ROOT, help="the source tree (default: this script's)")
+    ap.add_argument("--build", help="the lint preset's build folder (default ROOT/build/lint)")
     ap.add_argument("-j", "--jobs", type=int, default=os.cpu_count() or 2)
     ap.add_argument("--clang-tidy", default="clang-tidy-14")
+    ap.add_argument(
+        "--cache",
+        default=os.environ.get("SHELFWISE_TIDY_CACHE"),
+        help="the folder of kept results (SHELFWISE_TIDY_CACHE; default BUILD/tidy-cache)",
+    )
     ap.add_argument("--no-cache", action="store_true", help="run every file, keep no results")
     ap.add_argument("files", nargs="*", help="only these sources (paths from the repo root)")
     opt = ap.parse_args()
+    ROOT = os.path.abspath(opt.root)
+    opt.build = os.path.abspath(opt.build or os.path.join(ROOT, "build", "lint"))
 
     started = time.monotonic()
     by_file = load_database(opt.build)
+    clang = by_file["app/main.cpp"]["arguments"][0] if "app/main.cpp" in by_file else "clang++-14"
+    if not add_web_sources(by_file, opt.build, clang):
+        print("tidy: em++ is missing, so the web-only sources are not linted", file=sys.stderr)
+    sources = len(by_file)
     if opt.files:
         wanted = {os.path.relpath(os.path.abspath(f), ROOT) for f in opt.files}
         unknown = sorted(wanted - by_file.keys())
@@ -135,7 +232,7 @@ def main():
         by_file = {f: e for f, e in by_file.items() if f in wanted}
     db_dir = os.path.join(opt.build, "tidy")
     write_database(by_file.values(), db_dir)
-    cache_dir = os.path.join(opt.build, "tidy-cache")
+    cache_dir = opt.cache or os.path.join(opt.build, "tidy-cache")
     os.makedirs(cache_dir, exist_ok=True)
 
     version = subprocess.run([opt.clang_tidy, "--version"], capture_output=True, text=True)
@@ -179,16 +276,12 @@ def main():
             results[f] = (rc, out, err)
             crashed = rc != 0 and not FINDING.search(out)
             if f in keys and not crashed:
-                tmp = os.path.join(cache_dir, keys[f] + ".tmp")
+                tmp = os.path.join(cache_dir, f"{keys[f]}.{os.getpid()}.tmp")
                 with open(tmp, "w") as c:
                     c.write(f"{rc}\n{out}")
                 os.replace(tmp, os.path.join(cache_dir, keys[f]))
 
-    if not opt.files and not opt.no_cache:
-        live = set(keys.values())
-        for name in os.listdir(cache_dir):
-            if name not in live:
-                os.remove(os.path.join(cache_dir, name))
+    prune(cache_dir, set(keys.values()), sources)
 
     # A header's finding is reported by every unit that includes it; show it once.
     shown = set()
