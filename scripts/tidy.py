@@ -240,9 +240,8 @@ def main():
         print(f"tidy: cannot run {opt.clang_tidy}", file=sys.stderr)
         return 2
     base = [version.stdout]
-    for d, _, names in sorted(os.walk(ROOT)):
-        if os.path.relpath(d, ROOT).split(os.sep)[0] in ("build", ".git"):
-            continue
+    for d, dirs, names in os.walk(ROOT):
+        dirs[:] = sorted(n for n in dirs if n not in ("build", "node_modules", ".git"))
         if ".clang-tidy" in names:
             with open(os.path.join(d, ".clang-tidy")) as f:
                 base.append(d + "\0" + f.read())
