@@ -11,7 +11,8 @@
 #   scripts/lint.sh --tidy [file...]  run clang-tidy only, on every source or the ones named
 #
 # clang-tidy parses each source whole (6 s of CPU for a heavy one), so its results are kept in
-# build/lint/tidy-cache, keyed by a hash of everything the source reads (scripts/tidy.py); a run
+# the user's cache folder (~/.cache/shelfwise/tidy-cache, or SHELFWISE_TIDY_CACHE), keyed by a
+# hash of everything the source reads, paths relative to the checkout (scripts/tidy.py); a run
 # after a small edit checks only the sources that read the edited files.
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -164,10 +164,15 @@ def file_hash(path):
 
 
 def unit_key(base, entry, deps):
+    # Paths are hashed relative to the checkout, so that another clone of the same tree (CI's
+    # fresh clone in another folder) finds the results this one kept.
+    def rel(text):
+        return text.replace(ROOT, "<root>")
+
     h = hashlib.sha256(base.encode())
-    h.update(json.dumps([entry["directory"], entry["file"], entry["arguments"]]).encode())
+    h.update(rel(json.dumps([entry["directory"], entry["file"], entry["arguments"]])).encode())
     for d in deps:
-        h.update(f"\n{d}\0{file_hash(d)}".encode())
+        h.update(f"\n{rel(d)}\0{file_hash(d)}".encode())
     return h.hexdigest()
 
 
@@ -209,7 +214,7 @@ def main():
     ap.add_argument(
         "--cache",
         default=os.environ.get("SHELFWISE_TIDY_CACHE"),
-        help="the folder of kept results (SHELFWISE_TIDY_CACHE; default BUILD/tidy-cache)",
+        help="the folder of kept results (SHELFWISE_TIDY_CACHE; default the user's cache folder)",
     )
     ap.add_argument("--no-cache", action="store_true", help="run every file, keep no results")
     ap.add_argument("files", nargs="*", help="only these sources (paths from the repo root)")
@@ -232,7 +237,9 @@ def main():
         by_file = {f: e for f, e in by_file.items() if f in wanted}
     db_dir = os.path.join(opt.build, "tidy")
     write_database(by_file.values(), db_dir)
-    cache_dir = opt.cache or os.path.join(opt.build, "tidy-cache")
+    # Kept outside the checkout, so that a fresh clone on the same machine starts warm.
+    user_cache = os.environ.get("XDG_CACHE_HOME") or os.path.join(os.path.expanduser("~"), ".cache")
+    cache_dir = opt.cache or os.path.join(user_cache, "shelfwise", "tidy-cache")
     os.makedirs(cache_dir, exist_ok=True)
 
     version = subprocess.run([opt.clang_tidy, "--version"], capture_output=True, text=True)
@@ -244,7 +251,7 @@ def main():
         dirs[:] = sorted(n for n in dirs if n not in ("build", "node_modules", ".git"))
         if ".clang-tidy" in names:
             with open(os.path.join(d, ".clang-tidy")) as f:
-                base.append(d + "\0" + f.read())
+                base.append(os.path.relpath(d, ROOT) + "\0" + f.read())
     base = "\n".join(base)
 
     files = sorted(by_file)
@@ -264,7 +271,7 @@ def main():
         if cached and os.path.exists(cached):
             with open(cached) as c:
                 rc, _, out = c.read().partition("\n")
-            results[f] = (int(rc), out, "")
+            results[f] = (int(rc), out.replace("<root>", ROOT), "")
             os.utime(cached)
         else:
             misses.append(f)
@@ -277,7 +284,7 @@ def main():
             if f in keys and not crashed:
                 tmp = os.path.join(cache_dir, f"{keys[f]}.{os.getpid()}.tmp")
                 with open(tmp, "w") as c:
-                    c.write(f"{rc}\n{out}")
+                    c.write(f"{rc}\n{out.replace(ROOT, '<root>')}")
                 os.replace(tmp, os.path.join(cache_dir, keys[f]))
 
     prune(cache_dir, set(keys.values()), sources)

@@ -30,7 +30,7 @@ def main():
         print("clang++-14 is missing")
         return 77
     failures = []
-    with tempfile.TemporaryDirectory() as root:
+    with tempfile.TemporaryDirectory() as root, tempfile.TemporaryDirectory() as cache:
 
         def write(rel, text):
             path = os.path.join(root, rel)
@@ -59,13 +59,15 @@ def main():
                 f,
             )
 
-        def run():
+        def run(tree=root):
             r = subprocess.run(
-                [sys.executable, SCRIPT, "--root", root, "--clang-tidy", tidy, "-j", "1"],
+                [sys.executable, SCRIPT, "--root", tree, "--clang-tidy",
+                 os.path.join(tree, "bin", "clang-tidy"), "-j", "1",
+                 "--cache", cache],
                 capture_output=True,
                 text=True,
             )
-            runs_file = os.path.join(root, "bin", "runs")
+            runs_file = os.path.join(tree, "bin", "runs")
             runs = open(runs_file).read().count("run") if os.path.exists(runs_file) else 0
             return r.returncode, runs, r.stdout + r.stderr
 
@@ -89,6 +91,20 @@ def main():
                     f"{name}: exit {rc}, {runs} runs, finding shown {finding}; wanted exit "
                     f"{want_rc}, {want_runs} runs, finding shown {want_finding}\n{out}"
                 )
+
+        # Another clone of the same tree, elsewhere on the machine, finds the kept results.
+        with tempfile.TemporaryDirectory() as other:
+            clone = os.path.join(other, "clone")
+            shutil.copytree(root, clone)
+            os.remove(os.path.join(clone, "bin", "runs"))
+            db = os.path.join(clone, "build", "lint", "compile_commands.json")
+            with open(db) as f:
+                text = f.read().replace(root, clone)
+            with open(db, "w") as f:
+                f.write(text)
+            rc, runs, out = run(clone)
+            if (rc, runs) != (1, 0) or clone + "/engine/a.cpp:1:1: warning: holds BAD" not in out:
+                failures.append(f"a clone elsewhere: exit {rc}, {runs} runs; wanted 1, 0\n{out}")
     for f in failures:
         print("FAIL " + f)
     return 1 if failures else 0
