@@ -176,7 +176,11 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
       if (i + 1 >= args.size()) return {std::nullopt, arg + " needs a value"};
       value = args[++i];
     }
-    if (!v->second(value)) return {std::nullopt, "bad value \"" + value + "\" for " + arg};
+    if (!v->second(value)) {
+      std::string error = "bad value \"" + value + "\" for ";
+      error += arg;
+      return {std::nullopt, error};
+    }
   }
   return {cl, {}};
 }

@@ -8,6 +8,9 @@ nlohmann-json3-dev libstb-dev fonts-dejavu-core"
 # The fuzz targets: clang 14 and its runtime (libFuzzer and the sanitizers).
 FUZZ_PACKAGES="clang-14 libclang-rt-14-dev"
 
+# The lint step: clang-format and clang-tidy, on a compile database made by clang 14.
+LINT_PACKAGES="clang-14 clang-format-14 clang-tidy-14"
+
 # The web build and its browser tests, by the command each package brings. Checked by command,
 # since Node.js may come from elsewhere with npm inside it.
 WEB_TOOLS="emcc:emscripten chromium:chromium node:nodejs npm:npm"

@@ -60,7 +60,7 @@ GameObject* GameObject::Find(std::string_view path) const {
 std::string GameObject::Path() const {
   std::string path = name;
   for (const Transform* t = transform_.Parent(); t; t = t->Parent()) {
-    path = t->Owner().name + "/" + path;
+    path.insert(0, t->Owner().name + "/");
   }
   return path;
 }

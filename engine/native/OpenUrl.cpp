@@ -19,6 +19,7 @@ void LaunchProgram(const std::vector<std::string>& argv) {
   if (argv.empty()) return;
   std::vector<std::string> arguments = argv;
   std::vector<char*> pointers;
+  pointers.reserve(arguments.size() + 1);
   for (std::string& a : arguments) pointers.push_back(a.data());
   pointers.push_back(nullptr);
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <fstream>
 #include <limits>
@@ -49,13 +50,13 @@ void Transform2D(std::vector<float>& grid, int width, int height) {
   std::vector<int> v(static_cast<size_t>(n));
   for (int x = 0; x < width; ++x) {
     for (int y = 0; y < height; ++y)
-      f[static_cast<size_t>(y)] = grid[static_cast<size_t>(y * width + x)];
+      f[static_cast<size_t>(y)] = grid[static_cast<size_t>(y) * width + x];
     Transform1D(f.data(), height, d.data(), v.data(), z.data());
     for (int y = 0; y < height; ++y)
-      grid[static_cast<size_t>(y * width + x)] = d[static_cast<size_t>(y)];
+      grid[static_cast<size_t>(y) * width + x] = d[static_cast<size_t>(y)];
   }
   for (int y = 0; y < height; ++y) {
-    float* row = &grid[static_cast<size_t>(y * width)];
+    float* row = &grid[static_cast<size_t>(y) * width];
     std::copy(row, row + width, f.begin());
     Transform1D(f.data(), width, d.data(), v.data(), z.data());
     std::copy(d.begin(), d.begin() + width, row);
@@ -214,12 +215,14 @@ Result<FontAtlas> FontAtlas::Bake(const std::vector<FaceSource>& faces, int emPi
         const int pw = w + 2 * spread, ph = h + 2 * spread;
         std::vector<uint8_t> coverage(static_cast<size_t>(pw) * ph, 0);
         // stb writes rows top-down; the pad stays empty.
-        stbtt_MakeCodepointBitmap(&info, &coverage[static_cast<size_t>(spread * pw + spread)], w, h,
+        stbtt_MakeCodepointBitmap(&info, &coverage[static_cast<size_t>(spread) * pw + spread], w, h,
                                   pw, scale, scale, static_cast<int>(cp));
         // Flip to bottom-up rows, the picture's convention.
+        const auto rowStart = [&coverage, pw](int row) {
+          return coverage.begin() + static_cast<std::ptrdiff_t>(row) * pw;
+        };
         for (int row = 0; row < ph / 2; ++row) {
-          std::swap_ranges(coverage.begin() + row * pw, coverage.begin() + (row + 1) * pw,
-                           coverage.begin() + (ph - 1 - row) * pw);
+          std::swap_ranges(rowStart(row), rowStart(row + 1), rowStart(ph - 1 - row));
         }
         glyph.left = static_cast<float>(x0 - spread) * toEm;
         glyph.bottom = static_cast<float>(-y1 - spread) * toEm;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -64,7 +65,7 @@ Shape Shape::Polygon(std::vector<glm::vec2> v) {
     lo = glm::min(lo, p);
     hi = glm::max(hi, p);
   }
-  return {[v](glm::vec2 p) {
+  return {[v = std::move(v)](glm::vec2 p) {
             const size_t n = v.size();
             float d = glm::dot(p - v[0], p - v[0]);
             float s = 1.0f;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -71,8 +72,9 @@ bool TweenHandle::IsPlaying() const {
 
 TweenHandle TweenManager::Add(std::shared_ptr<Tween> tween, int frame) {
   tween->createdFrame_ = frame;
-  tweens_.push_back(tween);
-  return TweenHandle(tween);
+  TweenHandle handle(tween);
+  tweens_.push_back(std::move(tween));
+  return handle;
 }
 
 void TweenManager::Step(double deltaTime, int frame) {
