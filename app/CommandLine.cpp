@@ -66,48 +66,61 @@ std::string Usage() {
 ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine cl;
   using Handler = std::function<bool(const std::string&)>;
-  const std::map<std::string, bool*> flags = {
-      {"--help", &cl.help},           {"--version", &cl.version},
-      {"--headless", &cl.headless},   {"--dump-state", &cl.dumpState},
-      {"--check-content", &cl.checkContent}, {"--dump-board", &cl.dumpBoard},
-      {"--verbose", &cl.verbose},     {"--bot-claim", &cl.botClaim},
-      {"--bot-boosters", &cl.botBoosters}, {"--bot-lose", &cl.botLose},
-      {"--bot-wait-lives", &cl.botWaitLives}, {"--bot-no-lookahead", &cl.botNoLookahead}};
+  const std::map<std::string, bool*> flags = {{"--help", &cl.help},
+                                              {"--version", &cl.version},
+                                              {"--headless", &cl.headless},
+                                              {"--dump-state", &cl.dumpState},
+                                              {"--check-content", &cl.checkContent},
+                                              {"--dump-board", &cl.dumpBoard},
+                                              {"--verbose", &cl.verbose},
+                                              {"--bot-claim", &cl.botClaim},
+                                              {"--bot-boosters", &cl.botBoosters},
+                                              {"--bot-lose", &cl.botLose},
+                                              {"--bot-wait-lives", &cl.botWaitLives},
+                                              {"--bot-no-lookahead", &cl.botNoLookahead}};
   const std::map<std::string, Handler> valued = {
-      {"--frames", [&](const std::string& v) {
+      {"--frames",
+       [&](const std::string& v) {
          int n;
          if (!ParseNumber(v, n) || n < 0) return false;
          cl.frames = n;
          return true;
        }},
-      {"--dt", [&](const std::string& v) { return ParseSeconds(v, cl.dt) && cl.dt > 0 && cl.dt <= 1; }},
-      {"--save", [&](const std::string& v) {
+      {"--dt",
+       [&](const std::string& v) { return ParseSeconds(v, cl.dt) && cl.dt > 0 && cl.dt <= 1; }},
+      {"--save",
+       [&](const std::string& v) {
          cl.savePath = v;
          return !v.empty();
        }},
-      {"--seed", [&](const std::string& v) {
+      {"--seed",
+       [&](const std::string& v) {
          uint64_t s;
          if (!ParseNumber(v, s)) return false;
          cl.seed = s;
          return true;
        }},
-      {"--script", [&](const std::string& v) {
+      {"--script",
+       [&](const std::string& v) {
          cl.scriptPath = v;
          return !v.empty();
        }},
-      {"--test-level", [&](const std::string& v) {
+      {"--test-level",
+       [&](const std::string& v) {
          int n;
          if (!ParseNumber(v, n) || n < 1) return false;
          cl.testLevel = n;
          return true;
        }},
-      {"--autoplay", [&](const std::string& v) {
+      {"--autoplay",
+       [&](const std::string& v) {
          int n;
          if (!ParseNumber(v, n) || n < 1) return false;
          cl.autoplay = n;
          return true;
        }},
-      {"--bot-continue", [&](const std::string& v) {
+      {"--bot-continue",
+       [&](const std::string& v) {
          // One answer per time-out of a level, in order.
          cl.botContinue.clear();
          size_t begin = 0;
@@ -121,30 +134,36 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
          }
          return true;
        }},
-      {"--bot-pace", [&](const std::string& v) {
+      {"--bot-pace",
+       [&](const std::string& v) {
          return ParseSeconds(v, cl.botPace) && cl.botPace >= 0 && cl.botPace <= 60;
        }},
-      {"--bot-tries", [&](const std::string& v) {
+      {"--bot-tries",
+       [&](const std::string& v) {
          int n;
          if (!ParseNumber(v, n) || n < 1) return false;
          cl.botTries = n;
          return true;
        }},
-      {"--screenshot", [&](const std::string& v) {
+      {"--screenshot",
+       [&](const std::string& v) {
          cl.screenshotPath = v;
          return !v.empty();
        }},
-      {"--content", [&](const std::string& v) {
+      {"--content",
+       [&](const std::string& v) {
          cl.contentDir = v;
          return !v.empty();
        }},
-      {"--clock", [&](const std::string& v) {
+      {"--clock",
+       [&](const std::string& v) {
          int64_t t;
          if (!ParseNumber(v, t) || t < 0) return false;
          cl.clockTicks = t;
          return true;
        }},
-      {"--size", [&](const std::string& v) {
+      {"--size",
+       [&](const std::string& v) {
          size_t x = v.find('x');
          if (x == std::string::npos) return false;
          int w, h;

@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 // Frame times add up with rounding error; a wait of exactly N frames must end on frame N.
 constexpr double TIME_EPSILON = 1e-6;
-}
+}  // namespace
 
 void Routines::Schedule(Component& owner, double seconds, std::function<void()> fn, int frame) {
   steps_.push_back({Handle<Component>(&owner), &owner, seconds, frame, std::move(fn)});

@@ -6,8 +6,7 @@
 
 namespace engine {
 
-Scene::Scene(Services& services)
-    : services_(services), tweens_(std::make_unique<TweenManager>()) {}
+Scene::Scene(Services& services) : services_(services), tweens_(std::make_unique<TweenManager>()) {}
 
 Scene::~Scene() {
   if (active_ == this) active_ = nullptr;
@@ -181,9 +180,10 @@ void Scene::Sweep() {
                                 [c](const std::unique_ptr<Component>& p) { return p.get() == c; }),
                  list.end());
     }
-    objects_.erase(std::remove_if(objects_.begin(), objects_.end(),
-                                  [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; }),
-                   objects_.end());
+    objects_.erase(
+        std::remove_if(objects_.begin(), objects_.end(),
+                       [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; }),
+        objects_.end());
   }
 }
 

@@ -17,10 +17,14 @@ bool ParseKey(std::string_view text, Key& key) {
     key = static_cast<Key>(text[0] - 'a');
     return true;
   }
-  if (text == "SPACE") key = Key::SPACE;
-  else if (text == "ESCAPE") key = Key::ESCAPE;
-  else if (text == "ENTER") key = Key::ENTER;
-  else return false;
+  if (text == "SPACE")
+    key = Key::SPACE;
+  else if (text == "ESCAPE")
+    key = Key::ESCAPE;
+  else if (text == "ENTER")
+    key = Key::ENTER;
+  else
+    return false;
   return true;
 }
 
@@ -66,9 +70,12 @@ Status RunStep(Harness& h, const nlohmann::json& step, const ScriptHooks& hooks)
     if (!ReadPoint(step[kind], p)) {
       return Error{std::string("\"") + kind + "\" needs [x, y] (screen pixels)"};
     }
-    if (has("down")) h.TouchDown(p);
-    else if (has("move")) h.TouchMove(p);
-    else h.TouchUp(p);
+    if (has("down"))
+      h.TouchDown(p);
+    else if (has("move"))
+      h.TouchMove(p);
+    else
+      h.TouchUp(p);
   } else if (has("drag")) {
     const auto& d = step["drag"];
     glm::vec2 from, to;

@@ -6,8 +6,36 @@
 namespace engine {
 
 enum class Key {
-  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-  SPACE, ESCAPE, ENTER, COUNT
+  A,
+  B,
+  C,
+  D,
+  E,
+  F,
+  G,
+  H,
+  I,
+  J,
+  K,
+  L,
+  M,
+  N,
+  O,
+  P,
+  Q,
+  R,
+  S,
+  T,
+  U,
+  V,
+  W,
+  X,
+  Y,
+  Z,
+  SPACE,
+  ESCAPE,
+  ENTER,
+  COUNT
 };
 
 // Per-frame input as the game reads it: the pointer (one finger, or the main mouse button)

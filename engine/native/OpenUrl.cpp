@@ -30,8 +30,7 @@ void LaunchProgram(const std::vector<std::string>& argv) {
   posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
 
   pid_t pid = 0;
-  const int error =
-      posix_spawnp(&pid, pointers[0], &actions, nullptr, pointers.data(), environ);
+  const int error = posix_spawnp(&pid, pointers[0], &actions, nullptr, pointers.data(), environ);
   posix_spawn_file_actions_destroy(&actions);
   if (error != 0) {
     Log::Warning(Concat("cannot start ", argv[0], ": ", std::strerror(error)));

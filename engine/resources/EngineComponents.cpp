@@ -18,12 +18,12 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
   registry.Register("MeshRenderer", [](GameObject& o, const PropReader& p) {
     auto* c = o.AddComponent<MeshRenderer>();
     c->mesh = p.String("mesh", "");
-    if (p.Has("color")) c->materials[0].SetColor(Material::BASE_COLOR, p.Vec4("color", glm::vec4(1)));
+    if (p.Has("color"))
+      c->materials[0].SetColor(Material::BASE_COLOR, p.Vec4("color", glm::vec4(1)));
     c->enabled = p.Bool("enabled", true);
   });
-  registry.Register("OutlineHighlight", [](GameObject& o, const PropReader&) {
-    o.AddComponent<OutlineHighlight>();
-  });
+  registry.Register("OutlineHighlight",
+                    [](GameObject& o, const PropReader&) { o.AddComponent<OutlineHighlight>(); });
   registry.Register("SpriteRenderer", [](GameObject& o, const PropReader& p) {
     auto* c = o.AddComponent<SpriteRenderer>();
     c->sprite = p.String("sprite", "");
@@ -37,9 +37,8 @@ void RegisterEngineComponents(ComponentRegistry& registry) {
     c->duration = p.Float("duration", c->duration);
     c->loop = p.Bool("loop", false);
   });
-  registry.Register("Animator", [](GameObject& o, const PropReader&) {
-    o.AddComponent<Animator>();
-  });
+  registry.Register("Animator",
+                    [](GameObject& o, const PropReader&) { o.AddComponent<Animator>(); });
   registry.Register("AudioSource", [](GameObject& o, const PropReader& p) {
     auto* c = o.AddComponent<AudioSource>();
     c->clip = p.String("clip", "");

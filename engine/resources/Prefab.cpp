@@ -14,8 +14,7 @@ bool ReadVec3(const nlohmann::json& j, glm::vec3& out) {
   return true;
 }
 
-Status ParseNode(const nlohmann::json& j, const std::string& where, PrefabNode& node,
-                 int depth) {
+Status ParseNode(const nlohmann::json& j, const std::string& where, PrefabNode& node, int depth) {
   if (depth > JsonLimits::MAX_DEPTH) {
     return Error{where + ": objects nested deeper than " + std::to_string(JsonLimits::MAX_DEPTH) +
                  " levels"};

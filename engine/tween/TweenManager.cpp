@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 // Frame times add up with rounding error; a tween of exactly N frames must end on frame N.
 constexpr double TIME_EPSILON = 1e-6;
-}
+}  // namespace
 
 TweenHandle& TweenHandle::SetDelay(float seconds) {
   if (auto t = tween_.lock()) t->delay = seconds;

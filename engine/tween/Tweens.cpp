@@ -89,7 +89,8 @@ class PathTween : public Tween {
     while (i + 1 < path_.size() && lengths_[i] < distance) ++i;
     float segment = lengths_[i] - lengths_[i - 1];
     float f = segment > 0.0f ? (distance - lengths_[i - 1]) / segment : 1.0f;
-    transform_.SetLocalPosition(path_[i - 1] + (path_[i] - path_[i - 1]) * glm::clamp(f, 0.0f, 1.0f));
+    transform_.SetLocalPosition(path_[i - 1] +
+                                (path_[i] - path_[i - 1]) * glm::clamp(f, 0.0f, 1.0f));
   }
 
  private:

@@ -14,8 +14,8 @@ class Transform;
 enum class Axis { X = 0, Y = 1, Z = 2 };
 
 enum class RotateMode {
-  SHORTEST,     // the shortest way between the two orientations
-  BEYOND_360,   // Euler angles interpolated as numbers: 0 → 720 turns twice
+  SHORTEST,    // the shortest way between the two orientations
+  BEYOND_360,  // Euler angles interpolated as numbers: 0 → 720 turns twice
 };
 
 // Builders for the animations the game uses. Each starts playing at once (from the next frame)

@@ -121,8 +121,8 @@ std::vector<SpriteRecipe> UiArt::Shapes() {
                    fan.push_back(1.05f * glm::vec2(std::cos(a), std::sin(a)));
                  }
                  Shape wedge = Shape::Polygon(fan).Intersect(Shape::Circle({0, 0}, 0.98f));
-                 p.Fill(wedge, engine::RadialGradient({0, 0}, 0.98f, glm::vec4(0.82f, 0.82f, 0.82f, 1),
-                                                      WHITE));
+                 p.Fill(wedge, engine::RadialGradient({0, 0}, 0.98f,
+                                                      glm::vec4(0.82f, 0.82f, 0.82f, 1), WHITE));
                  // A light seam along both straight edges keeps neighbouring segments apart.
                  p.Stroke(wedge, 0.02f, glm::vec4(1, 1, 1, 0.9f));
                }});

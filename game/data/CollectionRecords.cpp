@@ -26,7 +26,8 @@ std::string WholeNumber(const json& entry, const std::string& at, const char* fi
   if (it == entry.end()) return at + ": \"" + field + "\" is missing";
   auto value = engine::JsonLimits::WholeNumber(*it);
   if (!value) return at + ": \"" + field + "\" must be a whole number";
-  if (*value > INT_MAX) return at + ": \"" + field + "\" must be at most " + std::to_string(INT_MAX);
+  if (*value > INT_MAX)
+    return at + ": \"" + field + "\" must be at most " + std::to_string(INT_MAX);
   if (*value < least) return at + ": \"" + field + "\" must be at least " + std::to_string(least);
   out = static_cast<int>(*value);
   return "";
@@ -145,10 +146,9 @@ engine::Result<MilestoneContent> MilestoneContentFromJson(const json& j, const s
     if (!entry.is_object()) return Error{at + " must be a JSON object"};
     MileStoneItem item;
     item.mileStoneID = static_cast<int>(i);
-    for (const std::string& problem :
-         {Title(entry, at, "name", item.name),
-          WholeNumber(entry, at, "levelUnlock", 1, item.levelUnlock),
-          Rewards(entry, at, "reward", item.rewards)}) {
+    for (const std::string& problem : {Title(entry, at, "name", item.name),
+                                       WholeNumber(entry, at, "levelUnlock", 1, item.levelUnlock),
+                                       Rewards(entry, at, "reward", item.rewards)}) {
       if (!problem.empty()) return Error{problem};
     }
     content.milestones.push_back(std::move(item));

@@ -47,7 +47,8 @@ class Reader {
     if (!value) return Fail(field, "must be a whole number");
     // Never cut to 32 bits: 2^32 + 50 must not read as 50.
     if (*value < low || *value > high) {
-      return Fail(field, engine::Concat("must be from ", low, " to ", high, " (it is ", *value, ")"));
+      return Fail(field,
+                  engine::Concat("must be from ", low, " to ", high, " (it is ", *value, ")"));
     }
     out = static_cast<int>(*value);
   }
@@ -104,7 +105,8 @@ class Reader {
         }
       }
       if (!known) return Fail(at, "has a rewardType other than COIN, HINT, SHUFFLE or FREEZE");
-      if (!r["rewardValue"].is_number_integer()) return Fail(at, "has a rewardValue that is not a whole number");
+      if (!r["rewardValue"].is_number_integer())
+        return Fail(at, "has a rewardValue that is not a whole number");
       auto value = engine::JsonLimits::WholeNumberIn(r["rewardValue"], 0, MAX_REWARD);
       if (!value) {
         return Fail(at, engine::Concat("has a rewardValue outside 0 to ", MAX_REWARD, " (",
@@ -254,15 +256,15 @@ const GoodsDefinition* GoodsCatalog::Find(int id) const {
 }
 
 const std::vector<std::string>& GoodsShapes() {
-  static const std::vector<std::string> shapes{"box", "can", "bottle", "jar", "carton",
-                                               "fruit", "cup", "tube", "bag", "cone"};
+  static const std::vector<std::string> shapes{"box",   "can", "bottle", "jar", "carton",
+                                               "fruit", "cup", "tube",   "bag", "cone"};
   return shapes;
 }
 
 const std::vector<std::string>& GoodsMarks() {
-  static const std::vector<std::string> marks{"circle", "star",    "stripe", "cross",
+  static const std::vector<std::string> marks{"circle",   "star",  "stripe", "cross",
                                               "triangle", "heart", "square", "diamond",
-                                              "ring",   "wave",    "dots",   "leaf"};
+                                              "ring",     "wave",  "dots",   "leaf"};
   return marks;
 }
 

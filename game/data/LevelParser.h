@@ -19,7 +19,7 @@ class LevelParser : public engine::Component {
   static constexpr const char* BLANK_MARKER = "-";
   static constexpr int HEADING_ROWS = 4;
 
-  std::string levelCsvFile;  // the table's text
+  std::string levelCsvFile;                 // the table's text
   std::string levelCsvName = "levels.csv";  // for messages
   std::vector<LevelDataModel> levelDataList;
 

@@ -20,8 +20,8 @@ bool IsBlank(const engine::CsvRow& row) {
 
 }  // namespace
 
-engine::Result<int> ParseIntCell(std::string_view cell, std::string_view table, int row,
-                                 int column, std::string_view field) {
+engine::Result<int> ParseIntCell(std::string_view cell, std::string_view table, int row, int column,
+                                 std::string_view field) {
   const std::string_view text = Trimmed(cell);
   int value = 0;
   const char* begin = text.data();

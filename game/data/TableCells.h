@@ -10,8 +10,8 @@
 namespace game {
 
 // Reads one table cell as a decimal integer; the message names the table, row, cell and text.
-engine::Result<int> ParseIntCell(std::string_view cell, std::string_view table, int row,
-                                 int column, std::string_view field);
+engine::Result<int> ParseIntCell(std::string_view cell, std::string_view table, int row, int column,
+                                 std::string_view field);
 
 // How many rows the table has once the blank rows at its end are left off: spreadsheets and
 // editors often save empty lines, or rows of empty cells, after the last one.

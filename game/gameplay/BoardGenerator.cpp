@@ -143,7 +143,8 @@ engine::Status BoardGenerator::ResolveLevel() {
 engine::Status BoardGenerator::PrepareProducts() {
   const auto& sets = productSetData.productSetList;
   auto found = LevelRules::ProductSetIndex(productSetData, currentLv.dynamicProductSet);
-  if (!found) return engine::Error{Concat(ContentPaths::Level(currentLv.ID), ": ", found.message())};
+  if (!found)
+    return engine::Error{Concat(ContentPaths::Level(currentLv.ID), ": ", found.message())};
   size_t index = *found;
   if (currentLv.dynamicProductSet == RANDOM_PRODUCT_SET) {
     // The first set is the tutorial's and is never drawn.

@@ -24,11 +24,16 @@ namespace game {
 
 const char* GameStateName(GAME_STATE state) {
   switch (state) {
-    case GAME_STATE::IN_HOME: return "IN_HOME";
-    case GAME_STATE::IN_GAME: return "IN_GAME";
-    case GAME_STATE::IN_GAME_POPUP: return "IN_GAME_POPUP";
-    case GAME_STATE::TIME_OUT: return "TIME_OUT";
-    case GAME_STATE::LEVEL_CLEAR: return "LEVEL_CLEAR";
+    case GAME_STATE::IN_HOME:
+      return "IN_HOME";
+    case GAME_STATE::IN_GAME:
+      return "IN_GAME";
+    case GAME_STATE::IN_GAME_POPUP:
+      return "IN_GAME_POPUP";
+    case GAME_STATE::TIME_OUT:
+      return "TIME_OUT";
+    case GAME_STATE::LEVEL_CLEAR:
+      return "LEVEL_CLEAR";
   }
   return "?";
 }
@@ -101,8 +106,7 @@ void GameManager::LoadPlayerState() {
   currentFreeze = ReadIntWithin(store, FREEZE_KEY, 0, SaveLimits::MAX_BOOSTERS, 0);
   // Progress above the content's goal stays (the goal may have been lowered by an update).
   currentLuckySpinProgress = ReadIntWithin(store, LUCKY_SPIN_KEY, 0, SaveLimits::MAX_PROGRESS, 0);
-  currentRewardVictoryProgress =
-      ReadIntWithin(store, VICTORY_KEY, 0, SaveLimits::MAX_PROGRESS, 0);
+  currentRewardVictoryProgress = ReadIntWithin(store, VICTORY_KEY, 0, SaveLimits::MAX_PROGRESS, 0);
   currentXPRank = ReadIntWithin(store, RANK_XP_KEY, 0, SaveLimits::MAX_PROGRESS, 0);
 }
 

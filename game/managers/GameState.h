@@ -2,7 +2,13 @@
 
 namespace game {
 
-enum class GAME_STATE { IN_HOME = 0, IN_GAME = 1, IN_GAME_POPUP = 2, TIME_OUT = 3, LEVEL_CLEAR = 4 };
+enum class GAME_STATE {
+  IN_HOME = 0,
+  IN_GAME = 1,
+  IN_GAME_POPUP = 2,
+  TIME_OUT = 3,
+  LEVEL_CLEAR = 4
+};
 
 const char* GameStateName(GAME_STATE state);
 

@@ -73,8 +73,8 @@ SettingView* BuildSettingView(SceneContext& context) {
   // around the rest, so no empty gap shows where it would be.
   const bool canQuit = context.runtime.App().CanQuit();
   const float drop = canQuit ? 0.0f : 52.5f;  // half the quit row's step
-  UiKit::Popup popup = ui.PopupFrame("SettingView", *context.canvas, "Settings",
-                                     {620.0f, 1040.0f - 2.0f * drop});
+  UiKit::Popup popup =
+      ui.PopupFrame("SettingView", *context.canvas, "Settings", {620.0f, 1040.0f - 2.0f * drop});
   auto* view = AttachView<SettingView>(popup);
   engine::Transform& body = *popup.body;
   if (engine::Status links = ReadLinks(context.runtime.GetResources(), *view); !links) {
@@ -86,8 +86,8 @@ SettingView* BuildSettingView(SceneContext& context) {
             view->musicOff, [view] { view->ToggleMusic(); });
   SwitchRow(ui, body, "Sound", Sprites::SOUND, "Sound", 205.0f - drop, view->soundOn,
             view->soundOff, [view] { view->ToggleSound(); });
-  SwitchRow(ui, body, "Vibration", Sprites::VIBRATION, "Vibration", 90.0f - drop,
-            view->vibrationOn, view->vibrationOff, [view] { view->ToggleHaptic(); });
+  SwitchRow(ui, body, "Vibration", Sprites::VIBRATION, "Vibration", 90.0f - drop, view->vibrationOn,
+            view->vibrationOff, [view] { view->ToggleHaptic(); });
 
   ui.Button(
       "RateButton", body, Palette::ORANGE, Anchor::CENTER, {500.0f, 100.0f}, {0.0f, -40.0f - drop},

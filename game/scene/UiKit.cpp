@@ -82,8 +82,8 @@ engine::Button* UiKit::Button(const std::string& name, engine::Transform& parent
   if (!icon.empty()) {
     float side = size.y * 0.7f;
     float x = label.empty() ? 0.0f : -size.x * 0.5f + side * 0.5f + 18.0f;
-    Picture("Icon", object->GetTransform(), icon, Palette::WHITE, Anchor::CENTER,
-            {side, side}, {x, 2.0f});
+    Picture("Icon", object->GetTransform(), icon, Palette::WHITE, Anchor::CENTER, {side, side},
+            {x, 2.0f});
     if (!label.empty()) textLeft = side * 0.5f + 9.0f;
   }
   if (!label.empty()) {
@@ -117,9 +117,9 @@ UiKit::Popup UiKit::PopupFrame(const std::string& name, engine::Transform& paren
   engine::Image* ribbon = Picture("Ribbon", body, Sprites::BANNER, Palette::ORANGE, Anchor::TOP,
                                   {size.x * 0.8f, 110.0f}, {0.0f, 10.0f});
   ribbon->preserveAspect = false;
-  engine::Text* heading = Label("Title", ribbon->Owner().GetTransform(), title, 48.0f,
-                                Palette::WHITE, Anchor::CENTER, {size.x * 0.7f, 90.0f},
-                                {0.0f, 6.0f}, true);
+  engine::Text* heading =
+      Label("Title", ribbon->Owner().GetTransform(), title, 48.0f, Palette::WHITE, Anchor::CENTER,
+            {size.x * 0.7f, 90.0f}, {0.0f, 6.0f}, true);
   return {root, &body, heading};
 }
 

@@ -23,9 +23,9 @@ void BaseView::FadeIn() {
   if (!group) return;
   // The input flags keep their values during the fade: a hidden view takes no taps until shown.
   group->alpha = 0.0f;
-  engine::TweenFade(*group, 1.0f, FADE_SECONDS)
-      .SetEase(engine::Ease::LINEAR)
-      .OnComplete([this] { OnShown(); });
+  engine::TweenFade(*group, 1.0f, FADE_SECONDS).SetEase(engine::Ease::LINEAR).OnComplete([this] {
+    OnShown();
+  });
 }
 
 void BaseView::FadeOut() {
@@ -34,9 +34,9 @@ void BaseView::FadeOut() {
   if (!group) return;
   // A tap on a closing view would answer it twice (a reward paid again, a booster bought again).
   group->interactable = false;
-  engine::TweenFade(*group, 0.0f, FADE_SECONDS)
-      .SetEase(engine::Ease::LINEAR)
-      .OnComplete([this] { OnHidden(); });
+  engine::TweenFade(*group, 0.0f, FADE_SECONDS).SetEase(engine::Ease::LINEAR).OnComplete([this] {
+    OnHidden();
+  });
 }
 
 void BaseView::OnShown() {

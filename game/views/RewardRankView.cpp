@@ -17,7 +17,9 @@ void RewardRankView::ShowView() {
   if (audio && audio->openGiftSound) audio->openGiftSound->Play();
   GameManager* manager = GameManager::Instance();
   manager->currentState = GAME_STATE::IN_GAME_POPUP;
-  if (coinTxt) coinTxt->text = RewardAchievementView::AMOUNT_PREFIX + std::to_string(manager->gamePlaySetting.rankRewardBonus);
+  if (coinTxt)
+    coinTxt->text = RewardAchievementView::AMOUNT_PREFIX +
+                    std::to_string(manager->gamePlaySetting.rankRewardBonus);
 }
 
 void RewardRankView::HideView() {

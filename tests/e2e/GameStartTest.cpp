@@ -1,3 +1,8 @@
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
 #include "game/gameplay/BoardGenerator.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/GameManager.h"
@@ -5,11 +10,6 @@
 #include "game/views/GameView.h"
 #include "game/views/HomeView.h"
 #include "tests/support/GameFixture.h"
-
-#include <unistd.h>
-
-#include <filesystem>
-#include <fstream>
 
 namespace {
 

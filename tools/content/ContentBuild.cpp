@@ -22,9 +22,9 @@
 #include "game/data/LevelRules.h"
 #include "game/data/RankParser.h"
 #include "game/gameplay/Layers.h"
-#include "game/managers/GameManager.h"
 #include "game/gameplay/ShelfContainer.h"
 #include "game/gameplay/ShelfController.h"
+#include "game/managers/GameManager.h"
 #include "game/scene/GameApp.h"
 
 namespace fs = std::filesystem;
@@ -174,7 +174,8 @@ std::map<int, LayoutShelves> CheckLayouts(const fs::path& source) {
     engine::Transform* holder = (*root)->GetTransform().Child(0);
     LayoutShelves shelves;
     if (!holder) Problem(file + ": the layout has no shelf holder (its first child)");
-    for (engine::Transform* child : holder ? holder->Children() : std::vector<engine::Transform*>{}) {
+    for (engine::Transform* child :
+         holder ? holder->Children() : std::vector<engine::Transform*>{}) {
       const auto* shelf = child->Owner().GetComponent<game::ShelfController>();
       if (!shelf) continue;
       const engine::Transform* first = child->Child(0);
@@ -182,8 +183,10 @@ std::map<int, LayoutShelves> CheckLayouts(const fs::path& source) {
         Problem(file + ": shelf \"" + child->Owner().name +
                 "\" has no ShelfContainer on its first child");
       }
-      if (shelf->type == game::ShelfController::ShelfType::TRIPLE) ++shelves.triple;
-      else ++shelves.single;
+      if (shelf->type == game::ShelfController::ShelfType::TRIPLE)
+        ++shelves.triple;
+      else
+        ++shelves.single;
     }
     runtime.GetScene().Destroy(*root);
     if (holder) layouts[sceneID] = shelves;

@@ -195,8 +195,8 @@ TEST(TransformTest, ParentingKeepsOrResetsTheWorldPose) {
 }
 
 TEST(TransformTest, EulerAnglesRoundTrip) {
-  for (glm::vec3 e : {glm::vec3(0, 0, 5), glm::vec3(30, 40, 50), glm::vec3(0, 0, 340),
-                      glm::vec3(10, 200, 0)}) {
+  for (glm::vec3 e :
+       {glm::vec3(0, 0, 5), glm::vec3(30, 40, 50), glm::vec3(0, 0, 340), glm::vec3(10, 200, 0)}) {
     glm::quat q = Transform::EulerToQuat(e);
     glm::quat back = Transform::EulerToQuat(Transform::QuatToEuler(q));
     EXPECT_NEAR(std::abs(glm::dot(q, back)), 1.0f, 1e-5) << e.x << " " << e.y << " " << e.z;

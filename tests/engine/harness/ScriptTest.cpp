@@ -26,7 +26,9 @@ class ScriptTest : public ::testing::Test {
   }
   Status Run(const std::string& text) {
     ScriptHooks hooks;
-    hooks.dumpState = [this] { return nlohmann::json{{"frame", runtime->GetServices().time.frameCount}}; };
+    hooks.dumpState = [this] {
+      return nlohmann::json{{"frame", runtime->GetServices().time.frameCount}};
+    };
     hooks.print = [this](const nlohmann::json& j) { dumps.push_back(j); };
     return RunScript(*harness, text, "play.jsonl", hooks);
   }
@@ -37,16 +39,16 @@ class ScriptTest : public ::testing::Test {
 };
 
 TEST_F(ScriptTest, StepsDriveFramesTapsAndTheClock) {
-  Status s = Run(
-      "# a comment\n"
-      "{\"frames\": 3}\n"
-      "\n"
-      "{\"wait\": 0.5}\n"
-      "{\"tap\": \"UI/Go\"}\n"
-      "{\"drag\": [[360, 640], [360, 680]], \"frames\": 4}\n"
-      "{\"clock\": 2}\n"
-      "{\"key\": \"R\"}\n"
-      "{\"dump\": true}\r\n");
+  Status s =
+      Run("# a comment\n"
+          "{\"frames\": 3}\n"
+          "\n"
+          "{\"wait\": 0.5}\n"
+          "{\"tap\": \"UI/Go\"}\n"
+          "{\"drag\": [[360, 640], [360, 680]], \"frames\": 4}\n"
+          "{\"clock\": 2}\n"
+          "{\"key\": \"R\"}\n"
+          "{\"dump\": true}\r\n");
   ASSERT_TRUE(s.ok()) << s.message();
   EXPECT_EQ(runtime->Clock().NowTicks(), 1000 + 2 * Ticks::PER_MINUTE);
   ASSERT_EQ(dumps.size(), 1u);
@@ -64,7 +66,8 @@ TEST_F(ScriptTest, ABadLineStopsWithItsNumber) {
       {"{\"frames\": -1}\n", "play.jsonl:1: \"frames\" needs a whole number from 0 to 10000000"},
       {"not json\n", "play.jsonl:1: not valid JSON"},
       {"{\"tap\": \"UI/Missing\"}\n", "play.jsonl:1: no object at \"UI/Missing\""},
-      {"{\"key\": \"F13\"}\n", "play.jsonl:1: \"key\" needs a key name (A-Z, SPACE, ESCAPE, ENTER)"},
+      {"{\"key\": \"F13\"}\n",
+       "play.jsonl:1: \"key\" needs a key name (A-Z, SPACE, ESCAPE, ENTER)"},
   };
   for (const Case& c : cases) {
     Status s = Run(c.script);
@@ -81,7 +84,8 @@ TEST_F(ScriptTest, NumbersOutOfRangeAreBadLinesNotCrashesOrWraps) {
   };
   const std::string frames = "\"frames\" needs a whole number from 0 to 10000000";
   const std::string dragFrames = "a drag's \"frames\" needs a whole number from 0 to 10000000";
-  const std::string wait = "\"wait\" needs seconds (a number, not negative, at most 10000000 frames)";
+  const std::string wait =
+      "\"wait\" needs seconds (a number, not negative, at most 10000000 frames)";
   const std::string clock = "\"clock\" needs minutes from -1000000 to 1000000";
   const std::string point = "\"down\" needs [x, y] (screen pixels)";
   const std::pair<std::string, std::string> cases[] = {
@@ -150,9 +154,10 @@ TEST_F(ScriptTest, ALineTooLongIsRefusedBeforeAnythingRuns) {
 class ScriptFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    folder = std::filesystem::temp_directory_path() /
-             ("shelfwise_script_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-              "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    folder =
+        std::filesystem::temp_directory_path() /
+        ("shelfwise_script_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::create_directories(folder);
   }
   void TearDown() override { std::filesystem::remove_all(folder); }

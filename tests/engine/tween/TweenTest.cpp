@@ -21,9 +21,9 @@ class TweenTest : public ::testing::Test {
 };
 
 TEST_F(TweenTest, EasingsMapEndsExactlyAndShapeTheMiddle) {
-  for (Ease e : {Ease::LINEAR, Ease::IN_QUAD, Ease::OUT_QUAD, Ease::IN_OUT_QUAD, Ease::IN_QUART,
-                 Ease::OUT_QUART, Ease::IN_EXPO, Ease::OUT_EXPO, Ease::IN_OUT_EXPO,
-                 Ease::OUT_BACK}) {
+  for (Ease e :
+       {Ease::LINEAR, Ease::IN_QUAD, Ease::OUT_QUAD, Ease::IN_OUT_QUAD, Ease::IN_QUART,
+        Ease::OUT_QUART, Ease::IN_EXPO, Ease::OUT_EXPO, Ease::IN_OUT_EXPO, Ease::OUT_BACK}) {
     EXPECT_EQ(EaseValue(e, 0.0f), 0.0f);
     EXPECT_EQ(EaseValue(e, 1.0f), 1.0f);
   }

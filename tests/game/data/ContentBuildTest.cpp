@@ -197,12 +197,16 @@ TEST_F(ContentBuildTest, ContentOutOfRangeFailsTheBuildNamingWhere) {
   const std::string deep = std::string(100, '[') + std::string(100, ']');
   const Case cases[] = {
       {"tables/levels.csv", "\n7,2,gentle,150,", "\n7,2,gentle,0,",
-       "levels.csv: row 11 (level 7): \"time\" must be -1 (200 s) or from 5 to 3600 seconds (it is 0)"},
+       "levels.csv: row 11 (level 7): \"time\" must be -1 (200 s) or from 5 to 3600 seconds (it is "
+       "0)"},
       {"tables/levels.csv", "\n7,2,gentle,150,", "\n7,2,gentle,-5,", "\"time\" must be -1 (200 s)"},
-      {"tables/levels.csv", "\n7,2,gentle,150,3,0,6,3,2,4,6,18,4,", "\n7,2,gentle,150,3,0,6,3,2,4,6,18,2147483647,",
+      {"tables/levels.csv", "\n7,2,gentle,150,3,0,6,3,2,4,6,18,4,",
+       "\n7,2,gentle,150,3,0,6,3,2,4,6,18,2147483647,",
        "levels.csv: row 11 (level 7): \"singlePush\" must be from 0 to 100 (it is 2147483647)"},
-      {"tables/levels.csv", "\n7,2,gentle,150,3,0,6,3,2,4,6,18,4,", "\n7,2,gentle,150,3,0,6,3,2,4,6,18,11,",
-       "levels.csv: row 11 (level 7): \"singlePush\" 11 is deeper than the layout's shelves may be (10 rows)"},
+      {"tables/levels.csv", "\n7,2,gentle,150,3,0,6,3,2,4,6,18,4,",
+       "\n7,2,gentle,150,3,0,6,3,2,4,6,18,11,",
+       "levels.csv: row 11 (level 7): \"singlePush\" 11 is deeper than the layout's shelves may be "
+       "(10 rows)"},
       {"tables/levels.csv", "\n7,2,gentle,150,3,0,6,", "\n7,2,gentle,150,3,0,2147483647,",
        "levels.csv: row 11 (level 7): \"totalProductCount\" must be from 1 to 10000"},
       {"tables/levels.csv", "\n7,2,gentle,150,3,0,6,", "\n7,2,gentle,150,3,0,28,",
@@ -215,13 +219,14 @@ TEST_F(ContentBuildTest, ContentOutOfRangeFailsTheBuildNamingWhere) {
        "GamePlaySetting.json: \"openChestReward[0]\" has a rewardValue outside 0 to 1000000 "
        "(4294967346)"},
       {"GamePlaySetting.json", "\"rankStep\": 20", "\"rankStep\": 4294967316",
-       "GamePlaySetting.json: \"rankStep\" must be from -2147483648 to 2147483647 (it is 4294967316)"},
+       "GamePlaySetting.json: \"rankStep\" must be from -2147483648 to 2147483647 (it is "
+       "4294967316)"},
       {"ProductSets.json", "[1, 2]", "[1, 4294967298]",
        "ProductSets.json: productSetList[0]: \"productList\" must hold positive whole numbers"},
-      {"Layouts/Layout2/Layout2.json", "\"name\": \"Shelves\",", "\"name\": \"Shelves\", \"deep\": " + deep + ",",
-       "Layout2.json:5:"},
-      {"Layouts/Layout2/Layout2.json", "{\"type\": \"ShelfContainer\"}", "{\"type\": \"ShelfContainr\"}",
-       "unknown component type \"ShelfContainr\""},
+      {"Layouts/Layout2/Layout2.json", "\"name\": \"Shelves\",",
+       "\"name\": \"Shelves\", \"deep\": " + deep + ",", "Layout2.json:5:"},
+      {"Layouts/Layout2/Layout2.json", "{\"type\": \"ShelfContainer\"}",
+       "{\"type\": \"ShelfContainr\"}", "unknown component type \"ShelfContainr\""},
       {"Layouts/Layout2/Layout2.json", "\"shelfType\": \"TRIPLE\"", "\"shelfType\": \"TRIPEL\"",
        "shelfType"},
   };

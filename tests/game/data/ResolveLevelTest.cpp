@@ -29,7 +29,8 @@ class ResolveLevelTest : public ::testing::Test {
       Write(root / ("Levels/Level" + std::to_string(level) + ".json"),
             LevelDataToJson(LevelData{level, 9, 90, 10, 1, 3, 1}).dump());
     }
-    const char* shelf = R"({"name": "%s", "components": [{"type": "ShelfController", "shelfType": "%s"}],
+    const char* shelf =
+        R"({"name": "%s", "components": [{"type": "ShelfController", "shelfType": "%s"}],
                             "children": [{"name": "Container", "components": [{"type": "ShelfContainer"}]}]})";
     auto make = [&](const char* name, const char* type) {
       char buffer[512];
@@ -38,8 +39,7 @@ class ResolveLevelTest : public ::testing::Test {
     };
     Write(root / "Layouts/Layout9/Layout9.json",
           R"({"name": "Layout9", "children": [{"name": "Shelves", "children": [)" +
-              make("A", "SINGLE") + "," + make("B", "TRIPLE") + "," + make("C", "TRIPLE") +
-              "]}]}");
+              make("A", "SINGLE") + "," + make("B", "TRIPLE") + "," + make("C", "TRIPLE") + "]}]}");
     engine::RuntimeOptions options;
     options.contentRoot = root.string();
     options.seed = 11;

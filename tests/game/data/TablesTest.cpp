@@ -10,12 +10,12 @@ namespace {
 const std::string kHeadings = "title\nnames\nunits\nnotes\n";
 
 TEST(LevelParserTest, ReadsTheColumnsItUsesAndSkipsTheHeadings) {
-  auto levels = LevelParser::ParseText(
-      kHeadings +
-          "7,3,note,90,x,x,12,x,5,x,x,x,4,2|9\n"
-          "8,2,,-1,,,4,,-,,,,3\n"   // blank marker in cell 8, no cell 13
-          "9,1,short row,60\n",     // fewer cells: the rest stay 0
-      "levels.csv");
+  auto levels =
+      LevelParser::ParseText(kHeadings +
+                                 "7,3,note,90,x,x,12,x,5,x,x,x,4,2|9\n"
+                                 "8,2,,-1,,,4,,-,,,,3\n"  // blank marker in cell 8, no cell 13
+                                 "9,1,short row,60\n",    // fewer cells: the rest stay 0
+                             "levels.csv");
   ASSERT_TRUE(levels.ok()) << levels.message();
   ASSERT_EQ(levels->size(), 3u);
   const LevelDataModel& a = (*levels)[0];
@@ -45,8 +45,8 @@ TEST(LevelParserTest, ABadCellNamesTheTableRowCellAndText) {
 }
 
 TEST(LevelParserTest, ALevelListedTwiceNamesTheRowsOfBoth) {
-  auto levels = LevelParser::ParseText(kHeadings + "1,1,,90\n2,1,,90\n3,1,,90\n2,2,,80\n",
-                                       "levels.csv");
+  auto levels =
+      LevelParser::ParseText(kHeadings + "1,1,,90\n2,1,,90\n3,1,,90\n2,2,,80\n", "levels.csv");
   ASSERT_FALSE(levels.ok());
   EXPECT_EQ(levels.message(), "levels.csv: rows 6 and 8: duplicate level 2");
 }
@@ -86,10 +86,12 @@ TEST(ContentRecordsTest, LevelRecordsOutOfRangeAreErrorsNotTruncations) {
        {{"time", 0}}},
       {"Level3.json: \"time\" must be -1 (200 s) or from 5 to 3600 seconds (it is 3601)",
        {{"time", 3601}}},
-      {"Level3.json: \"singlePush\" must be from 0 to 100 (it is 100000)", {{"singlePush", 100000}}},
+      {"Level3.json: \"singlePush\" must be from 0 to 100 (it is 100000)",
+       {{"singlePush", 100000}}},
       {"Level3.json: \"totalProductCount\" must be from 1 to 10000 (it is 2147483647)",
        {{"totalProductCount", 2147483647}}},
-      {"Level3.json: \"totalProductCount\" must be from -2147483648 to 2147483647 (it is 4294967306)",
+      {"Level3.json: \"totalProductCount\" must be from -2147483648 to 2147483647 (it is "
+       "4294967306)",
        {{"totalProductCount", 4294967306LL}}},
       {"Level3.json: \"ID\" must be a whole number", {{"ID", 18446744073709551615ULL}}},
   };
@@ -116,11 +118,10 @@ TEST(ContentRecordsTest, RecordsRejectMissingAndMistypedFields) {
   EXPECT_EQ(LevelDataFromJson(level, "Level3.json").message(),
             "Level3.json: \"sceneID\" must be a whole number");
 
-  auto goods = GoodsCatalogFromJson(
-      nlohmann::json::parse(R"({"goods": [
+  auto goods = GoodsCatalogFromJson(nlohmann::json::parse(R"({"goods": [
         {"id": 1, "name": "a", "shape": "can", "color": [1,0,0], "accent": [1,1,1], "mark": "star", "size": [0.8,1,0.8]},
         {"id": 2, "name": "b", "shape": "can", "color": [0,0,1], "accent": [1,1,1], "mark": "star", "size": [0.8,1,0.8]}]})"),
-      "goods.json");
+                                    "goods.json");
   ASSERT_FALSE(goods.ok());
   EXPECT_NE(goods.message().find("colour alone"), std::string::npos) << goods.message();
 }

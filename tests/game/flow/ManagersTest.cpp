@@ -28,8 +28,10 @@ TEST(AudioManagerTest, FirstRunWritesEverySettingOnAndASecondManagerRemovesItsel
   engine::Runtime runtime{engine::RuntimeOptions{}};
   engine::Scene& scene = runtime.GetScene();
   engine::GameObject* first = scene.CreateObject("Audio");
-  auto* music = scene.CreateObject("music", &first->GetTransform())->AddComponent<engine::AudioSource>();
-  auto* combo = scene.CreateObject("combo", &first->GetTransform())->AddComponent<engine::AudioSource>();
+  auto* music =
+      scene.CreateObject("music", &first->GetTransform())->AddComponent<engine::AudioSource>();
+  auto* combo =
+      scene.CreateObject("combo", &first->GetTransform())->AddComponent<engine::AudioSource>();
   combo->clip = "combo_1";
   scene.BeginBuild();
   auto* audio = first->AddComponent<AudioManager>();

@@ -207,8 +207,11 @@ TEST_F(RewardListTest, ClaimPaysTheWholeListOnceAndClosesAsTheListAsks) {
        {true, true, false, false},
        "x30",
        {80, 2, 0, 0}},
-      {"no coins", {{RewardType::SHUFFLE, 1}, {RewardType::FREEZE, 3}}, {false, false, true, true},
-       nullptr, {0, 0, 1, 3}},
+      {"no coins",
+       {{RewardType::SHUFFLE, 1}, {RewardType::FREEZE, 3}},
+       {false, false, true, true},
+       nullptr,
+       {0, 0, 1, 3}},
       {"empty", {}, {false, false, false, false}, nullptr, {}},
   };
   StartHome();
