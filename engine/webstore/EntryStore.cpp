@@ -18,7 +18,7 @@ std::optional<std::string> EntryOf(const BufferedStore::Value& value) {
 
 class EntryStore final : public BufferedStore {
  public:
-  EntryStore(std::unique_ptr<EntryStorage> storage, std::string name)
+  EntryStore(std::unique_ptr<EntryStorage> storage, const std::string& name)
       : storage_(std::move(storage)),
         prefix_(name + ":"),
         versionName_(name + "#version"),
@@ -143,8 +143,8 @@ class EntryStore final : public BufferedStore {
 }  // namespace
 
 std::unique_ptr<KeyValueStore> MakeEntryStore(std::unique_ptr<EntryStorage> storage,
-                                              std::string name) {
-  auto store = std::make_unique<EntryStore>(std::move(storage), std::move(name));
+                                              const std::string& name) {
+  auto store = std::make_unique<EntryStore>(std::move(storage), name);
   store->Open();
   return store;
 }

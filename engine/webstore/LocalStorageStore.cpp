@@ -60,8 +60,8 @@ class BrowserStorage final : public EntryStorage {
 
 }  // namespace
 
-std::unique_ptr<KeyValueStore> MakeLocalStorageStore(std::string name) {
-  return MakeEntryStore(std::make_unique<BrowserStorage>(), std::move(name));
+std::unique_ptr<KeyValueStore> MakeLocalStorageStore(const std::string& name) {
+  return MakeEntryStore(std::make_unique<BrowserStorage>(), name);
 }
 
 }  // namespace engine

@@ -16,7 +16,7 @@ namespace engine {
 // written as a journal entry ("<name>#journal") holding the whole set, then its entries, then
 // the journal is removed; a journal found at start-up is a set a kill interrupted, and is
 // written again in full.
-std::unique_ptr<KeyValueStore> MakeLocalStorageStore(std::string name = "shelfwise");
+std::unique_ptr<KeyValueStore> MakeLocalStorageStore(const std::string& name = "shelfwise");
 
 // Named text entries as localStorage keeps them; each set or removal is whole on its own.
 class EntryStorage {
@@ -29,7 +29,7 @@ class EntryStorage {
 
 // The store above on any entry storage; the browser's is one, tests run natively on others.
 std::unique_ptr<KeyValueStore> MakeEntryStore(std::unique_ptr<EntryStorage> storage,
-                                              std::string name = "shelfwise");
+                                              const std::string& name = "shelfwise");
 
 // Parses a stored entry; answers false for anything but the two forms above. Shared with
 // tests, which run natively.

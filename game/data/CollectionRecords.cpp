@@ -67,7 +67,7 @@ std::string Rewards(const json& entry, const std::string& at, const char* field,
       }
     }
     if (!known) return here + " needs a rewardType of COIN, HINT, SHUFFLE or FREEZE";
-    const std::string value = WholeNumber(r, here, "rewardValue", 0, model.rewardValue);
+    std::string value = WholeNumber(r, here, "rewardValue", 0, model.rewardValue);
     if (!value.empty()) return value;
     if (model.rewardValue > 1000000) return here + ": \"rewardValue\" must be at most 1000000";
     out.push_back(model);

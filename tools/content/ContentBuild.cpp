@@ -156,7 +156,8 @@ std::map<int, LayoutShelves> CheckLayouts(const fs::path& source) {
     int sceneID = 0;
     if (!entry.is_directory() || folder.rfind("Layout", 0) != 0 ||
         std::sscanf(folder.c_str() + 6, "%d", &sceneID) != 1 ||
-        game::ContentPaths::Layout(sceneID) != "Layouts/" + folder + "/" + folder) {
+        game::ContentPaths::Layout(sceneID) !=
+            std::string("Layouts/").append(folder).append("/").append(folder)) {
       continue;
     }
     const std::string path = game::ContentPaths::Layout(sceneID);
@@ -246,7 +247,7 @@ int main(int argc, char** argv) {
         // The parser has already turned away a level listed twice.
         levelIds.insert(level.ID);
         if (const std::string problem = game::LevelRules::LevelProblem(level); !problem.empty()) {
-          Problem(row + ": " + problem);
+          Problem(std::string(row).append(": ").append(problem));
           continue;
         }
         if (products) {
