@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <type_traits>
 
 namespace engine {
 
@@ -37,7 +38,9 @@ class Handle {
   Handle(T* target) : target_(target) {
     if (target) life_ = target->Life();
   }
-  template <class U>
+  // Only upwards (a handle to a derived type where one to its base is wanted); downwards goes
+  // through HandleCast, which checks the type.
+  template <class U, class = std::enable_if_t<std::is_convertible_v<U*, T*>>>
   Handle(const Handle<U>& other) : Handle(static_cast<T*>(other.Get())) {}
 
   T* Get() const {
@@ -57,5 +60,11 @@ class Handle {
   T* target_ = nullptr;
   std::weak_ptr<LifeToken> life_;
 };
+
+// The handle as one to a derived type: empty when the target is gone or is not a T.
+template <class T, class U>
+Handle<T> HandleCast(const Handle<U>& handle) {
+  return Handle<T>(dynamic_cast<T*>(handle.Get()));
+}
 
 }  // namespace engine

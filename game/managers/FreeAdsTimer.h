@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "game/managers/RecoveryClock.h"
+#include "game/managers/RegeneratingStock.h"
 #include "game/managers/TimerEvent.h"
 
 namespace game {
@@ -19,36 +19,40 @@ class FreeAdsTimer : public engine::Component {
   static constexpr const char* FREE_ADS_NUMBER_KEY = "FreeAdsNumber";
   static constexpr const char* RECOVERY_TIME_KEY = "FreeAdsRecoveryTime";
 
+ private:
+  // Declared first: the names below refer into it.
+  RegeneratingStock stock_{*this,
+                           {MAX_FREE_ADS_KEY, FREE_ADS_NUMBER_KEY, RECOVERY_TIME_KEY},
+                           "the free ads' recovery time",
+                           10};
+
+ public:
   // Settings.
   int DefaultFreeAds = 10;
-  double MinutesToRecover = 30.0;
-  std::string CustomFullLivesText = RecoveryClock::DEFAULT_FULL_TEXT;
-  bool SimpleHourFormat = false;
+  double& MinutesToRecover = stock_.minutesToRecover;
+  std::string& CustomFullLivesText = stock_.fullText;
+  bool& SimpleHourFormat = stock_.simpleHourFormat;
 
   // State.
-  int freeAdsNumber = 10;
-  int64_t freeAdsRecoveryTime = 0;
-  double secondsToNextFreeAd = 0.0;
-  bool isTicking = false;
-  bool wasPaused = false;
+  int& freeAdsNumber = stock_.count;
 
-  TimerEvent OnLivesChanged;         // the number changed
-  TimerEvent OnRecoveryTimeChanged;  // the countdown text may have changed
+  TimerEvent& OnLivesChanged = stock_.onCountChanged;                // the number changed
+  TimerEvent& OnRecoveryTimeChanged = stock_.onRecoveryTimeChanged;  // the countdown may have
 
-  int MaxFreeAds() const { return maxFreeAds_; }
+  int MaxFreeAds() const { return stock_.Cap(); }
 
   // False when none is left.
-  bool UseFreeAd();
-  void AddFreeAd();
-  void FillFreeAds();
-  bool IsFreeAdsFull() const { return freeAdsNumber >= maxFreeAds_; }
+  bool UseFreeAd() { return stock_.Use(); }
+  void AddFreeAd() { stock_.Add(); }
+  void FillFreeAds() { stock_.Fill(); }
+  bool IsFreeAdsFull() const { return stock_.IsFull(); }
   std::string GetFreeAdsText() const { return std::to_string(freeAdsNumber); }
-  std::string GetRecoveryTimeText() const;
+  std::string GetRecoveryTimeText() const { return stock_.RecoveryTimeText(); }
 
   void LoadFreeAds();
   void RecalculateFreeAds();
-  void TickFreeAds(float deltaTime);
-  void SaveFreeAds();
+  void TickFreeAds(float deltaTime) { stock_.Tick(deltaTime); }
+  void SaveFreeAds() { stock_.Save(); }
 
   nlohmann::json DumpState() const;
 
@@ -58,17 +62,6 @@ class FreeAdsTimer : public engine::Component {
   void Update(float deltaTime) override;
   void OnApplicationPause(bool paused) override;
   void OnDestroy() override { SaveFreeAds(); }
-
- private:
-  // Minutes to the next free ad; grants what the wall clock owes and saves.
-  double CatchUpFreeAds();
-  void StartRecoveryCountdown();
-  void ResetRecoveryCountdown();
-  void RaiseFreeAdsEvents();
-  int64_t Now() const;
-
-  int maxFreeAds_ = 10;
-  mutable bool clockWarned_ = false;
 };
 
 }  // namespace game

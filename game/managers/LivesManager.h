@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/Component.h"
-#include "game/managers/RecoveryClock.h"
+#include "game/managers/RegeneratingStock.h"
 #include "game/managers/TimerEvent.h"
 
 namespace game {
@@ -27,26 +27,34 @@ class LivesManager : public engine::Component {
   // The earliest date-time: no unlimited period.
   static constexpr int64_t NO_TIME = 0;
 
+  LivesManager();
+
+ private:
+  // Declared first: the names below refer into it.
+  RegeneratingStock stock_{
+      *this, {MAX_LIVES_KEY, LIVES_KEY, RECOVERY_TIME_KEY}, "the lives' recovery time", 5};
+
+ public:
   // Settings.
   int DefaultMaxLives = 5;
-  double MinutesToRecover = 30.0;
-  std::string CustomFullLivesText = RecoveryClock::DEFAULT_FULL_TEXT;
-  bool SimpleHourFormat = false;
+  double& MinutesToRecover = stock_.minutesToRecover;
+  std::string& CustomFullLivesText = stock_.fullText;
+  bool& SimpleHourFormat = stock_.simpleHourFormat;
 
-  // State. Only the cap has a private setter; the rest is read by views, the dump and tests.
-  int lives = 5;
-  int64_t livesRecoveryTime = NO_TIME;
-  double secondsToNextLife = 0.0;
+  // State, mostly the stock's under the names the views, the dump and tests read.
+  int& lives = stock_.count;
+  double& secondsToNextLife = stock_.secondsToNext;
   int64_t infiniteLivesStartTime = NO_TIME;
   int infiniteLivesMinutes = 0;
   double infiniteLivesSeconds = 0.0;
-  bool isTicking = false;
-  bool wasPaused = false;
+  bool& isTicking = stock_.isTicking;
 
-  TimerEvent OnLivesChanged;         // the count or the unlimited state changed
-  TimerEvent OnRecoveryTimeChanged;  // the countdown text may have changed
+  // The count or the unlimited state changed.
+  TimerEvent& OnLivesChanged = stock_.onCountChanged;
+  // The countdown text may have changed.
+  TimerEvent& OnRecoveryTimeChanged = stock_.onRecoveryTimeChanged;
 
-  int MaxLives() const { return maxLives_; }
+  int MaxLives() const { return stock_.Cap(); }
 
   // False when no life is left; true without any change while lives are unlimited.
   bool UseLife();
@@ -56,7 +64,7 @@ class LivesManager : public engine::Component {
   void AddInfiniteLives(int minutes);
   void ResetLivesData();
   bool HasInfiniteLives() const { return infiniteLivesSeconds > 0.0; }
-  bool IsLivesFull() const { return lives >= maxLives_; }
+  bool IsLivesFull() const { return stock_.IsFull(); }
   // Seconds of the unlimited period left by the wall clock.
   double GetInfiniteLivesRemaining() const;
 
@@ -66,7 +74,7 @@ class LivesManager : public engine::Component {
   void LoadLives();
   void RecalculateLives();
   void TickLives(float deltaTime);
-  void SaveLives();
+  void SaveLives() { stock_.Save(); }
 
   nlohmann::json DumpState() const;
 
@@ -76,17 +84,6 @@ class LivesManager : public engine::Component {
   void Update(float deltaTime) override;
   void OnApplicationPause(bool paused) override;
   void OnDestroy() override { SaveLives(); }
-
- private:
-  // Minutes to the next life; grants what the wall clock owes and saves.
-  double CatchUpLives();
-  void StartRecoveryCountdown();
-  void ResetRecoveryCountdown();
-  void RaiseLivesEvents();
-  int64_t Now() const;
-
-  int maxLives_ = 5;
-  mutable bool clockWarned_ = false;
 };
 
 }  // namespace game
