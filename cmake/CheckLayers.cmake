@@ -1,0 +1,133 @@
+# Checks the #include lines of engine/, game/ and app/ against the layer rules of
+# docs/ARCHITECTURE.md. An include that breaks a rule fails the check unless it is on the list
+# of known exceptions (ALLOW), and an entry of that list that no longer matches such an include
+# fails it too, so the list can only shrink.
+#
+#   cmake -DSOURCE_DIR=<repo> -DALLOW=<list file> -P CheckLayers.cmake
+
+if(NOT SOURCE_DIR OR NOT ALLOW)
+  message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=<repo> -DALLOW=<list file> -P CheckLayers.cmake")
+endif()
+
+# The layers of game/, lowest first: a folder includes only its own layer and those below it.
+set(GAME_LAYERS data gameplay managers views scene)
+
+# Platform headers, each family allowed only in the folders of its back end.
+set(PLATFORM_FAMILIES gles egl glfw openal sqlite emscripten)
+set(gles_HEADERS "^(GLES[0-9]*|GL)/")
+set(gles_FOLDERS "engine/gl")
+set(egl_HEADERS "^EGL/")
+set(egl_FOLDERS "engine/desktop")
+set(glfw_HEADERS "^GLFW/")
+set(glfw_FOLDERS "engine/desktop")
+set(openal_HEADERS "^AL/")
+set(openal_FOLDERS "engine/openal")
+set(sqlite_HEADERS "^sqlite3")
+set(sqlite_FOLDERS "engine/native")
+set(emscripten_HEADERS "^emscripten(/|\\.h$)")
+set(emscripten_FOLDERS "engine/web" "engine/webstore" "app/web")
+
+# Sets `out` to the rule that `file` (a path in the repo) breaks by including `header`, or to
+# an empty text.
+function(broken_rule file header out)
+  set(rule "")
+  string(REGEX MATCH "^[^/]+" top "${file}")
+  string(REGEX MATCH "^[^/]+/[^/]+" folder "${file}")
+
+  foreach(family ${PLATFORM_FAMILIES})
+    if(header MATCHES "${${family}_HEADERS}")
+      list(FIND ${family}_FOLDERS "${folder}" allowed)
+      if(allowed EQUAL -1)
+        set(rule "${family} headers only in ${${family}_FOLDERS}")
+      endif()
+    endif()
+  endforeach()
+
+  if(top STREQUAL "engine" AND header MATCHES "^(game|app|tools)/")
+    set(rule "engine/ includes nothing of game/, app/ or tools/")
+  elseif(top STREQUAL "game" AND header MATCHES "^(app|tools)/")
+    set(rule "game/ includes nothing of app/ or tools/")
+  elseif(top STREQUAL "app" AND header MATCHES "^tools/")
+    set(rule "app/ includes nothing of tools/")
+  elseif(folder STREQUAL "engine/core" AND header MATCHES "^engine/tween/")
+    set(rule "engine/core includes nothing of engine/tween")
+  elseif(top STREQUAL "game" AND header MATCHES "^game/([^/]+)/")
+    set(to "${CMAKE_MATCH_1}")
+    string(REGEX REPLACE "^game/([^/]+).*" "\\1" from "${file}")
+    list(FIND GAME_LAYERS "${from}" fromLayer)
+    list(FIND GAME_LAYERS "${to}" toLayer)
+    if(to STREQUAL "art" AND NOT from STREQUAL "art")
+      set(rule "only game/art includes game/art")
+    elseif(from STREQUAL "art" AND NOT to MATCHES "^(art|data)$")
+      set(rule "game/art includes only game/art and game/data")
+    elseif(fromLayer GREATER_EQUAL 0 AND toLayer GREATER fromLayer)
+      list(JOIN GAME_LAYERS " < " order)
+      set(rule "game/${from} includes no higher layer (${order})")
+    endif()
+  endif()
+  set(${out} "${rule}" PARENT_SCOPE)
+endfunction()
+
+file(GLOB_RECURSE sources RELATIVE "${SOURCE_DIR}"
+  "${SOURCE_DIR}/engine/*.h" "${SOURCE_DIR}/engine/*.cpp"
+  "${SOURCE_DIR}/game/*.h" "${SOURCE_DIR}/game/*.cpp"
+  "${SOURCE_DIR}/app/*.h" "${SOURCE_DIR}/app/*.cpp")
+if(NOT sources)
+  message(FATAL_ERROR "no sources under ${SOURCE_DIR}/engine, game or app")
+endif()
+
+set(found "")
+set(breaks "")
+foreach(file ${sources})
+  file(STRINGS "${SOURCE_DIR}/${file}" lines REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]")
+  foreach(line ${lines})
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"].*" "\\1" header "${line}")
+    broken_rule("${file}" "${header}" rule)
+    if(rule)
+      list(APPEND found "${file} -> ${header}")
+      list(APPEND breaks "${file} -> ${header}|${rule}")
+    endif()
+  endforeach()
+endforeach()
+
+# The list: one `file -> header` a line; blank lines and lines starting with # are comments.
+if(NOT EXISTS "${ALLOW}")
+  message(FATAL_ERROR "the list of known exceptions ${ALLOW} is missing")
+endif()
+file(STRINGS "${ALLOW}" allowLines)
+set(allowed "")
+foreach(line ${allowLines})
+  string(STRIP "${line}" line)
+  if(line STREQUAL "" OR line MATCHES "^#")
+    continue()
+  endif()
+  string(REGEX REPLACE "[ \t]*->[ \t]*" " -> " line "${line}")
+  list(APPEND allowed "${line}")
+endforeach()
+
+set(failures 0)
+foreach(entry ${breaks})
+  string(REPLACE "|" ";" parts "${entry}")
+  list(GET parts 0 include)
+  list(GET parts 1 rule)
+  list(FIND allowed "${include}" listed)
+  if(listed EQUAL -1)
+    message("${include}: breaks the layer rule \"${rule}\"")
+    math(EXPR failures "${failures} + 1")
+  endif()
+endforeach()
+foreach(entry ${allowed})
+  list(FIND found "${entry}" present)
+  if(present EQUAL -1)
+    file(RELATIVE_PATH listName "${SOURCE_DIR}" "${ALLOW}")
+    message("${entry}: no longer breaks a layer rule; remove it from ${listName}")
+    math(EXPR failures "${failures} + 1")
+  endif()
+endforeach()
+
+list(LENGTH found total)
+list(LENGTH allowed listedCount)
+if(failures GREATER 0)
+  message(FATAL_ERROR "${failures} layer problem(s); the rules are in docs/ARCHITECTURE.md")
+endif()
+message("layers: ${listedCount} known exceptions, no other include breaks a rule")
