@@ -8,6 +8,8 @@
 if(NOT SOURCE_DIR OR NOT ALLOW)
   message(FATAL_ERROR "usage: cmake -DSOURCE_DIR=<repo> -DALLOW=<list file> -P CheckLayers.cmake")
 endif()
+get_filename_component(SOURCE_DIR "${SOURCE_DIR}" ABSOLUTE)
+get_filename_component(ALLOW "${ALLOW}" ABSOLUTE)
 
 # The layers of game/, lowest first: a folder includes only its own layer and those below it.
 set(GAME_LAYERS data gameplay managers views scene)
