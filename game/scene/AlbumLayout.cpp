@@ -102,8 +102,8 @@ AlbumView* BuildAlbumView(SceneContext& context) {
   view->completeObj = complete;
   complete->SetActive(false);
 
-  ui.Button("CloseButton", *popup.body, Palette::GREEN, Anchor::BOTTOM, {300.0f, 100.0f},
-            {0.0f, 50.0f}, "Close", [view] { view->HideView(); });
+  ui.Button(UiPaths::Name(UiPaths::ALBUM_CLOSE), *popup.body, Palette::GREEN, Anchor::BOTTOM,
+            {300.0f, 100.0f}, {0.0f, 50.0f}, "Close", [view] { view->HideView(); });
   return view;
 }
 

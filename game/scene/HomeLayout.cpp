@@ -76,7 +76,7 @@ void BuildTopBar(UiKit& ui, engine::Transform& root, HomeView* view) {
   const float secondRowTop = SECOND_ROW_TOP;
   Counter coins = MakeCounter(ui, t, "Coins", Sprites::COIN, {COUNTER_LEFT, rowTop}, true);
   view->coinTxt = coins.value;
-  PlusButton(ui, *coins.pill, "ShopButton", [view] { view->ShowShop(); });
+  PlusButton(ui, *coins.pill, UiPaths::Name(UiPaths::HOME_SHOP), [view] { view->ShowShop(); });
   Counter lives =
       MakeCounter(ui, t, "Lives", Sprites::HEART, {COUNTER_LEFT + COUNTER_PITCH, rowTop}, true);
   view->heartTxt = lives.value;
@@ -137,8 +137,8 @@ HomeLayer* BuildHomeLayer(SceneContext& context, engine::GameObject& page) {
            {0.0f, 400.0f}, true);
 
   engine::Transform& chest = Card(ui, t, "StarChest", "Star chest", -160.0f);
-  ui.IconButton("ChestButton", chest, Sprites::CHEST, Palette::ORANGE, Anchor::CENTER, 170.0f,
-                {0.0f, 10.0f}, [layer] { layer->OpenChest(); });
+  ui.IconButton(UiPaths::Name(UiPaths::HOME_CHEST), chest, Sprites::CHEST, Palette::ORANGE,
+                Anchor::CENTER, 170.0f, {0.0f, 10.0f}, [layer] { layer->OpenChest(); });
   ProgressBar(ui, chest, Palette::GOLD, -120.0f, layer->openChestProgressTxt,
               layer->openChestProgressBar);
 

@@ -111,12 +111,12 @@ PauseView* BuildPauseView(SceneContext& context) {
   UiKit::Popup popup = ui.PopupFrame("PauseView", *context.canvas, "Paused", {600.0f, 780.0f});
   auto* view = AttachView<PauseView>(popup);
   engine::Transform& body = *popup.body;
-  Switch(ui, body, "MusicSwitch", Sprites::MUSIC, "Music", -170.0f, view->musicOn, view->musicOff,
-         [view] { view->ToggleMusic(); });
-  Switch(ui, body, "SoundSwitch", Sprites::SOUND, "Sound", 0.0f, view->soundOn, view->soundOff,
-         [view] { view->ToggleSound(); });
-  Switch(ui, body, "VibrationSwitch", Sprites::VIBRATION, "Vibration", 170.0f, view->vibrationOn,
-         view->vibrationOff, [view] { view->ToggleHaptic(); });
+  Switch(ui, body, UiPaths::Name(UiPaths::PAUSE_MUSIC), Sprites::MUSIC, "Music", -170.0f,
+         view->musicOn, view->musicOff, [view] { view->ToggleMusic(); });
+  Switch(ui, body, UiPaths::Name(UiPaths::PAUSE_SOUND), Sprites::SOUND, "Sound", 0.0f,
+         view->soundOn, view->soundOff, [view] { view->ToggleSound(); });
+  Switch(ui, body, UiPaths::Name(UiPaths::PAUSE_VIBRATION), Sprites::VIBRATION, "Vibration", 170.0f,
+         view->vibrationOn, view->vibrationOff, [view] { view->ToggleHaptic(); });
   ui.Button(
       UiPaths::Name(UiPaths::PAUSE_CONTINUE), body, Palette::GREEN, Anchor::CENTER,
       {420.0f, 110.0f}, {0.0f, -10.0f}, "Continue", [view] { view->Continue(); }, Sprites::PLAY);

@@ -74,8 +74,8 @@ RewardVictoryView* BuildRewardVictoryView(SceneContext& context) {
       ui.Node("Buttons", body, Anchor::BOTTOM, {560.0f, 250.0f}, {0.0f, 60.0f});
   engine::Transform& b = buttons->GetTransform();
   ui.Button(
-      "ClaimButton", b, Palette::GREEN, Anchor::CENTER, {420.0f, 110.0f}, {0.0f, 55.0f}, "Claim",
-      [view] { view->Claim(); }, Sprites::AD);
+      UiPaths::Name(UiPaths::REWARD_VICTORY_CLAIM), b, Palette::GREEN, Anchor::CENTER,
+      {420.0f, 110.0f}, {0.0f, 55.0f}, "Claim", [view] { view->Claim(); }, Sprites::AD);
   ui.Button(UiPaths::Name(UiPaths::REWARD_VICTORY_CLOSE), b, Palette::GREY, Anchor::CENTER,
             {300.0f, 86.0f}, {0.0f, -70.0f}, "No, thanks", [view] { view->LoseIt(); });
   view->btnGroupTrans = buttons->GetComponent<engine::RectTransform>();
@@ -147,18 +147,20 @@ LuckyWheelView* BuildLuckyWheelView(SceneContext& context) {
   result->Owner().SetActive(false);
 
   view->freeBtn = &ui.Button(
-                         "FreeSpinButton", body, Palette::GREEN, Anchor::CENTER, {420.0f, 110.0f},
-                         {0.0f, -320.0f}, "Spin", [view] { view->FreeSpin(); }, Sprites::WHEEL)
+                         UiPaths::Name(UiPaths::LUCKY_WHEEL_FREE_SPIN), body, Palette::GREEN,
+                         Anchor::CENTER, {420.0f, 110.0f}, {0.0f, -320.0f}, "Spin",
+                         [view] { view->FreeSpin(); }, Sprites::WHEEL)
                        ->Owner();
-  view->adsBtn =
+  view->adsBtn = &ui.Button(
+                        UiPaths::Name(UiPaths::LUCKY_WHEEL_AD_SPIN), body, Palette::BLUE,
+                        Anchor::CENTER, {420.0f, 110.0f}, {0.0f, -320.0f}, "Spin again",
+                        [view] { view->WatchAdsSpin(); }, Sprites::AD)
+                      ->Owner();
+  view->closeBtn =
       &ui.Button(
-             "AdSpinButton", body, Palette::BLUE, Anchor::CENTER, {420.0f, 110.0f}, {0.0f, -320.0f},
-             "Spin again", [view] { view->WatchAdsSpin(); }, Sprites::AD)
+             UiPaths::Name(UiPaths::LUCKY_WHEEL_DONE), body, Palette::GREEN, Anchor::CENTER,
+             {420.0f, 110.0f}, {0.0f, -320.0f}, "Done", [view] { view->Close(); }, Sprites::CHECK)
            ->Owner();
-  view->closeBtn = &ui.Button(
-                          "DoneButton", body, Palette::GREEN, Anchor::CENTER, {420.0f, 110.0f},
-                          {0.0f, -320.0f}, "Done", [view] { view->Close(); }, Sprites::CHECK)
-                        ->Owner();
   view->closeTextBtn =
       &ui.Button(UiPaths::Name(UiPaths::LUCKY_WHEEL_CLOSE), body, Palette::GREY, Anchor::CENTER,
                  {300.0f, 86.0f}, {0.0f, -440.0f}, "No, thanks", [view] { view->Close(); })
@@ -221,8 +223,8 @@ RewardRankView* BuildRewardRankView(SceneContext& context) {
       ui.Button(UiPaths::Name(UiPaths::REWARD_RANK_GET_COIN), body, Palette::BLUE, Anchor::BOTTOM,
                 {250.0f, 110.0f}, {-135.0f, 90.0f}, "Claim", [view] { view->GetCoin(); });
   view->getCoinX2Btn = ui.Button(
-      "GetCoinX2Button", body, Palette::GREEN, Anchor::BOTTOM, {250.0f, 110.0f}, {135.0f, 90.0f},
-      "x2", [view] { view->GetCoinX2(); }, Sprites::AD);
+      UiPaths::Name(UiPaths::REWARD_RANK_GET_COIN_X2), body, Palette::GREEN, Anchor::BOTTOM,
+      {250.0f, 110.0f}, {135.0f, 90.0f}, "x2", [view] { view->GetCoinX2(); }, Sprites::AD);
   return view;
 }
 

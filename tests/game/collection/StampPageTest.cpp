@@ -256,7 +256,7 @@ TEST_F(StampPageTest, AlbumCardsShowTheirLookStarsAndPicture) {
     EXPECT_EQ(view.stampIcon->sprite == "cards/3/" + std::to_string(c.card + 1), c.unlocked);
   }
   EXPECT_EQ(Album().bookNameTxt->text, "Blue Harbour");
-  ASSERT_TRUE(harness->Tap("UI/AlbumView/Panel/CloseButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::ALBUM_CLOSE).ok());
   Seconds(0.2);
   EXPECT_FALSE(Album().isShow);
 }

@@ -189,9 +189,9 @@ TEST_F(PauseViewTest, SwitchesShowAndKeepTheirSettingAcrossARestart) {
   EXPECT_TRUE(pause.soundOn->ActiveSelf());
   EXPECT_FALSE(pause.soundOff->ActiveSelf());
   const int sounds = ButtonSounds();
-  ASSERT_TRUE(harness->Tap("UI/PauseView/Panel/SoundSwitch").ok());
-  ASSERT_TRUE(harness->Tap("UI/PauseView/Panel/MusicSwitch").ok());
-  ASSERT_TRUE(harness->Tap("UI/PauseView/Panel/VibrationSwitch").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::PAUSE_SOUND).ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::PAUSE_MUSIC).ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::PAUSE_VIBRATION).ok());
   EXPECT_EQ(ButtonSounds(), sounds) << "switches play no button sound";
   EXPECT_FALSE(pause.soundOn->ActiveSelf());
   EXPECT_TRUE(pause.soundOff->ActiveSelf());
@@ -207,7 +207,7 @@ TEST_F(PauseViewTest, SwitchesShowAndKeepTheirSettingAcrossARestart) {
   Pause();
   EXPECT_TRUE(Ui().pauseView->soundOff->ActiveSelf());
   EXPECT_FALSE(Ui().pauseView->musicOn->ActiveSelf());
-  ASSERT_TRUE(harness->Tap("UI/PauseView/Panel/SoundSwitch").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::PAUSE_SOUND).ok());
   EXPECT_EQ(app->Audio().soundState, 1);
   EXPECT_TRUE(Ui().pauseView->soundOn->ActiveSelf());
 }
