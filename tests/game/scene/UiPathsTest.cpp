@@ -29,26 +29,31 @@ TEST_F(UiPathsTest, EveryPathIsAnObjectOfTheBuiltScene) {
   }
 }
 
-// The browser tests cannot include the header, so every interface path they use must be one
-// of its paths (and so an object of the scene).
-TEST_F(UiPathsTest, TheBrowserTestsUseOnlyNamedPaths) {
+// The browser tests cannot include the header, nor can the scripts that the kill test plays
+// through the program, so every interface path they name must be one of its paths (and so an
+// object of the scene).
+TEST_F(UiPathsTest, TheBrowserTestsAndScriptsUseOnlyNamedPaths) {
   const std::set<std::string> named(std::begin(ALL), std::end(ALL));
   const std::regex quoted(R"(['"`](UI/[^'"`]+)['"`])");
-  int files = 0;
-  for (const auto& entry : fs::directory_iterator(fs::path(SHELFWISE_SOURCE_DIR) / "web/tests")) {
-    if (entry.path().extension() != ".mjs") continue;
-    ++files;
-    std::ifstream in(entry.path());
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string source = text.str();
-    for (std::sregex_iterator it(source.begin(), source.end(), quoted), end; it != end; ++it) {
-      EXPECT_TRUE(named.count((*it)[1].str()))
-          << entry.path().filename().string() << ": " << (*it)[1].str()
-          << " is not in game/scene/UiPaths.h";
+  const std::pair<const char*, const char*> folders[] = {{"web/tests", ".mjs"},
+                                                         {"tests/kill", ".cpp"}};
+  for (auto [folder, extension] : folders) {
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(fs::path(SHELFWISE_SOURCE_DIR) / folder)) {
+      if (entry.path().extension() != extension) continue;
+      ++files;
+      std::ifstream in(entry.path());
+      std::stringstream text;
+      text << in.rdbuf();
+      const std::string source = text.str();
+      for (std::sregex_iterator it(source.begin(), source.end(), quoted), end; it != end; ++it) {
+        EXPECT_TRUE(named.count((*it)[1].str()))
+            << folder << "/" << entry.path().filename().string() << ": " << (*it)[1].str()
+            << " is not in game/scene/UiPaths.h";
+      }
     }
+    EXPECT_GT(files, 0) << "no " << extension << " files under " << folder;
   }
-  EXPECT_GT(files, 0) << "no browser tests found under web/tests";
 }
 
 }  // namespace
