@@ -2,6 +2,7 @@
 #include "game/data/CollectionRecords.h"
 #include "game/scene/Layouts.h"
 #include "game/scene/Sprites.h"
+#include "game/scene/UiPaths.h"
 #include "game/views/AlbumView.h"
 #include "game/views/CellItemView.h"
 #include "game/views/UnlockStampView.h"
@@ -66,8 +67,8 @@ UnlockStampView* BuildUnlockStampView(SceneContext& context) {
   auto* view = AttachView<UnlockStampView>(popup);
   view->icon = ui.Picture("Card", *popup.body, Sprites::ALBUM, Palette::WHITE, Anchor::CENTER,
                           {300.0f, 380.0f}, {0.0f, 40.0f});
-  ui.Button("CloseButton", *popup.body, Palette::GREEN, Anchor::BOTTOM, {300.0f, 110.0f},
-            {0.0f, 90.0f}, "Collect", [view] { view->HideView(); });
+  ui.Button(UiPaths::Name(UiPaths::UNLOCK_STAMP_CLOSE), *popup.body, Palette::GREEN, Anchor::BOTTOM,
+            {300.0f, 110.0f}, {0.0f, 90.0f}, "Collect", [view] { view->HideView(); });
   return view;
 }
 
@@ -101,8 +102,8 @@ AlbumView* BuildAlbumView(SceneContext& context) {
   view->completeObj = complete;
   complete->SetActive(false);
 
-  ui.Button("CloseButton", *popup.body, Palette::GREEN, Anchor::BOTTOM, {300.0f, 100.0f},
-            {0.0f, 50.0f}, "Close", [view] { view->HideView(); });
+  ui.Button(UiPaths::Name(UiPaths::ALBUM_CLOSE), *popup.body, Palette::GREEN, Anchor::BOTTOM,
+            {300.0f, 100.0f}, {0.0f, 50.0f}, "Close", [view] { view->HideView(); });
   return view;
 }
 

@@ -2,6 +2,7 @@
 #include "game/scene/Layouts.h"
 #include "game/scene/Sprites.h"
 #include "game/scene/Subsystems.h"
+#include "game/scene/UiPaths.h"
 #include "game/views/BoostItem.h"
 #include "game/views/FlyingStarRoot.h"
 #include "game/views/GameView.h"
@@ -65,8 +66,8 @@ void BuildTopBar(UiKit& ui, engine::Transform& root, GameView* view) {
   background->color = BAND;
   Sliced(background);
 
-  ui.IconButton("PauseButton", t, Sprites::PAUSE, Palette::ORANGE, Anchor::TOP_LEFT, 92.0f,
-                {20.0f, ROW_A + 46.0f}, [view] { view->PauseGame(); });
+  ui.IconButton(UiPaths::Name(UiPaths::GAME_PAUSE), t, Sprites::PAUSE, Palette::ORANGE,
+                Anchor::TOP_LEFT, 92.0f, {20.0f, ROW_A + 46.0f}, [view] { view->PauseGame(); });
 
   engine::Image* timer =
       Sliced(ui.Picture("Timer", t, Sprites::PILL, WELL, Anchor::TOP, {236.0f, 80.0f}, {0, -20}));
@@ -197,12 +198,14 @@ void BuildBottomBar(UiKit& ui, engine::Transform& root, GameView* view) {
   background->color = BAND;
   Sliced(background);
   engine::Transform& t = band->GetTransform();
-  view->hintItem = BuildBooster(ui, t, "HintButton", "Hint", Sprites::HINT, GameView::HINT_LEVEL,
-                                -210.0f, [view] { view->UseHint(); });
-  view->shuffleItem = BuildBooster(ui, t, "ShuffleButton", "Shuffle", Sprites::SHUFFLE,
-                                   GameView::SHUFFLE_LEVEL, 0.0f, [view] { view->UseShuffle(); });
-  view->freezeItem = BuildBooster(ui, t, "FreezeButton", "Freeze", Sprites::FREEZE,
-                                  GameView::FREEZE_LEVEL, 210.0f, [view] { view->UseFreeze(); });
+  view->hintItem = BuildBooster(ui, t, UiPaths::Name(UiPaths::GAME_HINT), "Hint", Sprites::HINT,
+                                GameView::HINT_LEVEL, -210.0f, [view] { view->UseHint(); });
+  view->shuffleItem =
+      BuildBooster(ui, t, UiPaths::Name(UiPaths::GAME_SHUFFLE), "Shuffle", Sprites::SHUFFLE,
+                   GameView::SHUFFLE_LEVEL, 0.0f, [view] { view->UseShuffle(); });
+  view->freezeItem =
+      BuildBooster(ui, t, UiPaths::Name(UiPaths::GAME_FREEZE), "Freeze", Sprites::FREEZE,
+                   GameView::FREEZE_LEVEL, 210.0f, [view] { view->UseFreeze(); });
 }
 
 void BuildBoardArea(UiKit& ui, engine::Transform& root, GameView* view) {

@@ -4,6 +4,7 @@
 #include "game/scene/HomePages.h"
 #include "game/scene/Layouts.h"
 #include "game/scene/Sprites.h"
+#include "game/scene/UiPaths.h"
 #include "game/views/HomeLayer.h"
 #include "game/views/HomeView.h"
 #include "game/views/MilestoneLayer.h"
@@ -75,7 +76,7 @@ void BuildTopBar(UiKit& ui, engine::Transform& root, HomeView* view) {
   const float secondRowTop = SECOND_ROW_TOP;
   Counter coins = MakeCounter(ui, t, "Coins", Sprites::COIN, {COUNTER_LEFT, rowTop}, true);
   view->coinTxt = coins.value;
-  PlusButton(ui, *coins.pill, "ShopButton", [view] { view->ShowShop(); });
+  PlusButton(ui, *coins.pill, UiPaths::Name(UiPaths::HOME_SHOP), [view] { view->ShowShop(); });
   Counter lives =
       MakeCounter(ui, t, "Lives", Sprites::HEART, {COUNTER_LEFT + COUNTER_PITCH, rowTop}, true);
   view->heartTxt = lives.value;
@@ -91,8 +92,9 @@ void BuildTopBar(UiKit& ui, engine::Transform& root, HomeView* view) {
       true);
   timer->alignment = engine::Text::Alignment::LEFT;
   view->heartFullTxt = timer;
-  ui.IconButton("SettingsButton", t, Sprites::SETTINGS, Palette::WOOD, Anchor::TOP_RIGHT, 80.0f,
-                {-12.0f, rowTop + 10.0f}, [view] { view->ShowSetting(); });
+  ui.IconButton(UiPaths::Name(UiPaths::HOME_SETTINGS), t, Sprites::SETTINGS, Palette::WOOD,
+                Anchor::TOP_RIGHT, 80.0f, {-12.0f, rowTop + 10.0f},
+                [view] { view->ShowSetting(); });
 }
 
 // A page of the pager: one canvas wide, moved by its edge offsets, with its own group.
@@ -135,8 +137,8 @@ HomeLayer* BuildHomeLayer(SceneContext& context, engine::GameObject& page) {
            {0.0f, 400.0f}, true);
 
   engine::Transform& chest = Card(ui, t, "StarChest", "Star chest", -160.0f);
-  ui.IconButton("ChestButton", chest, Sprites::CHEST, Palette::ORANGE, Anchor::CENTER, 170.0f,
-                {0.0f, 10.0f}, [layer] { layer->OpenChest(); });
+  ui.IconButton(UiPaths::Name(UiPaths::HOME_CHEST), chest, Sprites::CHEST, Palette::ORANGE,
+                Anchor::CENTER, 170.0f, {0.0f, 10.0f}, [layer] { layer->OpenChest(); });
   ProgressBar(ui, chest, Palette::GOLD, -120.0f, layer->openChestProgressTxt,
               layer->openChestProgressBar);
 
@@ -150,8 +152,8 @@ HomeLayer* BuildHomeLayer(SceneContext& context, engine::GameObject& page) {
 
   layer->levelTxt = ui.Label("Level", t, "Level 1", 60.0f, Palette::INK, Anchor::CENTER,
                              {500.0f, 80.0f}, {0.0f, -160.0f}, true);
-  ui.Button("PlayButton", t, Palette::GREEN, Anchor::CENTER, {440.0f, 150.0f}, {0.0f, -300.0f},
-            "Play", [layer] { layer->PlayGame(); });
+  ui.Button(UiPaths::Name(UiPaths::HOME_PLAY), t, Palette::GREEN, Anchor::CENTER, {440.0f, 150.0f},
+            {0.0f, -300.0f}, "Play", [layer] { layer->PlayGame(); });
   return layer;
 }
 

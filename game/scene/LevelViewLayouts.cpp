@@ -1,6 +1,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/scene/Layouts.h"
 #include "game/scene/Sprites.h"
+#include "game/scene/UiPaths.h"
 #include "game/views/BuyBoostView.h"
 #include "game/views/CoinView.h"
 #include "game/views/FailView.h"
@@ -92,16 +93,16 @@ FailView* BuildFailView(SceneContext& context) {
              {0.0f, 200.0f});
   ui.Label("Question", body, "Need more time?", 40.0f, Palette::INK, Anchor::CENTER,
            {520.0f, 60.0f}, {0.0f, 90.0f}, true);
-  OfferButton(ui, body, "ResumeByCoinButton", Palette::GREEN, {460.0f, 110.0f}, {0.0f, -20.0f},
-              Sprites::CLOCK, "+60s", Sprites::COIN, std::to_string(FailView::CONTINUE_COST),
-              [view] { view->ResumeByCoin(); });
-  OfferButton(ui, body, "ResumeFreeButton", Palette::BLUE, {460.0f, 110.0f}, {0.0f, -145.0f},
-              Sprites::PLAY, "+60s free", "", "", [view] { view->ResumeByAds(); });
+  OfferButton(ui, body, UiPaths::Name(UiPaths::FAIL_COIN_CONTINUE), Palette::GREEN,
+              {460.0f, 110.0f}, {0.0f, -20.0f}, Sprites::CLOCK, "+60s", Sprites::COIN,
+              std::to_string(FailView::CONTINUE_COST), [view] { view->ResumeByCoin(); });
+  OfferButton(ui, body, UiPaths::Name(UiPaths::FAIL_FREE_CONTINUE), Palette::BLUE, {460.0f, 110.0f},
+              {0.0f, -145.0f}, Sprites::PLAY, "+60s free", "", "", [view] { view->ResumeByAds(); });
   ui.Label("Warning", body, "Giving up costs a life", 24.0f, Palette::INK, Anchor::CENTER,
            {460.0f, 34.0f}, {0.0f, -232.0f});
   ui.Button(
-      "GiveUpButton", body, Palette::RED, Anchor::BOTTOM, {300.0f, 90.0f}, {0.0f, 50.0f}, "Give up",
-      [view] { view->Close(); }, Sprites::HEART);
+      UiPaths::Name(UiPaths::FAIL_GIVE_UP), body, Palette::RED, Anchor::BOTTOM, {300.0f, 90.0f},
+      {0.0f, 50.0f}, "Give up", [view] { view->Close(); }, Sprites::HEART);
   return view;
 }
 
@@ -110,21 +111,21 @@ PauseView* BuildPauseView(SceneContext& context) {
   UiKit::Popup popup = ui.PopupFrame("PauseView", *context.canvas, "Paused", {600.0f, 780.0f});
   auto* view = AttachView<PauseView>(popup);
   engine::Transform& body = *popup.body;
-  Switch(ui, body, "MusicSwitch", Sprites::MUSIC, "Music", -170.0f, view->musicOn, view->musicOff,
-         [view] { view->ToggleMusic(); });
-  Switch(ui, body, "SoundSwitch", Sprites::SOUND, "Sound", 0.0f, view->soundOn, view->soundOff,
-         [view] { view->ToggleSound(); });
-  Switch(ui, body, "VibrationSwitch", Sprites::VIBRATION, "Vibration", 170.0f, view->vibrationOn,
-         view->vibrationOff, [view] { view->ToggleHaptic(); });
+  Switch(ui, body, UiPaths::Name(UiPaths::PAUSE_MUSIC), Sprites::MUSIC, "Music", -170.0f,
+         view->musicOn, view->musicOff, [view] { view->ToggleMusic(); });
+  Switch(ui, body, UiPaths::Name(UiPaths::PAUSE_SOUND), Sprites::SOUND, "Sound", 0.0f,
+         view->soundOn, view->soundOff, [view] { view->ToggleSound(); });
+  Switch(ui, body, UiPaths::Name(UiPaths::PAUSE_VIBRATION), Sprites::VIBRATION, "Vibration", 170.0f,
+         view->vibrationOn, view->vibrationOff, [view] { view->ToggleHaptic(); });
   ui.Button(
-      "ContinueButton", body, Palette::GREEN, Anchor::CENTER, {420.0f, 110.0f}, {0.0f, -10.0f},
-      "Continue", [view] { view->Continue(); }, Sprites::PLAY);
+      UiPaths::Name(UiPaths::PAUSE_CONTINUE), body, Palette::GREEN, Anchor::CENTER,
+      {420.0f, 110.0f}, {0.0f, -10.0f}, "Continue", [view] { view->Continue(); }, Sprites::PLAY);
   ui.Button(
-      "ReplayButton", body, Palette::BLUE, Anchor::CENTER, {420.0f, 110.0f}, {0.0f, -135.0f},
-      "Replay", [view] { view->Replay(); }, Sprites::REPLAY);
+      UiPaths::Name(UiPaths::PAUSE_REPLAY), body, Palette::BLUE, Anchor::CENTER, {420.0f, 110.0f},
+      {0.0f, -135.0f}, "Replay", [view] { view->Replay(); }, Sprites::REPLAY);
   ui.Button(
-      "HomeButton", body, Palette::ORANGE, Anchor::CENTER, {420.0f, 110.0f}, {0.0f, -260.0f},
-      "Home", [view] { view->BackToHome(); }, Sprites::HOME);
+      UiPaths::Name(UiPaths::PAUSE_HOME), body, Palette::ORANGE, Anchor::CENTER, {420.0f, 110.0f},
+      {0.0f, -260.0f}, "Home", [view] { view->BackToHome(); }, Sprites::HOME);
   return view;
 }
 
@@ -142,8 +143,8 @@ BuyBoostView* BuildBuyBoostView(SceneContext& context) {
                 std::to_string(BuyBoostView::BOOST_COST), [view] { view->BuyByCoin(); });
   view->freePack2Icon = OfferCard(ui, body, "AdOffer", 138.0f, Palette::BLUE, Sprites::AD, "Free",
                                   [view] { view->WatchAds(); });
-  ui.IconButton("CloseButton", body, Sprites::CLOSE, Palette::RED, Anchor::TOP_RIGHT, 80.0f,
-                {24.0f, 24.0f}, [view] { view->Close(); });
+  ui.IconButton(UiPaths::Name(UiPaths::BUY_BOOST_CLOSE), body, Sprites::CLOSE, Palette::RED,
+                Anchor::TOP_RIGHT, 80.0f, {24.0f, 24.0f}, [view] { view->Close(); });
   return view;
 }
 

@@ -3,6 +3,7 @@
 #include "engine/render/Animator.h"
 #include "game/scene/Layouts.h"
 #include "game/scene/Sprites.h"
+#include "game/scene/UiPaths.h"
 #include "game/views/LuckyWheelView.h"
 #include "game/views/RewardAchievementView.h"
 #include "game/views/RewardRankView.h"
@@ -73,10 +74,10 @@ RewardVictoryView* BuildRewardVictoryView(SceneContext& context) {
       ui.Node("Buttons", body, Anchor::BOTTOM, {560.0f, 250.0f}, {0.0f, 60.0f});
   engine::Transform& b = buttons->GetTransform();
   ui.Button(
-      "ClaimButton", b, Palette::GREEN, Anchor::CENTER, {420.0f, 110.0f}, {0.0f, 55.0f}, "Claim",
-      [view] { view->Claim(); }, Sprites::AD);
-  ui.Button("CloseButton", b, Palette::GREY, Anchor::CENTER, {300.0f, 86.0f}, {0.0f, -70.0f},
-            "No, thanks", [view] { view->LoseIt(); });
+      UiPaths::Name(UiPaths::REWARD_VICTORY_CLAIM), b, Palette::GREEN, Anchor::CENTER,
+      {420.0f, 110.0f}, {0.0f, 55.0f}, "Claim", [view] { view->Claim(); }, Sprites::AD);
+  ui.Button(UiPaths::Name(UiPaths::REWARD_VICTORY_CLOSE), b, Palette::GREY, Anchor::CENTER,
+            {300.0f, 86.0f}, {0.0f, -70.0f}, "No, thanks", [view] { view->LoseIt(); });
   view->btnGroupTrans = buttons->GetComponent<engine::RectTransform>();
   return view;
 }
@@ -146,21 +147,23 @@ LuckyWheelView* BuildLuckyWheelView(SceneContext& context) {
   result->Owner().SetActive(false);
 
   view->freeBtn = &ui.Button(
-                         "FreeSpinButton", body, Palette::GREEN, Anchor::CENTER, {420.0f, 110.0f},
-                         {0.0f, -320.0f}, "Spin", [view] { view->FreeSpin(); }, Sprites::WHEEL)
+                         UiPaths::Name(UiPaths::LUCKY_WHEEL_FREE_SPIN), body, Palette::GREEN,
+                         Anchor::CENTER, {420.0f, 110.0f}, {0.0f, -320.0f}, "Spin",
+                         [view] { view->FreeSpin(); }, Sprites::WHEEL)
                        ->Owner();
-  view->adsBtn =
+  view->adsBtn = &ui.Button(
+                        UiPaths::Name(UiPaths::LUCKY_WHEEL_AD_SPIN), body, Palette::BLUE,
+                        Anchor::CENTER, {420.0f, 110.0f}, {0.0f, -320.0f}, "Spin again",
+                        [view] { view->WatchAdsSpin(); }, Sprites::AD)
+                      ->Owner();
+  view->closeBtn =
       &ui.Button(
-             "AdSpinButton", body, Palette::BLUE, Anchor::CENTER, {420.0f, 110.0f}, {0.0f, -320.0f},
-             "Spin again", [view] { view->WatchAdsSpin(); }, Sprites::AD)
+             UiPaths::Name(UiPaths::LUCKY_WHEEL_DONE), body, Palette::GREEN, Anchor::CENTER,
+             {420.0f, 110.0f}, {0.0f, -320.0f}, "Done", [view] { view->Close(); }, Sprites::CHECK)
            ->Owner();
-  view->closeBtn = &ui.Button(
-                          "DoneButton", body, Palette::GREEN, Anchor::CENTER, {420.0f, 110.0f},
-                          {0.0f, -320.0f}, "Done", [view] { view->Close(); }, Sprites::CHECK)
-                        ->Owner();
   view->closeTextBtn =
-      &ui.Button("CloseButton", body, Palette::GREY, Anchor::CENTER, {300.0f, 86.0f},
-                 {0.0f, -440.0f}, "No, thanks", [view] { view->Close(); })
+      &ui.Button(UiPaths::Name(UiPaths::LUCKY_WHEEL_CLOSE), body, Palette::GREY, Anchor::CENTER,
+                 {300.0f, 86.0f}, {0.0f, -440.0f}, "No, thanks", [view] { view->Close(); })
            ->Owner();
   view->adsBtn->SetActive(false);
   view->closeBtn->SetActive(false);
@@ -198,8 +201,9 @@ RewardAchievementView* BuildRewardAchievementView(SceneContext& context) {
     entry.item = item;
     item->SetActive(false);
   }
-  view->claimBtn = ui.Button("ClaimButton", body, Palette::GREEN, Anchor::BOTTOM, {300.0f, 110.0f},
-                             {0.0f, 90.0f}, "Claim", [view] { view->Claim(); });
+  view->claimBtn = ui.Button(UiPaths::Name(UiPaths::REWARD_ACHIEVEMENT_CLAIM), body, Palette::GREEN,
+                             Anchor::BOTTOM, {300.0f, 110.0f}, {0.0f, 90.0f}, "Claim",
+                             [view] { view->Claim(); });
   return view;
 }
 
@@ -216,11 +220,11 @@ RewardRankView* BuildRewardRankView(SceneContext& context) {
   view->coinTxt = ui.Label("Amount", body, "x0", 52.0f, Palette::INK, Anchor::CENTER,
                            {200.0f, 80.0f}, {50.0f, -20.0f}, true);
   view->getCoinBtn =
-      ui.Button("GetCoinButton", body, Palette::BLUE, Anchor::BOTTOM, {250.0f, 110.0f},
-                {-135.0f, 90.0f}, "Claim", [view] { view->GetCoin(); });
+      ui.Button(UiPaths::Name(UiPaths::REWARD_RANK_GET_COIN), body, Palette::BLUE, Anchor::BOTTOM,
+                {250.0f, 110.0f}, {-135.0f, 90.0f}, "Claim", [view] { view->GetCoin(); });
   view->getCoinX2Btn = ui.Button(
-      "GetCoinX2Button", body, Palette::GREEN, Anchor::BOTTOM, {250.0f, 110.0f}, {135.0f, 90.0f},
-      "x2", [view] { view->GetCoinX2(); }, Sprites::AD);
+      UiPaths::Name(UiPaths::REWARD_RANK_GET_COIN_X2), body, Palette::GREEN, Anchor::BOTTOM,
+      {250.0f, 110.0f}, {135.0f, 90.0f}, "x2", [view] { view->GetCoinX2(); }, Sprites::AD);
   return view;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/resources/Resources.h"
 #include "game/scene/Layouts.h"
 #include "game/scene/Sprites.h"
+#include "game/scene/UiPaths.h"
 #include "game/views/RateView.h"
 #include "game/views/SettingView.h"
 
@@ -90,22 +91,23 @@ SettingView* BuildSettingView(SceneContext& context) {
             view->vibrationOff, [view] { view->ToggleHaptic(); });
 
   ui.Button(
-      "RateButton", body, Palette::ORANGE, Anchor::CENTER, {500.0f, 100.0f}, {0.0f, -40.0f - drop},
-      "Rate us", [view] { view->Rate(); }, Sprites::STAR);
-  ui.Button("TermsButton", body, Palette::BLUE, Anchor::CENTER, {245.0f, 90.0f},
-            {-127.5f, -155.0f - drop}, "Terms", [view] { view->Term(); });
-  ui.Button("PrivacyButton", body, Palette::BLUE, Anchor::CENTER, {245.0f, 90.0f},
-            {127.5f, -155.0f - drop}, "Privacy", [view] { view->Policy(); });
-  ui.Button("ContactButton", body, Palette::BLUE, Anchor::CENTER, {500.0f, 90.0f},
-            {0.0f, -260.0f - drop}, "Contact us", [view] { view->ContactUs(); });
-  view->quitButton = &ui.Button("QuitButton", body, Palette::RED, Anchor::CENTER, {500.0f, 90.0f},
-                                {0.0f, -365.0f}, "Quit game", [view] { view->QuitGame(); })
-                          ->Owner();
+      UiPaths::Name(UiPaths::SETTING_RATE), body, Palette::ORANGE, Anchor::CENTER,
+      {500.0f, 100.0f}, {0.0f, -40.0f - drop}, "Rate us", [view] { view->Rate(); }, Sprites::STAR);
+  ui.Button(UiPaths::Name(UiPaths::SETTING_TERMS), body, Palette::BLUE, Anchor::CENTER,
+            {245.0f, 90.0f}, {-127.5f, -155.0f - drop}, "Terms", [view] { view->Term(); });
+  ui.Button(UiPaths::Name(UiPaths::SETTING_PRIVACY), body, Palette::BLUE, Anchor::CENTER,
+            {245.0f, 90.0f}, {127.5f, -155.0f - drop}, "Privacy", [view] { view->Policy(); });
+  ui.Button(UiPaths::Name(UiPaths::SETTING_CONTACT), body, Palette::BLUE, Anchor::CENTER,
+            {500.0f, 90.0f}, {0.0f, -260.0f - drop}, "Contact us", [view] { view->ContactUs(); });
+  view->quitButton =
+      &ui.Button(UiPaths::Name(UiPaths::SETTING_QUIT), body, Palette::RED, Anchor::CENTER,
+                 {500.0f, 90.0f}, {0.0f, -365.0f}, "Quit game", [view] { view->QuitGame(); })
+           ->Owner();
   view->quitButton->SetActive(canQuit);
   view->txtVersionNumber = ui.Label("Version", body, "", 28.0f, Palette::INK, Anchor::BOTTOM,
                                     {500.0f, 40.0f}, {0.0f, 30.0f});
-  ui.IconButton("CloseButton", body, Sprites::CLOSE, Palette::RED, Anchor::TOP_RIGHT, 84.0f,
-                {30.0f, 30.0f}, [view] { view->HideView(); });
+  ui.IconButton(UiPaths::Name(UiPaths::SETTING_CLOSE), body, Sprites::CLOSE, Palette::RED,
+                Anchor::TOP_RIGHT, 84.0f, {30.0f, 30.0f}, [view] { view->HideView(); });
   return view;
 }
 

@@ -1,6 +1,7 @@
 #include "game/scene/HomePages.h"
 #include "game/scene/Layouts.h"
 #include "game/scene/Sprites.h"
+#include "game/scene/UiPaths.h"
 #include "game/views/StoreLayer.h"
 #include "game/views/StoreView.h"
 
@@ -88,8 +89,8 @@ StoreView* BuildStoreView(SceneContext& context) {
   FreeCoinButton(ui, o, Palette::BLUE, Anchor::CENTER, {500.0f, 100.0f}, {0.0f, -75.0f},
                  [view] { view->FreeCoin(); });
 
-  ui.Button("CloseButton", body, Palette::GREEN, Anchor::BOTTOM, {300.0f, 110.0f}, {0.0f, 70.0f},
-            "Close", [view] { view->Close(); });
+  ui.Button(UiPaths::Name(UiPaths::STORE_CLOSE), body, Palette::GREEN, Anchor::BOTTOM,
+            {300.0f, 110.0f}, {0.0f, 70.0f}, "Close", [view] { view->Close(); });
   return view;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/scene/Layouts.h"
 #include "game/scene/Sprites.h"
+#include "game/scene/UiPaths.h"
 #include "game/views/WinView.h"
 
 namespace game {
@@ -94,9 +95,9 @@ void BuildButtons(UiKit& ui, engine::Transform& content, WinView* view) {
   engine::CanvasGroup* claimGroup =
       Group(ui, content, "BtnGroup", {380.0f, 110.0f}, {0.0f, BUTTONS_Y});
   view->btnGroup = claimGroup;
-  engine::Button* claim =
-      ui.Button("ClaimButton", claimGroup->Owner().GetTransform(), Palette::GREEN, Anchor::CENTER,
-                {380.0f, 110.0f}, {0, 0}, "", [view] { view->ClaimRW(); });
+  engine::Button* claim = ui.Button(
+      UiPaths::Name(UiPaths::WIN_CLAIM), claimGroup->Owner().GetTransform(), Palette::GREEN,
+      Anchor::CENTER, {380.0f, 110.0f}, {0, 0}, "", [view] { view->ClaimRW(); });
   engine::Transform& claimT = claim->Owner().GetTransform();
   ui.Picture("AdIcon", claimT, Sprites::AD, Palette::WHITE, Anchor::LEFT, {70.0f, 70.0f},
              {22.0f, 2.0f});
@@ -112,9 +113,9 @@ void BuildButtons(UiKit& ui, engine::Transform& content, WinView* view) {
   engine::CanvasGroup* nextGroup =
       Group(ui, content, "NextBtn", {300.0f, 90.0f}, {0.0f, BUTTONS_Y - 112.0f});
   view->nextBtn = nextGroup;
-  view->nextButton =
-      ui.Button("NextButton", nextGroup->Owner().GetTransform(), Palette::BLUE, Anchor::CENTER,
-                {300.0f, 90.0f}, {0, 0}, "Next level", [view] { view->NextLevel(); });
+  view->nextButton = ui.Button(UiPaths::Name(UiPaths::WIN_NEXT), nextGroup->Owner().GetTransform(),
+                               Palette::BLUE, Anchor::CENTER, {300.0f, 90.0f}, {0, 0}, "Next level",
+                               [view] { view->NextLevel(); });
 }
 
 }  // namespace

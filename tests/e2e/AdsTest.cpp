@@ -11,6 +11,7 @@
 #include "game/managers/UIManager.h"
 #include "game/managers/ads/BuiltInAdPanel.h"
 #include "game/managers/ads/BuiltInAdService.h"
+#include "game/scene/UiPaths.h"
 #include "game/views/RewardRankView.h"
 #include "tests/engine/platform/LogCapture.h"
 #include "tests/support/GameFixture.h"
@@ -67,7 +68,7 @@ TEST_F(AdsTest, TheRankRewardsDoubleCoinsPlayTheHouseAdToTheEnd) {
   const int coins = manager.currentCoin;
   rankView.ShowView();
   harness->AdvanceSeconds(0.2);
-  ASSERT_TRUE(harness->Tap("UI/RewardRankView/Panel/GetCoinX2Button").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::REWARD_RANK_GET_COIN_X2).ok());
   ASSERT_TRUE(Panel().IsOpen());
   EXPECT_EQ(Panel().countdownTxt->text, "Reward in 5");
   EXPECT_EQ(Ads().Slot(), AdsControl::AD_SLOT::SHOWING);

@@ -6,6 +6,7 @@
 #include "game/managers/GameManager.h"
 #include "game/managers/LivesManager.h"
 #include "game/managers/UIManager.h"
+#include "game/scene/UiPaths.h"
 #include "game/views/GameLoadingView.h"
 #include "game/views/GameView.h"
 #include "game/views/HomeView.h"
@@ -162,7 +163,7 @@ TEST_F(FlowBotTest, ARankRewardPaysOnceEvenForATapAsItCloses) {
   harness->AdvanceSeconds(1.1);
   game::RewardRankView& rank = *Ui().rwRankView;
   rank.ShowView();
-  constexpr const char* CLAIM = "UI/RewardRankView/Panel/GetCoinButton";
+  constexpr const char* CLAIM = game::UiPaths::REWARD_RANK_GET_COIN;
   ASSERT_TRUE(view.TapWhenReady(CLAIM, 0.5));
   EXPECT_EQ(Manager().currentCoin, 150);
   // The frame the view re-enables its buttons and starts to close.

@@ -7,6 +7,7 @@
 #include "game/managers/AudioManager.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/UIManager.h"
+#include "game/scene/UiPaths.h"
 #include "game/views/GameView.h"
 #include "game/views/HomeView.h"
 #include "tests/support/GameFixture.h"
@@ -121,10 +122,10 @@ TEST_F(GameFlowTest, AViewTakesTapsOnlyOnceItsFadeInIsComplete) {
   Restart();  // the second launch opens home, fading in
   GameManager& m = app->Manager();
   ASSERT_EQ(m.currentState, GAME_STATE::IN_HOME);
-  ASSERT_TRUE(harness->Tap("UI/HomeView/Pages/HomeLayer/PlayButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::HOME_PLAY).ok());
   EXPECT_EQ(m.currentState, GAME_STATE::IN_HOME) << "a tap during the fade-in does nothing";
   harness->AdvanceSeconds(0.1);
-  ASSERT_TRUE(harness->Tap("UI/HomeView/Pages/HomeLayer/PlayButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::HOME_PLAY).ok());
   EXPECT_EQ(m.currentState, GAME_STATE::IN_GAME);
 
   // Show right after hide: the last call decides, and the view ends shown and taking taps.

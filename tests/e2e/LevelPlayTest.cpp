@@ -10,6 +10,7 @@
 #include "game/managers/GameManager.h"
 #include "game/managers/LivesManager.h"
 #include "game/managers/UIManager.h"
+#include "game/scene/UiPaths.h"
 #include "game/views/FailView.h"
 #include "game/views/GameView.h"
 #include "game/views/HomeView.h"
@@ -36,7 +37,7 @@ class LevelPlayTest : public testsupport::GameFixture {
     }
     Start();
     Seconds(0.2);  // the home screen has faded in
-    ASSERT_TRUE(harness->Tap("UI/HomeView/Pages/HomeLayer/PlayButton").ok());
+    ASSERT_TRUE(harness->Tap(game::UiPaths::HOME_PLAY).ok());
     ASSERT_EQ(Manager().currentState, GAME_STATE::IN_GAME);
     Seconds(1.1);  // under the curtain and out
   }
@@ -111,7 +112,7 @@ TEST_F(LevelPlayTest, TheTutorialIsWonByDraggingAndTheWinViewLeadsOnWithTheStars
   ASSERT_TRUE(win.isShow);
   EXPECT_EQ(win.gotStarTxt->text, "2");
   Seconds(1.5);
-  ASSERT_TRUE(harness->Tap("UI/WinView/Content/NextBtn/NextButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::WIN_NEXT).ok());
   EXPECT_EQ(Manager().currentStar, 2);
   EXPECT_EQ(save->GetInt(GameManager::STAR_KEY), 2);
   EXPECT_EQ(Manager().currentLevel, 2);
@@ -130,7 +131,7 @@ TEST_F(LevelPlayTest, ATimedOutLevelContinuesForCoinsAndThenForFree) {
   PlayLevel(7, 400);
   TimeOut();
   Seconds(0.2);
-  ASSERT_TRUE(harness->Tap("UI/FailView/Panel/ResumeByCoinButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::FAIL_COIN_CONTINUE).ok());
   EXPECT_EQ(Manager().currentState, GAME_STATE::IN_GAME);
   EXPECT_EQ(Manager().currentCoin, 0);
   EXPECT_EQ(save->GetInt(GameManager::COIN_KEY), 0);
@@ -140,12 +141,12 @@ TEST_F(LevelPlayTest, ATimedOutLevelContinuesForCoinsAndThenForFree) {
 
   TimeOut();
   Seconds(0.2);
-  ASSERT_TRUE(harness->Tap("UI/FailView/Panel/ResumeByCoinButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::FAIL_COIN_CONTINUE).ok());
   Seconds(0.2);
   EXPECT_TRUE(Ui().storeView->isShow) << "no coins left: the store";
-  ASSERT_TRUE(harness->Tap("UI/StoreView/Panel/CloseButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::STORE_CLOSE).ok());
   Seconds(0.2);
-  ASSERT_TRUE(harness->Tap("UI/FailView/Panel/ResumeFreeButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::FAIL_FREE_CONTINUE).ok());
   EXPECT_EQ(Manager().currentState, GAME_STATE::IN_GAME);
   EXPECT_NEAR(Hud().currentTime, 60.0f, 0.05f);
   EXPECT_EQ(Manager().currentCoin, 0);
@@ -158,7 +159,7 @@ TEST_F(LevelPlayTest, GivingUpSpendsALifeAndReturnsHome) {
   const int lives = Manager().livesManager->lives;
   TimeOut();
   Seconds(0.2);
-  ASSERT_TRUE(harness->Tap("UI/FailView/Panel/GiveUpButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::FAIL_GIVE_UP).ok());
   EXPECT_EQ(Manager().livesManager->lives, lives - 1);
   EXPECT_EQ(Manager().currentState, GAME_STATE::IN_HOME);
   EXPECT_FALSE(Board().shelfRoot);
@@ -172,9 +173,9 @@ TEST_F(LevelPlayTest, PauseReplaysTheLevelAndGoesHome) {
   PlayLevel(3);
   Seconds(3.0);
   engine::GameObject* firstBoard = Board().shelfRoot.Get();
-  ASSERT_TRUE(harness->Tap("UI/GameView/TopBar/PauseButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::GAME_PAUSE).ok());
   Seconds(0.2);
-  ASSERT_TRUE(harness->Tap("UI/PauseView/Panel/ReplayButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::PAUSE_REPLAY).ok());
   Seconds(1.1);
   EXPECT_EQ(Manager().currentState, GAME_STATE::IN_GAME);
   EXPECT_EQ(Manager().currentLevel, 3);
@@ -182,9 +183,9 @@ TEST_F(LevelPlayTest, PauseReplaysTheLevelAndGoesHome) {
   EXPECT_GT(Hud().currentTime, 198.0f);
 
   const int lives = Manager().livesManager->lives;
-  ASSERT_TRUE(harness->Tap("UI/GameView/TopBar/PauseButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::GAME_PAUSE).ok());
   Seconds(0.2);
-  ASSERT_TRUE(harness->Tap("UI/PauseView/Panel/HomeButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::PAUSE_HOME).ok());
   Seconds(1.1);
   EXPECT_EQ(Manager().currentState, GAME_STATE::IN_HOME);
   EXPECT_TRUE(Ui().homeView->isShow);
@@ -194,7 +195,7 @@ TEST_F(LevelPlayTest, PauseReplaysTheLevelAndGoesHome) {
 TEST_F(LevelPlayTest, EachBoosterWorksOnTheBoard) {
   PlayLevel(4, 100, 2);
   // The hint clears one triple by itself.
-  ASSERT_TRUE(harness->Tap("UI/GameView/BottomBar/HintButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::GAME_HINT).ok());
   EXPECT_EQ(Manager().currentHint, 1);
   Seconds(2.0);
   EXPECT_EQ(Hud().currentCollectWares, 3);
@@ -205,14 +206,14 @@ TEST_F(LevelPlayTest, EachBoosterWorksOnTheBoard) {
         runtime->GetScene().FindObjectsOfType<game::WaresController>(true).size());
   };
   const int items = countItems();
-  ASSERT_TRUE(harness->Tap("UI/GameView/BottomBar/ShuffleButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::GAME_SHUFFLE).ok());
   Seconds(1.0);
   EXPECT_EQ(Manager().currentShuffle, 1);
   EXPECT_EQ(countItems(), items);
   EXPECT_EQ(Hud().currentCollectWares, 3);
 
   // The freeze holds the clock.
-  ASSERT_TRUE(harness->Tap("UI/GameView/BottomBar/FreezeButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::GAME_FREEZE).ok());
   EXPECT_EQ(Manager().currentFreeze, 1);
   const float frozenAt = Hud().currentTime;
   Seconds(9.5);

@@ -23,6 +23,7 @@
 #include "game/data/ContentRecords.h"
 #include "game/managers/UIManager.h"
 #include "game/scene/GameApp.h"
+#include "game/scene/UiPaths.h"
 #include "game/views/HomeView.h"
 #include "tests/engine/platform/LogCapture.h"
 #include "tests/render/BoardStock.h"
@@ -255,7 +256,7 @@ TEST_F(RenderTest, ShadedGoodsAreDrawnDarkerThanLitOnes) {
 TEST_F(RenderTest, ButtonsShowTheirColourWhereTheHarnessFindsThemAndDarkenWhilePressed) {
   Start(1);
   if (HasFatalFailure()) return;
-  const std::string path = "UI/GameView/TopBar/PauseButton";
+  const std::string path = game::UiPaths::GAME_PAUSE;
   auto centre = harness->ScreenPointOf(path);
   ASSERT_TRUE(centre.ok()) << centre.message();
   auto* image = harness->Get<engine::Image>(path);
@@ -283,7 +284,7 @@ TEST_F(RenderTest, UnknownMeshesAndPicturesDrawPlaceholdersAndAreReportedOnce) {
   engine::testing_support::LogCapture log;
   engine::GameObject* odd = runtime->GetScene().CreateObject("Odd");
   odd->AddComponent<engine::MeshRenderer>()->mesh = "no/such/mesh";
-  auto* picture = harness->Get<engine::Image>("UI/GameView/TopBar/PauseButton");
+  auto* picture = harness->Get<engine::Image>(game::UiPaths::GAME_PAUSE);
   ASSERT_NE(picture, nullptr);
   picture->sprite = "no/such/picture";
   Render();

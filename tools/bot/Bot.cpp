@@ -15,6 +15,7 @@
 #include "game/managers/LivesManager.h"
 #include "game/managers/UIManager.h"
 #include "game/scene/GameApp.h"
+#include "game/scene/UiPaths.h"
 #include "game/views/BaseView.h"
 #include "game/views/BoostItem.h"
 #include "game/views/BuyBoostView.h"
@@ -64,18 +65,14 @@ constexpr double PACE_LOW = 0.5;
 constexpr double PACE_HIGH = 1.5;
 constexpr int LOOKAHEAD_DEPTH = 5;
 
-constexpr const char* AD_OFFER = "UI/BuyBoostView/Panel/AdOffer/Button";
-constexpr const char* COIN_OFFER = "UI/BuyBoostView/Panel/CoinOffer/Button";
-constexpr const char* CONTINUE_PRICE = "UI/FailView/Panel/ResumeByCoinButton/Price";
-
 const char* BoosterButton(Booster kind) {
   switch (kind) {
     case Booster::HINT:
-      return "UI/GameView/BottomBar/HintButton";
+      return game::UiPaths::GAME_HINT;
     case Booster::SHUFFLE:
-      return "UI/GameView/BottomBar/ShuffleButton";
+      return game::UiPaths::GAME_SHUFFLE;
     case Booster::FREEZE:
-      return "UI/GameView/BottomBar/FreezeButton";
+      return game::UiPaths::GAME_FREEZE;
   }
   return "";
 }
@@ -216,13 +213,13 @@ bool Bot::HandlePopup() {
   };
   // Topmost first, as the views are stacked.
   const Exit exits[] = {
-      {ui.storeView.Get(), "UI/StoreView/Panel/CloseButton", Kind::STORE},
-      {ui.unlockStampView.Get(), "UI/UnlockStampView/Panel/CloseButton", Kind::CARD},
-      {ui.rwRankView.Get(), "UI/RewardRankView/Panel/GetCoinButton", Kind::RANK},
-      {ui.luckyWheelView.Get(), "UI/LuckyWheelView/Panel/CloseButton", Kind::WHEEL},
-      {ui.rewardVictoryView.Get(), "UI/RewardVictoryView/Panel/Buttons/CloseButton", Kind::CHEST},
-      {ui.buyBoostView.Get(), "UI/BuyBoostView/Panel/CloseButton", Kind::OFFER},
-      {ui.pauseView.Get(), "UI/PauseView/Panel/ContinueButton", Kind::PAUSE},
+      {ui.storeView.Get(), game::UiPaths::STORE_CLOSE, Kind::STORE},
+      {ui.unlockStampView.Get(), game::UiPaths::UNLOCK_STAMP_CLOSE, Kind::CARD},
+      {ui.rwRankView.Get(), game::UiPaths::REWARD_RANK_GET_COIN, Kind::RANK},
+      {ui.luckyWheelView.Get(), game::UiPaths::LUCKY_WHEEL_CLOSE, Kind::WHEEL},
+      {ui.rewardVictoryView.Get(), game::UiPaths::REWARD_VICTORY_CLOSE, Kind::CHEST},
+      {ui.buyBoostView.Get(), game::UiPaths::BUY_BOOST_CLOSE, Kind::OFFER},
+      {ui.pauseView.Get(), game::UiPaths::PAUSE_CONTINUE, Kind::PAUSE},
   };
   for (const Exit& exit : exits) {
     if (!Up(exit.view)) continue;
@@ -277,7 +274,9 @@ bool Bot::AnswerTimeOut(LevelResult& result, size_t& answer) {
       harness_.Advance(1);
       continue;
     }
-    const int price = way == FailAnswer::BY_COINS ? view_.NumberOn(CONTINUE_PRICE).value_or(0) : 0;
+    const int price = way == FailAnswer::BY_COINS
+                          ? view_.NumberOn(game::UiPaths::FAIL_COIN_CONTINUE_PRICE).value_or(0)
+                          : 0;
     view_.Tap(button);
     ++answer;
     if (way == FailAnswer::GIVE_UP) {
@@ -309,11 +308,12 @@ bool Bot::GetBooster(Booster kind) {
   const game::BuyBoostView& offer = *game_.Ui().buyBoostView;
   auto openOffer = [&] {
     return view_.Tap(BoosterButton(kind)) &&
-           view_.WaitFor([&] { return view_.CanTap(AD_OFFER); }, VIEW_OPEN_SECONDS);
+           view_.WaitFor([&] { return view_.CanTap(game::UiPaths::BUY_BOOST_AD_OFFER); },
+                         VIEW_OPEN_SECONDS);
   };
   auto stocked = [&] { return item->currentState == game::BoostItem::STATE::AVAILABLE; };
   if (!openOffer()) return false;
-  view_.Tap(AD_OFFER);
+  view_.Tap(game::UiPaths::BUY_BOOST_AD_OFFER);
   if (view_.AdShowing()) {
     view_.WatchAd(AD_WAIT_SECONDS);
     if (!view_.WaitFor(stocked, REWARD_WAIT_SECONDS)) return false;
@@ -323,8 +323,8 @@ bool Bot::GetBooster(Booster kind) {
   // No ad to watch (the offer closed all the same): the same offer, for coins.
   view_.WaitFor([&] { return !offer.isShow; }, VIEW_OPEN_SECONDS);
   if (!openOffer()) return false;
-  const int price = view_.NumberOn(COIN_OFFER).value_or(0);
-  view_.Tap(COIN_OFFER);
+  const int price = view_.NumberOn(game::UiPaths::BUY_BOOST_COIN_OFFER).value_or(0);
+  view_.Tap(game::UiPaths::BUY_BOOST_COIN_OFFER);
   // Too few coins opened the store instead; the pop-ups are closed by the level's loop.
   if (!stocked()) return false;
   ++ledger_.BoughtByCoins(kind);

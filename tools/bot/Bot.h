@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "game/scene/UiPaths.h"
 #include "tools/bot/Ledger.h"
 #include "tools/bot/MovePlanner.h"
 #include "tools/bot/ViewDriver.h"
@@ -84,12 +85,12 @@ struct WinStep {
 // buttons, the fail view's answers, the home screen's play button, every pop-up on the way).
 class Bot {
  public:
-  static constexpr const char* NEXT_BUTTON = "UI/WinView/Content/NextBtn/NextButton";
-  static constexpr const char* CLAIM_BUTTON = "UI/WinView/Content/BtnGroup/ClaimButton";
-  static constexpr const char* PLAY_BUTTON = "UI/HomeView/Pages/HomeLayer/PlayButton";
-  static constexpr const char* COIN_CONTINUE_BUTTON = "UI/FailView/Panel/ResumeByCoinButton";
-  static constexpr const char* FREE_CONTINUE_BUTTON = "UI/FailView/Panel/ResumeFreeButton";
-  static constexpr const char* GIVE_UP_BUTTON = "UI/FailView/Panel/GiveUpButton";
+  static constexpr const char* NEXT_BUTTON = game::UiPaths::WIN_NEXT;
+  static constexpr const char* CLAIM_BUTTON = game::UiPaths::WIN_CLAIM;
+  static constexpr const char* PLAY_BUTTON = game::UiPaths::HOME_PLAY;
+  static constexpr const char* COIN_CONTINUE_BUTTON = game::UiPaths::FAIL_COIN_CONTINUE;
+  static constexpr const char* FREE_CONTINUE_BUTTON = game::UiPaths::FAIL_FREE_CONTINUE;
+  static constexpr const char* GIVE_UP_BUTTON = game::UiPaths::FAIL_GIVE_UP;
 
   Bot(engine::Harness& harness, game::GameApp& game, BotOptions options = {});
 

@@ -1,3 +1,4 @@
+#include "game/scene/UiPaths.h"
 #include "game/views/MileStoneView.h"
 #include "tests/game/collection/CollectionFixture.h"
 
@@ -54,7 +55,7 @@ TEST_F(MilestonePageTest, TheBarAndTintFollowTheLevelAndOnlyAReachedMilestoneTak
     const std::vector<game::RewardModel>& list = view.currentItem.rewards;
     ASSERT_FALSE(list.empty());
     EXPECT_EQ(Ui().rewardAchievementView->rewardList.size(), list.size());
-    ASSERT_TRUE(harness->Tap("UI/RewardAchievementView/Panel/ClaimButton").ok());
+    ASSERT_TRUE(harness->Tap(game::UiPaths::REWARD_ACHIEVEMENT_CLAIM).ok());
     EXPECT_EQ(save->GetInt(MileStoneItem::RewardKey(id)), 1);
     Seconds(3.0);
     const rewardtest::Stock paid = Saved();

@@ -1,6 +1,7 @@
 #include <set>
 
 #include "game/scene/Sprites.h"
+#include "game/scene/UiPaths.h"
 #include "game/views/CellItemView.h"
 #include "game/views/CellTable.h"
 #include "tests/game/collection/CollectionFixture.h"
@@ -75,7 +76,7 @@ TEST_F(StampPageTest, TheEighthCardFinishesTheStampWhichPaysOnceAndOpensItsAlbum
   EXPECT_EQ(app->Audio().unlockMission->PlayCount(), unlockSounds + 1);
   EXPECT_EQ(State(), game::GAME_STATE::IN_GAME_POPUP);
   Seconds(0.2);
-  ASSERT_TRUE(harness->Tap("UI/UnlockStampView/Panel/CloseButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::UNLOCK_STAMP_CLOSE).ok());
   EXPECT_EQ(State(), game::GAME_STATE::IN_GAME);
 
   ReturnHome();
@@ -87,7 +88,7 @@ TEST_F(StampPageTest, TheEighthCardFinishesTheStampWhichPaysOnceAndOpensItsAlbum
   EXPECT_TRUE(Album().isShow);
   EXPECT_EQ(Album().bookNameTxt->text, "Green Meadow");
   EXPECT_TRUE(Shown(Album().completeObj));
-  ASSERT_TRUE(harness->Tap("UI/RewardAchievementView/Panel/ClaimButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::REWARD_ACHIEVEMENT_CLAIM).ok());
   EXPECT_EQ(StoredState(1), StampData::CLAIMED);
   Seconds(3.0);
   EXPECT_GT(Saved().coins, before.coins);
@@ -185,7 +186,7 @@ TEST_F(StampPageTest, AfterARestartTheStampsOfTheLevelReachedAreOpenAndAFullOneC
   TapCell(0);
   EXPECT_TRUE(Rewards().isShow);
   EXPECT_TRUE(Album().isShow);
-  ASSERT_TRUE(harness->Tap("UI/RewardAchievementView/Panel/ClaimButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::REWARD_ACHIEVEMENT_CLAIM).ok());
   EXPECT_EQ(StoredState(0), StampData::CLAIMED);
 }
 
@@ -255,7 +256,7 @@ TEST_F(StampPageTest, AlbumCardsShowTheirLookStarsAndPicture) {
     EXPECT_EQ(view.stampIcon->sprite == "cards/3/" + std::to_string(c.card + 1), c.unlocked);
   }
   EXPECT_EQ(Album().bookNameTxt->text, "Blue Harbour");
-  ASSERT_TRUE(harness->Tap("UI/AlbumView/Panel/CloseButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::ALBUM_CLOSE).ok());
   Seconds(0.2);
   EXPECT_FALSE(Album().isShow);
 }

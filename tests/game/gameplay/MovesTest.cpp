@@ -1,6 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/gameplay/ClearVfx.h"
+#include "game/scene/UiPaths.h"
 #include "game/views/RewardRankView.h"
 #include "tests/game/gameplay/BoardFixture.h"
 
@@ -260,10 +261,10 @@ TEST_F(MovesTest, AnItemHeldWhenThePlayStopsGoesBackToItsPlace) {
     EXPECT_EQ(Rows(Triple(1))[0], (Row{E, E, E}));
 
     if (c.byPopup) {
-      ASSERT_TRUE(harness->Tap("UI/RewardRankView/Panel/GetCoinButton").ok());
+      ASSERT_TRUE(harness->Tap(game::UiPaths::REWARD_RANK_GET_COIN).ok());
       Seconds(game::RewardRankView::CLOSE_DELAY + 0.2);
     } else {
-      ASSERT_TRUE(harness->Tap("UI/FailView/Panel/ResumeFreeButton").ok());
+      ASSERT_TRUE(harness->Tap(game::UiPaths::FAIL_FREE_CONTINUE).ok());
       Seconds(0.2);
     }
     ASSERT_EQ(Manager().currentState, game::GAME_STATE::IN_GAME);

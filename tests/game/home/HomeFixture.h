@@ -8,6 +8,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/managers/FreeAdsTimer.h"
 #include "game/managers/LivesManager.h"
+#include "game/scene/UiPaths.h"
 #include "game/views/HomeLayer.h"
 #include "game/views/HomeView.h"
 #include "game/views/SliderView.h"
@@ -17,15 +18,14 @@
 namespace hometest {
 
 constexpr const char* HOME_VIEW = "UI/HomeView";
-constexpr const char* PLAY = "UI/HomeView/Pages/HomeLayer/PlayButton";
-constexpr const char* CHEST = "UI/HomeView/Pages/HomeLayer/StarChest/ChestButton";
-constexpr const char* SHOP = "UI/HomeView/TopBar/Coins/ShopButton";
-constexpr const char* TABS[] = {"UI/HomeView/TabBar/StoreTab", "UI/HomeView/TabBar/StampTab",
-                                "UI/HomeView/TabBar/HomeTab", "UI/HomeView/TabBar/MilestoneTab",
-                                "UI/HomeView/TabBar/RankTab"};
-constexpr const char* STORE_PAGE_FREE_COINS =
-    "UI/HomeView/Pages/StoreLayer/FreeCoins/FreeCoinButton";
-constexpr const char* STORE_VIEW_FREE_COINS = "UI/StoreView/Panel/FreeCoins/FreeCoinButton";
+constexpr const char* PLAY = game::UiPaths::HOME_PLAY;
+constexpr const char* CHEST = game::UiPaths::HOME_CHEST;
+constexpr const char* SHOP = game::UiPaths::HOME_SHOP;
+constexpr const char* TABS[] = {game::UiPaths::HOME_STORE_TAB, game::UiPaths::HOME_STAMP_TAB,
+                                game::UiPaths::HOME_HOME_TAB, game::UiPaths::HOME_MILESTONE_TAB,
+                                game::UiPaths::HOME_RANK_TAB};
+constexpr const char* STORE_PAGE_FREE_COINS = game::UiPaths::HOME_FREE_COINS;
+constexpr const char* STORE_VIEW_FREE_COINS = game::UiPaths::STORE_FREE_COINS;
 
 // The real game on its home screen, with the pager and the stores at hand.
 class HomeFixture : public rewardtest::RewardsFixture {

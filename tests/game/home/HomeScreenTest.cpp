@@ -3,6 +3,7 @@
 #include <cctype>
 
 #include "engine/ui/UiBuilder.h"
+#include "game/scene/UiPaths.h"
 #include "game/views/OpenLoading.h"
 #include "game/views/RewardAchievementView.h"
 #include "tests/game/home/HomeFixture.h"
@@ -203,7 +204,7 @@ TEST_F(HomePageTest, EachChestTapOpensOneChestWhileTheStarsReachItsThreshold) {
 
   const int coins = save->GetInt(game::GameManager::COIN_KEY);
   Seconds(0.2);
-  ASSERT_TRUE(harness->Tap("UI/RewardAchievementView/Panel/ClaimButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::REWARD_ACHIEVEMENT_CLAIM).ok());
   EXPECT_EQ(save->GetInt(game::GameManager::STAR_KEY), 15);
   EXPECT_GT(save->GetInt(game::GameManager::COIN_KEY), coins);
   Seconds(3.0);

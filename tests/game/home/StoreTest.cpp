@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/WallClock.h"
+#include "game/scene/UiPaths.h"
 #include "game/views/StoreLayer.h"
 #include "tests/game/home/HomeFixture.h"
 
@@ -115,7 +116,7 @@ TEST_F(StoreTest, ClosingTheInLevelStoreSoundsAndFadesItOut) {
   OpenStoreView();
   ASSERT_TRUE(View().isShow);
   const int sounds = ButtonSounds();
-  ASSERT_TRUE(harness->Tap("UI/StoreView/Panel/CloseButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::STORE_CLOSE).ok());
   EXPECT_GE(ButtonSounds(), sounds + 1);
   Seconds(0.2);
   EXPECT_FALSE(View().isShow);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/scene/Sprites.h"
+#include "game/scene/UiPaths.h"
 #include "game/views/RewardAchievementView.h"
 #include "game/views/RewardVictoryView.h"
 #include "tests/game/rewards/RewardsFixture.h"
@@ -21,8 +22,8 @@ constexpr Stock CHEST_PAYS[3] = {{10, 1, 0, 0}, {10, 0, 1, 0}, {10, 0, 0, 1}};
 
 Stock Twice(const Stock& s) { return {2 * s.coins, 2 * s.hint, 2 * s.shuffle, 2 * s.freeze}; }
 
-constexpr const char* CLAIM = "UI/RewardVictoryView/Panel/Buttons/ClaimButton";
-constexpr const char* LOSE_IT = "UI/RewardVictoryView/Panel/Buttons/CloseButton";
+constexpr const char* CLAIM = game::UiPaths::REWARD_VICTORY_CLAIM;
+constexpr const char* LOSE_IT = game::UiPaths::REWARD_VICTORY_CLOSE;
 
 class VictoryChestTest : public rewardtest::RewardsFixture {
  protected:
@@ -231,9 +232,9 @@ TEST_F(RewardListTest, ClaimPaysTheWholeListOnceAndClosesAsTheListAsks) {
     EXPECT_EQ(view.hasCoinReward, c.coinText != nullptr);
 
     const Stock before = Saved();
-    ASSERT_TRUE(harness->Tap("UI/RewardAchievementView/Panel/ClaimButton").ok());
+    ASSERT_TRUE(harness->Tap(game::UiPaths::REWARD_ACHIEVEMENT_CLAIM).ok());
     EXPECT_EQ(Gain(before, Saved()), c.paid);
-    ASSERT_TRUE(harness->Tap("UI/RewardAchievementView/Panel/ClaimButton").ok());
+    ASSERT_TRUE(harness->Tap(game::UiPaths::REWARD_ACHIEVEMENT_CLAIM).ok());
     EXPECT_EQ(Gain(before, Saved()), c.paid) << "paid once a showing";
     Seconds(0.2);
     if (c.coinText) {

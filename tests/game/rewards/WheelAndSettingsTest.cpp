@@ -5,6 +5,7 @@
 #include <set>
 
 #include "game/managers/AudioManager.h"
+#include "game/scene/UiPaths.h"
 #include "game/views/LuckyWheelView.h"
 #include "game/views/SettingView.h"
 #include "tests/game/rewards/RewardsFixture.h"
@@ -16,10 +17,10 @@ using game::LuckyWheelView;
 using game::SettingView;
 using rewardtest::Stock;
 
-constexpr const char* FREE_SPIN = "UI/LuckyWheelView/Panel/FreeSpinButton";
-constexpr const char* AD_SPIN = "UI/LuckyWheelView/Panel/AdSpinButton";
-constexpr const char* DONE = "UI/LuckyWheelView/Panel/DoneButton";
-constexpr const char* NO_THANKS = "UI/LuckyWheelView/Panel/CloseButton";
+constexpr const char* FREE_SPIN = game::UiPaths::LUCKY_WHEEL_FREE_SPIN;
+constexpr const char* AD_SPIN = game::UiPaths::LUCKY_WHEEL_AD_SPIN;
+constexpr const char* DONE = game::UiPaths::LUCKY_WHEEL_DONE;
+constexpr const char* NO_THANKS = game::UiPaths::LUCKY_WHEEL_CLOSE;
 
 class LuckyWheelTest : public rewardtest::RewardsFixture {
  protected:
@@ -154,11 +155,11 @@ TEST_F(SettingsTest, SwitchesShowTheCurrentStateAndEveryPressIsSaved) {
     engine::Handle<engine::GameObject>* on;
     engine::Handle<engine::GameObject>* off;
   } switches[] = {
-      {"UI/SettingView/Panel/MusicSwitch", game::AudioManager::MUSIC_KEY, &Audio().musicState,
+      {game::UiPaths::SETTING_MUSIC, game::AudioManager::MUSIC_KEY, &Audio().musicState,
        &view.musicOn, &view.musicOff},
-      {"UI/SettingView/Panel/SoundSwitch", game::AudioManager::SOUND_KEY, &Audio().soundState,
+      {game::UiPaths::SETTING_SOUND, game::AudioManager::SOUND_KEY, &Audio().soundState,
        &view.soundOn, &view.soundOff},
-      {"UI/SettingView/Panel/VibrationSwitch", game::AudioManager::HAPTIC_KEY, &Audio().hapticState,
+      {game::UiPaths::SETTING_VIBRATION, game::AudioManager::HAPTIC_KEY, &Audio().hapticState,
        &view.vibrationOn, &view.vibrationOff},
   };
   for (const auto& s : switches) {
@@ -187,10 +188,10 @@ TEST_F(SettingsTest, LinkButtonsOpenTheirAddressesAndQuitAsksThePlatform) {
     const char* path;
     std::string url;
   } links[] = {
-      {"UI/SettingView/Panel/RateButton", view.androidGameUrl},
-      {"UI/SettingView/Panel/TermsButton", view.termUrl},
-      {"UI/SettingView/Panel/PrivacyButton", view.privacyUrl},
-      {"UI/SettingView/Panel/ContactButton", ""},
+      {game::UiPaths::SETTING_RATE, view.androidGameUrl},
+      {game::UiPaths::SETTING_TERMS, view.termUrl},
+      {game::UiPaths::SETTING_PRIVACY, view.privacyUrl},
+      {game::UiPaths::SETTING_CONTACT, ""},
   };
   for (const auto& link : links) {
     SCOPED_TRACE(link.path);
@@ -204,15 +205,15 @@ TEST_F(SettingsTest, LinkButtonsOpenTheirAddressesAndQuitAsksThePlatform) {
     }
   }
   EXPECT_FALSE(runtime->App().QuitRequested());
-  ASSERT_TRUE(harness->Tap("UI/SettingView/Panel/QuitButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::SETTING_QUIT).ok());
   EXPECT_TRUE(runtime->App().QuitRequested());
 }
 
 // A browser tab cannot close itself: where the app cannot quit there is no quit button, and the
 // panel closes up so that no gap is left where it would be.
 TEST_F(SettingsTest, TheQuitButtonIsOfferedOnlyWhereTheAppCanQuit) {
-  constexpr const char* QUIT = "UI/SettingView/Panel/QuitButton";
-  constexpr const char* CONTACT = "UI/SettingView/Panel/ContactButton";
+  constexpr const char* QUIT = game::UiPaths::SETTING_QUIT;
+  constexpr const char* CONTACT = game::UiPaths::SETTING_CONTACT;
   constexpr const char* PANEL = "UI/SettingView/Panel";
   std::map<bool, float> lowestButtonToBottom;
   for (bool quits : {false, true, false}) {

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Camera.h"
 #include "engine/ui/Canvas.h"
+#include "game/scene/UiPaths.h"
 #include "game/views/CoinView.h"
 #include "game/views/FlyingStarRoot.h"
 #include "game/views/GameLoadingView.h"
@@ -77,8 +78,7 @@ TEST_F(LoadingCurtainTest, ReportsLeavingHomeAndOpeningOnALevelToTheAdvertisingC
   EXPECT_EQ(log.Count("leaving home"), 1);
   EXPECT_EQ(log.Count("opened on a level"), 0);
 
-  ASSERT_TRUE(
-      harness->Tap("UI/HomeView/Pages/HomeLayer/PlayButton").ok());  // the level starts first
+  ASSERT_TRUE(harness->Tap(game::UiPaths::HOME_PLAY).ok());  // the level starts first
   ASSERT_EQ(State(), GAME_STATE::IN_GAME);
   Seconds(0.9);
   EXPECT_EQ(log.Count("opened on a level"), 0);

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/KeyValueStore.h"
+#include "game/scene/UiPaths.h"
 #include "game/views/BuyBoostView.h"
 #include "game/views/FailView.h"
 #include "game/views/PauseView.h"
@@ -135,8 +136,8 @@ TEST_F(GameViewTest, ARankStepShowsTheRankRewardAndRestartsTheBar) {
 
 TEST_F(GameViewTest, ARankStepPaysOnceEvenWhenTheAppIsClosedBeforeAWin) {
   using game::GameManager;
-  constexpr const char* HINT = "UI/GameView/BottomBar/HintButton";
-  constexpr const char* TAKE = "UI/RewardRankView/Panel/GetCoinButton";
+  constexpr const char* HINT = game::UiPaths::GAME_HINT;
+  constexpr const char* TAKE = game::UiPaths::REWARD_RANK_GET_COIN;
   save->SetInt(GameManager::RANK_XP_KEY, 19);
   StartLevel(5, {.coins = 100, .hint = 2});
   ASSERT_EQ(Manager().gamePlaySetting.rankStep, 20);
@@ -194,18 +195,18 @@ TEST_F(GameViewTest, BoostersUnlockByLevelAndShowTheirStock) {
 
 TEST_F(GameViewTest, UsingBoostersSpendsAndSavesTheStock) {
   StartLevel(4, {100, 1, 3, 1});
-  ASSERT_TRUE(harness->Tap("UI/GameView/BottomBar/ShuffleButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::GAME_SHUFFLE).ok());
   EXPECT_EQ(Manager().currentShuffle, 2);
   EXPECT_EQ(save->GetInt(game::GameManager::SHUFFLE_KEY), 2);
   EXPECT_EQ(Hud().shuffleItem->countText->text, "2");
 
-  ASSERT_TRUE(harness->Tap("UI/GameView/BottomBar/HintButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::GAME_HINT).ok());
   EXPECT_EQ(Manager().currentHint, 0);
   EXPECT_EQ(save->GetInt(game::GameManager::HINT_KEY), 0);
   EXPECT_EQ(Hud().hintItem->currentState, STATE::UNAVAILABLE);
 
   // The empty hint offers more, with the hint's icon.
-  ASSERT_TRUE(harness->Tap("UI/GameView/BottomBar/HintButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::GAME_HINT).ok());
   Seconds(0.2);
   game::BuyBoostView& offer = *Ui().buyBoostView;
   EXPECT_TRUE(offer.isShow);
@@ -218,7 +219,7 @@ TEST_F(GameViewTest, UsingBoostersSpendsAndSavesTheStock) {
 TEST_F(GameViewTest, ALockedBoosterOnlyPlaysTheButtonSound) {
   StartLevel(2, {100, 1, 1, 1});
   const int sounds = ButtonSounds();
-  ASSERT_TRUE(harness->Tap("UI/GameView/BottomBar/FreezeButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::GAME_FREEZE).ok());
   EXPECT_EQ(ButtonSounds(), sounds + 1);
   EXPECT_EQ(Manager().currentFreeze, 1);
   EXPECT_FALSE(Hud().IsFrozen());
@@ -276,7 +277,7 @@ TEST_F(GameViewTest, TutorialShowsAtOneSecondAndHidesAtSixOrOnTheFirstRelease) {
 
 TEST_F(GameViewTest, PauseWaitsAndContinues) {
   StartLevel(3);
-  ASSERT_TRUE(harness->Tap("UI/GameView/TopBar/PauseButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::GAME_PAUSE).ok());
   EXPECT_EQ(State(), GAME_STATE::IN_GAME_POPUP);
   Seconds(0.2);
   EXPECT_TRUE(Ui().pauseView->isShow);
@@ -284,7 +285,7 @@ TEST_F(GameViewTest, PauseWaitsAndContinues) {
   Seconds(2.0);
   EXPECT_FLOAT_EQ(Hud().currentTime, time);
 
-  ASSERT_TRUE(harness->Tap("UI/PauseView/Panel/ContinueButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::PAUSE_CONTINUE).ok());
   EXPECT_EQ(State(), GAME_STATE::IN_GAME);
   Seconds(0.2);
   EXPECT_FALSE(Ui().pauseView->isShow);
@@ -358,7 +359,7 @@ TEST_F(GameViewTest, TheHudLetsTapsOutsideItsButtonsThroughToTheBoard) {
   EXPECT_EQ(runtime->Events().HitTest(runtime->GetScene(), board), nullptr);
   const glm::vec2 topBar{screen.width * 0.5f, screen.height - 20.0f};
   EXPECT_EQ(runtime->Events().HitTest(runtime->GetScene(), topBar), nullptr);
-  auto pause = harness->ScreenPointOf("UI/GameView/TopBar/PauseButton");
+  auto pause = harness->ScreenPointOf(game::UiPaths::GAME_PAUSE);
   ASSERT_TRUE(pause.ok());
   EXPECT_NE(runtime->Events().HitTest(runtime->GetScene(), *pause), nullptr);
 }

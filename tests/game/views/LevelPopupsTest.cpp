@@ -3,6 +3,7 @@
 #include "engine/platform/KeyValueStore.h"
 #include "game/managers/AdsControl.h"
 #include "game/managers/LivesManager.h"
+#include "game/scene/UiPaths.h"
 #include "game/views/BuyBoostView.h"
 #include "game/views/FailView.h"
 #include "game/views/HomeView.h"
@@ -32,7 +33,7 @@ class FailViewTest : public viewtest::ViewFixture {
 TEST_F(FailViewTest, ContinueByCoinsNeedsFourHundred) {
   StartLevel(3, {399});
   TimeOut();
-  ASSERT_TRUE(harness->Tap("UI/FailView/Panel/ResumeByCoinButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::FAIL_COIN_CONTINUE).ok());
   EXPECT_EQ(State(), GAME_STATE::TIME_OUT);
   EXPECT_EQ(Manager().currentCoin, 399);
   Seconds(0.2);
@@ -41,13 +42,13 @@ TEST_F(FailViewTest, ContinueByCoinsNeedsFourHundred) {
 
   StartLevel(3, {400});
   TimeOut();
-  ASSERT_TRUE(harness->Tap("UI/FailView/Panel/ResumeByCoinButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::FAIL_COIN_CONTINUE).ok());
   EXPECT_EQ(State(), GAME_STATE::IN_GAME);
   EXPECT_EQ(Manager().currentCoin, 0);
   EXPECT_EQ(save->GetInt(GameManager::COIN_KEY), 0);
   EXPECT_NEAR(Hud().currentTime, 60.0f, 0.02f);
   // A second tap while the view fades out spends nothing more.
-  ASSERT_TRUE(harness->Tap("UI/FailView/Panel/ResumeByCoinButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::FAIL_COIN_CONTINUE).ok());
   EXPECT_EQ(Manager().currentCoin, 0);
   Seconds(0.2);
   EXPECT_FALSE(Ui().failView->isShow);
@@ -56,7 +57,7 @@ TEST_F(FailViewTest, ContinueByCoinsNeedsFourHundred) {
 TEST_F(FailViewTest, TheOtherContinueIsFree) {
   StartLevel(3, {0});
   TimeOut();
-  ASSERT_TRUE(harness->Tap("UI/FailView/Panel/ResumeFreeButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::FAIL_FREE_CONTINUE).ok());
   EXPECT_EQ(State(), GAME_STATE::IN_GAME);
   EXPECT_NEAR(Hud().currentTime, 60.0f, 0.02f);
   EXPECT_EQ(Manager().currentCoin, 0);
@@ -68,8 +69,8 @@ TEST_F(FailViewTest, GivingUpSpendsOneLifeAndGoesHome) {
   const int lives = Manager().livesManager->lives;
   Manager().inGameStar = 4;
   TimeOut();
-  ASSERT_TRUE(harness->Tap("UI/FailView/Panel/GiveUpButton").ok());
-  ASSERT_TRUE(harness->Tap("UI/FailView/Panel/GiveUpButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::FAIL_GIVE_UP).ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::FAIL_GIVE_UP).ok());
   EXPECT_EQ(Manager().livesManager->lives, lives - 1) << "once, however often it is tapped";
   EXPECT_EQ(State(), GAME_STATE::IN_HOME);
   EXPECT_EQ(Manager().inGameStar, 0);
@@ -99,7 +100,7 @@ class StackedPopupsTest : public viewtest::ViewFixture {
     Seconds(1.0);
     return before - Hud().currentTime;
   }
-  void CloseCard() { ASSERT_TRUE(harness->Tap("UI/UnlockStampView/Panel/CloseButton").ok()); }
+  void CloseCard() { ASSERT_TRUE(harness->Tap(game::UiPaths::UNLOCK_STAMP_CLOSE).ok()); }
   // Taken plainly, the rank reward closes itself after its coin flight.
   void CloseRankReward() {
     Ui().rwRankView->GetCoin();
@@ -154,7 +155,7 @@ TEST_F(StackedPopupsTest, APopupClosingOverAClearedLevelLeavesItCleared) {
 class PauseViewTest : public viewtest::ViewFixture {
  protected:
   void Pause() {
-    ASSERT_TRUE(harness->Tap("UI/GameView/TopBar/PauseButton").ok());
+    ASSERT_TRUE(harness->Tap(game::UiPaths::GAME_PAUSE).ok());
     Seconds(0.2);
   }
 };
@@ -164,7 +165,7 @@ TEST_F(PauseViewTest, ReplayAndHomeLeaveTheLevelWithoutSpendingALife) {
   const int lives = Manager().livesManager->lives;
   Manager().inGameStar = 5;
   Pause();
-  ASSERT_TRUE(harness->Tap("UI/PauseView/Panel/ReplayButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::PAUSE_REPLAY).ok());
   EXPECT_EQ(State(), GAME_STATE::IN_GAME);
   EXPECT_EQ(Manager().currentLevel, 3);
   EXPECT_EQ(Manager().inGameStar, 0);
@@ -173,7 +174,7 @@ TEST_F(PauseViewTest, ReplayAndHomeLeaveTheLevelWithoutSpendingALife) {
   EXPECT_GT(Hud().currentTime, 199.0f) << "the level starts over";
 
   Pause();
-  ASSERT_TRUE(harness->Tap("UI/PauseView/Panel/HomeButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::PAUSE_HOME).ok());
   EXPECT_EQ(State(), GAME_STATE::IN_HOME);
   Seconds(0.2);
   EXPECT_TRUE(Ui().homeView->isShow);
@@ -188,9 +189,9 @@ TEST_F(PauseViewTest, SwitchesShowAndKeepTheirSettingAcrossARestart) {
   EXPECT_TRUE(pause.soundOn->ActiveSelf());
   EXPECT_FALSE(pause.soundOff->ActiveSelf());
   const int sounds = ButtonSounds();
-  ASSERT_TRUE(harness->Tap("UI/PauseView/Panel/SoundSwitch").ok());
-  ASSERT_TRUE(harness->Tap("UI/PauseView/Panel/MusicSwitch").ok());
-  ASSERT_TRUE(harness->Tap("UI/PauseView/Panel/VibrationSwitch").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::PAUSE_SOUND).ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::PAUSE_MUSIC).ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::PAUSE_VIBRATION).ok());
   EXPECT_EQ(ButtonSounds(), sounds) << "switches play no button sound";
   EXPECT_FALSE(pause.soundOn->ActiveSelf());
   EXPECT_TRUE(pause.soundOff->ActiveSelf());
@@ -206,7 +207,7 @@ TEST_F(PauseViewTest, SwitchesShowAndKeepTheirSettingAcrossARestart) {
   Pause();
   EXPECT_TRUE(Ui().pauseView->soundOff->ActiveSelf());
   EXPECT_FALSE(Ui().pauseView->musicOn->ActiveSelf());
-  ASSERT_TRUE(harness->Tap("UI/PauseView/Panel/SoundSwitch").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::PAUSE_SOUND).ok());
   EXPECT_EQ(app->Audio().soundState, 1);
   EXPECT_TRUE(Ui().pauseView->soundOn->ActiveSelf());
 }
@@ -226,7 +227,7 @@ TEST_F(BuyBoostViewTest, BuyingWithExactlyFourHundredCoinsLeavesNone) {
   StartLevel(4, {400, 1, 0, 0});
   game::BuyBoostView& offer = Offer(BoostType::SHUFFLE);
   EXPECT_EQ(offer.freePack1Icon->sprite, offer.boostIconList[1]);
-  ASSERT_TRUE(harness->Tap("UI/BuyBoostView/Panel/CoinOffer/Button").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::BUY_BOOST_COIN_OFFER).ok());
   EXPECT_EQ(Manager().currentCoin, 0);
   EXPECT_EQ(Manager().currentShuffle, 1);
   EXPECT_EQ(save->GetInt(GameManager::SHUFFLE_KEY), 1);
@@ -240,7 +241,7 @@ TEST_F(BuyBoostViewTest, BuyingWithExactlyFourHundredCoinsLeavesNone) {
 TEST_F(BuyBoostViewTest, TooFewCoinsOpenTheStoreInstead) {
   StartLevel(4, {399, 0, 0, 0});
   Offer(BoostType::FREEZE);
-  ASSERT_TRUE(harness->Tap("UI/BuyBoostView/Panel/CoinOffer/Button").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::BUY_BOOST_COIN_OFFER).ok());
   EXPECT_EQ(Manager().currentCoin, 399);
   EXPECT_EQ(Manager().currentFreeze, 0);
   Seconds(0.2);
@@ -252,7 +253,7 @@ TEST_F(BuyBoostViewTest, AWatchedAdPaysOneBoosterOfTheOfferedKind) {
   StartLevel(4, {0, 0, 0, 0});
   Offer(BoostType::FREEZE);
   ASSERT_TRUE(WaitForRewardedAd());
-  ASSERT_TRUE(harness->Tap("UI/BuyBoostView/Panel/AdOffer/Button").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::BUY_BOOST_AD_OFFER).ok());
   Seconds(0.2);
   EXPECT_EQ(Manager().currentFreeze, 0) << "nothing is paid before the ad ends";
   Seconds(6.0);
@@ -267,7 +268,7 @@ TEST_F(BuyBoostViewTest, WithoutAReadyAdTheOfferJustCloses) {
   StartLevel(4, {0, 0, 0, 0});
   game::AdsControl::instance->currentAdsType = game::AdsControl::ADS_TYPE::SECONDARY;
   Offer(BoostType::HINT);
-  ASSERT_TRUE(harness->Tap("UI/BuyBoostView/Panel/AdOffer/Button").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::BUY_BOOST_AD_OFFER).ok());
   Seconds(6.0);
   EXPECT_FALSE(Ui().buyBoostView->isShow);
   EXPECT_EQ(Manager().currentHint, 0);

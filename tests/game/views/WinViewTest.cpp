@@ -8,6 +8,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "game/managers/AdsControl.h"
+#include "game/scene/UiPaths.h"
 #include "game/views/LuckyWheelView.h"
 #include "game/views/RewardRankView.h"
 #include "game/views/RewardVictoryView.h"
@@ -142,7 +143,7 @@ TEST_F(WinViewTest, NextCommitsTheStarsAndStartsTheNextLevelOnce) {
   WinView& win = Win();
   Manager().inGameStar = 7;
   Seconds(1.5);
-  ASSERT_TRUE(harness->Tap("UI/WinView/Content/NextBtn/NextButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::WIN_NEXT).ok());
   EXPECT_EQ(Manager().currentStar, 17);
   EXPECT_EQ(save->GetInt(GameManager::STAR_KEY), 17);
   EXPECT_EQ(Manager().currentLevel, 3);
@@ -150,7 +151,7 @@ TEST_F(WinViewTest, NextCommitsTheStarsAndStartsTheNextLevelOnce) {
   EXPECT_FALSE(win.moveArrowTween.IsPlaying());
 
   // A second tap while the view fades out must not skip a level.
-  ASSERT_TRUE(harness->Tap("UI/WinView/Content/NextBtn/NextButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::WIN_NEXT).ok());
   EXPECT_EQ(Manager().currentLevel, 3);
   EXPECT_EQ(save->GetInt(GameManager::LEVEL_KEY), 3);
 }
@@ -195,7 +196,7 @@ TEST_F(WinViewTest, ClaimWatchesARewardedAdAndPaysWhenItEnds) {
   Seconds(1.5);
   ASSERT_TRUE(WaitForRewardedAd());
   Manager().inGameStar = 5;
-  ASSERT_TRUE(harness->Tap("UI/WinView/Content/BtnGroup/ClaimButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::WIN_CLAIM).ok());
   const int multiplier = win.multiAdsCount;
   Seconds(6.0);  // the house ad runs to its end
   EXPECT_GE(multiplier, 2);
@@ -209,7 +210,7 @@ TEST_F(WinViewTest, ClaimWithoutAReadyAdDoesNothing) {
   Seconds(1.5);
   Manager().inGameStar = 5;
   const int sounds = ButtonSounds();
-  ASSERT_TRUE(harness->Tap("UI/WinView/Content/BtnGroup/ClaimButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::WIN_CLAIM).ok());
   Seconds(6.0);
   EXPECT_EQ(ButtonSounds(), sounds + 1);
   EXPECT_EQ(Manager().currentStar, 0);
@@ -221,7 +222,7 @@ TEST_F(WinViewTest, TheArrowSweepResumesAtTheNextWin) {
   StartLevel(2);
   WinView& win = Win();
   Seconds(1.0);
-  ASSERT_TRUE(harness->Tap("UI/WinView/Content/NextBtn/NextButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::WIN_NEXT).ok());
   const float stoppedAt = win.arrowTrans->GetTransform().LocalPosition().x;
   Seconds(3.0);
   EXPECT_FLOAT_EQ(win.arrowTrans->GetTransform().LocalPosition().x, stoppedAt);
@@ -253,10 +254,9 @@ TEST_F(WinViewTest, TheRewardPopupsOfAWinComeOneAtATimeInOrderEachOnItsOwnPanel)
     const char* name;
     const char* answer;  // the button that closes it
   } popups[] = {
-      {ui.rwRankView.Get(), "rank reward", "UI/RewardRankView/Panel/GetCoinButton"},
-      {ui.rewardVictoryView.Get(), "victory chest",
-       "UI/RewardVictoryView/Panel/Buttons/CloseButton"},
-      {ui.luckyWheelView.Get(), "lucky wheel", "UI/LuckyWheelView/Panel/CloseButton"},
+      {ui.rwRankView.Get(), "rank reward", game::UiPaths::REWARD_RANK_GET_COIN},
+      {ui.rewardVictoryView.Get(), "victory chest", game::UiPaths::REWARD_VICTORY_CLOSE},
+      {ui.luckyWheelView.Get(), "lucky wheel", game::UiPaths::LUCKY_WHEEL_CLOSE},
   };
   std::vector<std::string> order;
   std::vector<bool> answered(3, false);
@@ -288,7 +288,7 @@ TEST_F(WinViewTest, TheRewardPopupsOfAWinComeOneAtATimeInOrderEachOnItsOwnPanel)
   Seconds(1.5);
   EXPECT_TRUE(win.isShow);
   EXPECT_TRUE(win.nextButton->IsInteractable());
-  ASSERT_TRUE(harness->Tap("UI/WinView/Content/NextBtn/NextButton").ok());
+  ASSERT_TRUE(harness->Tap(game::UiPaths::WIN_NEXT).ok());
   EXPECT_EQ(Manager().currentLevel, 3);
 }
 
