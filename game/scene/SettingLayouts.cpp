@@ -91,8 +91,8 @@ SettingView* BuildSettingView(SceneContext& context) {
             view->vibrationOff, [view] { view->ToggleHaptic(); });
 
   ui.Button(
-      UiPaths::Name(UiPaths::SETTING_RATE), body, Palette::ORANGE, Anchor::CENTER,
-      {500.0f, 100.0f}, {0.0f, -40.0f - drop}, "Rate us", [view] { view->Rate(); }, Sprites::STAR);
+      UiPaths::Name(UiPaths::SETTING_RATE), body, Palette::ORANGE, Anchor::CENTER, {500.0f, 100.0f},
+      {0.0f, -40.0f - drop}, "Rate us", [view] { view->Rate(); }, Sprites::STAR);
   ui.Button(UiPaths::Name(UiPaths::SETTING_TERMS), body, Palette::BLUE, Anchor::CENTER,
             {245.0f, 90.0f}, {-127.5f, -155.0f - drop}, "Terms", [view] { view->Term(); });
   ui.Button(UiPaths::Name(UiPaths::SETTING_PRIVACY), body, Palette::BLUE, Anchor::CENTER,
