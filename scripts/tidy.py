@@ -171,7 +171,8 @@ def unit_key(base, entry, deps):
 
     h = hashlib.sha256(base.encode())
     h.update(rel(json.dumps([entry["directory"], entry["file"], entry["arguments"]])).encode())
-    for d in deps:
+    # In the order of the relative paths: the checkout's place must not reorder them.
+    for d in sorted(deps, key=rel):
         h.update(f"\n{rel(d)}\0{file_hash(d)}".encode())
     return h.hexdigest()
 

@@ -42,7 +42,10 @@ def main():
         write(".clang-tidy", "Checks: '-*,bugprone-*'\n")
         write("engine/a.h", "#pragma once\n// first\ninline int A() { return 1; }\n")
         write("engine/b.h", "#pragma once\ninline int B() { return 2; }\n")
-        source = write("engine/a.cpp", '#include "engine/a.h"\nint main() { return A(); }\n')
+        source = write(
+            "engine/a.cpp",
+            '#include <cstddef>\n#include "engine/a.h"\nint main() { return A(); }\n',
+        )
         tidy = write("bin/clang-tidy", FAKE_TIDY)
         os.chmod(tidy, 0o755)
         build = os.path.join(root, "build", "lint")
@@ -93,7 +96,10 @@ def main():
                 )
 
         # Another clone of the same tree, elsewhere on the machine, finds the kept results.
-        with tempfile.TemporaryDirectory() as other:
+        # Placed so that its paths sort on the other side of the system headers' from the first
+        # tree's, which must not change what the cache keys see.
+        elsewhere = "/var/tmp" if root.startswith("/tmp") and os.path.isdir("/var/tmp") else None
+        with tempfile.TemporaryDirectory(dir=elsewhere) as other:
             clone = os.path.join(other, "clone")
             shutil.copytree(root, clone)
             os.remove(os.path.join(clone, "bin", "runs"))
