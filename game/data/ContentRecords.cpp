@@ -141,13 +141,9 @@ engine::Result<T> LoadRecord(const engine::Resources& resources, const std::stri
 }  // namespace
 
 json LevelDataToJson(const LevelData& l) {
-  return {{"ID", l.ID},
-          {"sceneID", l.sceneID},
-          {"time", l.time},
-          {"totalProductCount", l.totalProductCount},
-          {"dynamicProductSet", l.dynamicProductSet},
-          {"singlePush", l.singlePush},
-          {"roundsEmptyPlaceCount", l.roundsEmptyPlaceCount}};
+  json out = json::object();
+  for (const auto& [field, value] : LevelRules::Fields(l)) out[field] = value;
+  return out;
 }
 
 engine::Result<LevelData> LevelDataFromJson(const json& j, const std::string& where) {

@@ -24,15 +24,18 @@ std::string FieldProblem(std::string_view field, int64_t value) {
   return "";
 }
 
+std::array<std::pair<const char*, int>, 7> Fields(const LevelData& l) {
+  return {{{"ID", l.ID},
+           {"sceneID", l.sceneID},
+           {"time", l.time},
+           {"totalProductCount", l.totalProductCount},
+           {"dynamicProductSet", l.dynamicProductSet},
+           {"singlePush", l.singlePush},
+           {"roundsEmptyPlaceCount", l.roundsEmptyPlaceCount}}};
+}
+
 std::string LevelProblem(const LevelData& l) {
-  const std::pair<const char*, int> fields[] = {{"ID", l.ID},
-                                                {"sceneID", l.sceneID},
-                                                {"time", l.time},
-                                                {"totalProductCount", l.totalProductCount},
-                                                {"dynamicProductSet", l.dynamicProductSet},
-                                                {"singlePush", l.singlePush},
-                                                {"roundsEmptyPlaceCount", l.roundsEmptyPlaceCount}};
-  for (const auto& [field, value] : fields) {
+  for (const auto& [field, value] : Fields(l)) {
     const std::string problem = FieldProblem(field, value);
     if (!problem.empty()) return Concat("\"", field, "\" ", problem);
   }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/Result.h"
 #include "game/data/LevelData.h"
@@ -25,6 +27,9 @@ constexpr int MAX_PRODUCT_COUNT = 10'000;
 constexpr int MAX_EMPTY_PLACES = 10'000;
 constexpr int RANDOM_PRODUCT_SET = 100000;  // picks a set at random
 constexpr int FIRST_PRODUCT_SET = 0;        // the level table's blank marker: the first set
+
+// The level's fields by their names in the records, in the records' order.
+std::array<std::pair<const char*, int>, 7> Fields(const LevelData& level);
 
 // Empty when the value is allowed for the field (named as in the records), else the problem,
 // e.g. "must be -1 (200 s) or from 5 to 3600 seconds".
