@@ -66,6 +66,15 @@ std::string Usage() {
 ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
   CommandLine cl;
   using Handler = std::function<bool(const std::string&)>;
+  // A whole number of at least 1, for the options that count levels or tries.
+  const auto positive = [](std::optional<int>& target) -> Handler {
+    return [&target](const std::string& v) {
+      int n;
+      if (!ParseNumber(v, n) || n < 1) return false;
+      target = n;
+      return true;
+    };
+  };
   const std::map<std::string, bool*> flags = {{"--help", &cl.help},
                                               {"--version", &cl.version},
                                               {"--headless", &cl.headless},
@@ -105,20 +114,8 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
          cl.scriptPath = v;
          return !v.empty();
        }},
-      {"--test-level",
-       [&](const std::string& v) {
-         int n;
-         if (!ParseNumber(v, n) || n < 1) return false;
-         cl.testLevel = n;
-         return true;
-       }},
-      {"--autoplay",
-       [&](const std::string& v) {
-         int n;
-         if (!ParseNumber(v, n) || n < 1) return false;
-         cl.autoplay = n;
-         return true;
-       }},
+      {"--test-level", positive(cl.testLevel)},
+      {"--autoplay", positive(cl.autoplay)},
       {"--bot-continue",
        [&](const std::string& v) {
          // One answer per time-out of a level, in order.
@@ -138,13 +135,7 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
        [&](const std::string& v) {
          return ParseSeconds(v, cl.botPace) && cl.botPace >= 0 && cl.botPace <= 60;
        }},
-      {"--bot-tries",
-       [&](const std::string& v) {
-         int n;
-         if (!ParseNumber(v, n) || n < 1) return false;
-         cl.botTries = n;
-         return true;
-       }},
+      {"--bot-tries", positive(cl.botTries)},
       {"--screenshot",
        [&](const std::string& v) {
          cl.screenshotPath = v;
