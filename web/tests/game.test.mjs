@@ -8,11 +8,11 @@ import { after, afterEach, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
 import { join } from 'node:path';
-import { PHONE, Phone, completingMove, launch, localTicks, pictureSpread, serve } from
+import { PHONE, Phone, completingMove, launch, localTicks, pictureSpread, serve, uiPath } from
   './support.mjs';
 
 const SHOTS = process.env.SHELFWISE_WEB_SHOTS || join(process.cwd(), 'screenshots');
-const NEXT_BUTTON = 'UI/WinView/Content/NextBtn/NextButton';
+const NEXT_BUTTON = uiPath('WIN_NEXT');
 const LEVEL_KEY = 'shelfwise:Player.Level';
 
 async function shoot(page, name) {
@@ -157,20 +157,20 @@ describe('the game in a phone browser', { timeout: 240000 }, () => {
 
   it('offers no quit button, since a browser tab cannot close itself', async () => {
     await phone.waitFor((s) => s.state.currentState === 'IN_HOME', 'the home screen');
-    await phone.tap(await phone.pointOf('UI/HomeView/TopBar/SettingsButton'));
+    await phone.tap(await phone.pointOf(uiPath('HOME_SETTINGS')));
     await phone.waitFor((s) => s.state.shownViews.includes('SettingView'), 'the settings');
-    await phone.pointOf('UI/SettingView/Panel/ContactButton');
-    await assert.rejects(phone.pointOf('UI/SettingView/Panel/QuitButton'), /is not active/);
+    await phone.pointOf(uiPath('SETTING_CONTACT'));
+    await assert.rejects(phone.pointOf(uiPath('SETTING_QUIT')), /is not active/);
     await page.waitForTimeout(400);
     await shoot(page, '3-settings');
-    await phone.tap(await phone.pointOf('UI/SettingView/Panel/CloseButton'));
+    await phone.tap(await phone.pointOf(uiPath('SETTING_CLOSE')));
     await phone.waitFor((s) => !s.state.shownViews.includes('SettingView'), 'the settings to close');
     // Past the time within which a mouse click is taken for the last tap's echo.
     await page.waitForTimeout(1000);
   });
 
   it('answers a mouse click as well as a finger', async () => {
-    const [x, y] = await phone.pointOf('UI/HomeView/Pages/HomeLayer/PlayButton');
+    const [x, y] = await phone.pointOf(uiPath('HOME_PLAY'));
     await page.mouse.click(x, y);
     const sight = await phone.waitFor((s) => s.state.currentState === 'IN_GAME' && s.state.level,
       'level 2 to start', 10000);

@@ -1,7 +1,7 @@
 // Shared by the browser tests: the built site, the local server, Debian's Chromium in a phone's
 // shape, touches through the DevTools protocol, and what the game says it shows.
 import { spawn, execFileSync } from 'node:child_process';
-import { existsSync, mkdtempSync, rmSync } from 'node:fs';
+import { existsSync, mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { inflateSync } from 'node:zlib';
 import { dirname, join, resolve } from 'node:path';
@@ -14,6 +14,14 @@ export const SITE = resolve(process.env.SHELFWISE_WEB_SITE || join(here, '../../
 export const SITE_FILES = ['index.html', 'boot.js', 'sw.js', 'manifest.webmanifest',
   'shelfwise.js', 'shelfwise.wasm', 'shelfwise.data', 'icon-192.png', 'icon-512.png'];
 export const SIZE_BUDGET_BYTES = 800 * 1000;
+// The interface paths the game's own tests and bot use, written by the web build's configure
+// step from the C++ list (name -> path).
+const UI_PATHS_FILE = resolve(process.env.SHELFWISE_UI_PATHS || join(SITE, '../ui-paths.json'));
+export const UI = existsSync(UI_PATHS_FILE) ? JSON.parse(readFileSync(UI_PATHS_FILE, 'utf8')) : {};
+export function uiPath(name) {
+  if (!(name in UI)) throw new Error(`${UI_PATHS_FILE}: no interface path named ${name}`);
+  return UI[name];
+}
 
 // A phone: about 390 x 844 CSS pixels at three device pixels each, touch only.
 export const PHONE = { viewport: { width: 390, height: 844 }, deviceScaleFactor: 3,

@@ -29,9 +29,9 @@ TEST_F(UiPathsTest, EveryPathIsAnObjectOfTheBuiltScene) {
   }
 }
 
-// The browser tests cannot include the header, nor can the scripts that the kill test plays
-// through the program, so every interface path they name must be one of its paths (and so an
-// object of the scene).
+// The browser tests read the header's paths from the JSON the web build writes, and the scripts
+// that the kill test plays through the program cannot include it, so any path either still
+// quotes must be one of its paths (and so an object of the scene).
 TEST_F(UiPathsTest, TheBrowserTestsAndScriptsUseOnlyNamedPaths) {
   const std::set<std::string> named(std::begin(ALL), std::end(ALL));
   const std::regex quoted(R"(['"`](UI/[^'"`]+)['"`])");
