@@ -10,7 +10,10 @@
 #include "game/art/GameArt.h"
 #include "game/art/GoodsArt.h"
 #include "game/data/ContentRecords.h"
+#include "game/data/StampData.h"
+#include "game/managers/GameManager.h"
 #include "game/scene/Sprites.h"
+#include "game/views/UnlockStampView.h"
 
 namespace {
 
@@ -44,8 +47,11 @@ TEST(GameArtTest, EveryPictureTheInterfaceNamesIsPaintedWithANativeSize) {
       game::Sprites::INFINITY_SIGN};
   for (const char* flash : game::Sprites::CLEAR_FLASHES) names.push_back(flash);
   for (const char* stamp : game::Sprites::STAMP_PICTURES) names.push_back(stamp);
-  for (int p = 1; p <= game::CardArt::PACKAGES; ++p) {
-    for (int c = 1; c <= game::CardArt::CARDS; ++c) names.push_back(game::CardArt::Name(p, c));
+  // Every card the album can show, named as the views name it, for every package the game has.
+  for (int p = 0; p < game::GameManager::CARD_PACKAGES; ++p) {
+    for (int c = 0; c < game::StampData::CARD_COUNT; ++c) {
+      names.push_back(game::UnlockStampView::CardPicture(p, c));
+    }
   }
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
