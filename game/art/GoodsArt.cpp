@@ -243,6 +243,42 @@ Shape MarkShape(const std::string& mark, float s) {
     Shape b = Shape::Circle({s * 0.55f, 0}, s * 1.05f);
     return a.Intersect(b).Rotated(PI * 0.25f, {0, 0});
   }
+  if (mark == "moon") {
+    return Shape::Circle({0, 0}, s).Subtract(Shape::Circle({s * 0.45f, s * 0.3f}, s * 0.82f));
+  }
+  if (mark == "drop") {
+    return Shape::Circle({0, -s * 0.25f}, s * 0.72f)
+        .Union(Shape::Polygon({{0, s * 1.15f}, {-s * 0.64f, -s * 0.05f}, {s * 0.64f, -s * 0.05f}}));
+  }
+  if (mark == "flower") {
+    Shape flower = Shape::Circle({0, 0}, s * 0.4f);
+    for (int i = 0; i < 5; ++i) {
+      const float a = PI * 0.5f + 2.0f * PI * static_cast<float>(i) / 5.0f;
+      flower =
+          flower.Union(Shape::Circle(s * 0.62f * glm::vec2(std::cos(a), std::sin(a)), s * 0.42f));
+    }
+    return flower;
+  }
+  if (mark == "bolt") {
+    return Shape::Polygon({{s * 0.25f, s * 1.15f},
+                           {-s * 0.7f, -s * 0.1f},
+                           {-s * 0.05f, -s * 0.1f},
+                           {-s * 0.3f, -s * 1.15f},
+                           {s * 0.7f, s * 0.15f},
+                           {s * 0.05f, s * 0.15f}});
+  }
+  if (mark == "chevron") {
+    return Shape::Segment({-s * 0.85f, -s * 0.45f}, {0, s * 0.45f}, s * 0.26f)
+        .Union(Shape::Segment({0, s * 0.45f}, {s * 0.85f, -s * 0.45f}, s * 0.26f));
+  }
+  if (mark == "hexagon") {
+    std::vector<glm::vec2> corners;
+    for (int i = 0; i < 6; ++i) {
+      const float a = PI / 6.0f + PI * static_cast<float>(i) / 3.0f;
+      corners.push_back(s * glm::vec2(std::cos(a), std::sin(a)));
+    }
+    return Shape::Polygon(corners);
+  }
   return Shape::Circle({0, 0}, s * 0.8f);
 }
 

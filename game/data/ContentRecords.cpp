@@ -258,9 +258,9 @@ const std::vector<std::string>& GoodsShapes() {
 }
 
 const std::vector<std::string>& GoodsMarks() {
-  static const std::vector<std::string> marks{"circle",   "star",  "stripe", "cross",
-                                              "triangle", "heart", "square", "diamond",
-                                              "ring",     "wave",  "dots",   "leaf"};
+  static const std::vector<std::string> marks{
+      "circle", "star", "stripe", "cross", "triangle", "heart",  "square", "diamond", "ring",
+      "wave",   "dots", "leaf",   "moon",  "drop",     "flower", "bolt",   "chevron", "hexagon"};
   return marks;
 }
 

@@ -311,6 +311,26 @@ int main(int argc, char** argv) {
   if (!goods) {
     Problem(goods.message());
   } else {
+    // Goods of one set can meet on one board, so each must carry a mark no other in the set
+    // carries: told apart by shape, not only by colour.
+    if (products) {
+      std::map<int, const game::GoodsDefinition*> byId;
+      for (const auto& g : goods->goods) byId[g.id] = &g;
+      for (size_t i = 0; i < products->productSetList.size(); ++i) {
+        const auto& set = products->productSetList[i];
+        std::map<std::string, int> owner;
+        for (int id : set.productList) {
+          auto found = byId.find(id);
+          if (found == byId.end()) continue;
+          auto [it, fresh] = owner.emplace(found->second->mark, id);
+          if (!fresh && it->second != id) {
+            Problem("ProductSets.json: productSetList[" + std::to_string(i) + "] (ID " +
+                    std::to_string(set.ID) + "): products " + std::to_string(it->second) + " and " +
+                    std::to_string(id) + " both carry the mark \"" + it->first + "\"");
+          }
+        }
+      }
+    }
     for (const auto& g : goods->goods) {
       fs::path file = output / (game::ContentPaths::WaresTemplate(g.id) + ".json");
       WriteFile(file, WaresTemplate(g).dump(2) + "\n");

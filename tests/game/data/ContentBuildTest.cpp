@@ -229,6 +229,10 @@ TEST_F(ContentBuildTest, ContentOutOfRangeFailsTheBuildNamingWhere) {
        "{\"type\": \"ShelfContainr\"}", "unknown component type \"ShelfContainr\""},
       {"Layouts/Layout2/Layout2.json", "\"shelfType\": \"TRIPLE\"", "\"shelfType\": \"TRIPEL\"",
        "shelfType"},
+      {"Goods/goods.json", "\"accent\": [0.18, 0.55, 0.25], \"mark\": \"star\"",
+       "\"accent\": [0.18, 0.55, 0.25], \"mark\": \"circle\"",
+       "ProductSets.json: productSetList[0] (ID 1): products 1 and 2 both carry the mark "
+       "\"circle\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.to);
