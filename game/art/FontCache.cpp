@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/core/Log.h"
+#include "game/art/GameArt.h"
 
 namespace game {
 namespace {
@@ -36,6 +37,7 @@ bool FontCache::IsFresh(const std::string& cachePath, const std::string& fontFol
   if (ec) return false;
   std::vector<std::string> sources = madeBy;
   sources.push_back(fontFolder);
+  for (auto [face, file] : GameArt::FONT_FACES) sources.push_back(fontFolder + "/" + file);
   for (const std::string& source : sources) {
     if (source.empty()) continue;
     const fs::file_time_type made = fs::last_write_time(source, ec);

@@ -11,8 +11,7 @@ namespace game {
 
 engine::Status GameArt::BakeFont(engine::ArtLibrary& art, const std::string& fontFolder) {
   std::vector<engine::FontAtlas::FaceSource> faces;
-  for (auto [face, file] :
-       {std::pair{"regular", "DejaVuSans.ttf"}, std::pair{"bold", "DejaVuSans-Bold.ttf"}}) {
+  for (auto [face, file] : FONT_FACES) {
     auto bytes = engine::FontAtlas::ReadFile(fontFolder + "/" + file);
     if (!bytes) return engine::Error{bytes.message()};
     faces.push_back({face, std::move(*bytes)});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Result.h"
@@ -11,10 +12,14 @@ namespace game {
 
 // Everything the game looks and sounds like, made by code: goods and furniture meshes, the
 // interface's shapes and icons, card pictures, effect flashes and particle looks, the font
-// bake from the DejaVu faces, and the synthesised clips.
+// bake (a rounded display face for bold text: titles, numbers, buttons; DejaVu Sans for the
+// small regular text, where it reads better), and the synthesised clips.
 class GameArt {
  public:
-  static constexpr const char* DEFAULT_FONT_FOLDER = "/usr/share/fonts/truetype/dejavu";
+  static constexpr const char* DEFAULT_FONT_FOLDER = "/usr/share/fonts/truetype";
+  // Each face of the atlas and its file under the font folder.
+  static constexpr std::pair<const char*, const char*> FONT_FACES[] = {
+      {"regular", "dejavu/DejaVuSans.ttf"}, {"bold", "comfortaa/Comfortaa-Bold.ttf"}};
   // The baked atlas a build step writes (FontAtlas::Serialize), for front ends that ship the
   // bake instead of the font files.
   static constexpr const char* FONT_ATLAS_FILE = "font.atlas";

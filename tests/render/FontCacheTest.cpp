@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 class FontCacheTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!fs::exists(fs::path(game::GameArt::DEFAULT_FONT_FOLDER) / "DejaVuSans.ttf")) {
+    if (!fs::exists(fs::path(game::GameArt::DEFAULT_FONT_FOLDER) / "dejavu/DejaVuSans.ttf")) {
       GTEST_SKIP() << "the DejaVu fonts are not installed";
     }
     folder = fs::temp_directory_path() /
