@@ -4,6 +4,7 @@
 #include "game/art/EffectArt.h"
 #include "game/art/FurnitureArt.h"
 #include "game/art/GoodsArt.h"
+#include "game/art/HomeArt.h"
 #include "game/art/IconArt.h"
 #include "game/art/UiArt.h"
 
@@ -39,6 +40,7 @@ void GameArt::RegisterPictures(engine::ArtLibrary& art, const GoodsCatalog& good
   RegisterSpriteRecipes(art, IconArt::Icons());
   RegisterSpriteRecipes(art, CardArt::Cards());
   RegisterSpriteRecipes(art, CardArt::Stamps());
+  RegisterSpriteRecipes(art, HomeArt::Pictures());
   EffectArt::Register(art.particles);
 }
 

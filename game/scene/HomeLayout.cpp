@@ -133,7 +133,9 @@ HomeLayer* BuildHomeLayer(SceneContext& context, engine::GameObject& page) {
   UiKit& ui = context.ui;
   auto* layer = page.AddComponent<HomeLayer>();
   engine::Transform& t = page.GetTransform();
-  ui.Label("Title", t, "Shelfwise", 96.0f, Palette::INK, Anchor::CENTER, {680.0f, 130.0f},
+  ui.Picture("Sign", t, Sprites::HOME_SIGN, Palette::WHITE, Anchor::CENTER, {560.0f, 172.0f},
+             {0.0f, 398.0f});
+  ui.Label("Title", t, "Shelfwise", 96.0f, Palette::CREAM, Anchor::CENTER, {520.0f, 130.0f},
            {0.0f, 400.0f}, true);
 
   engine::Transform& chest = Card(ui, t, "StarChest", "Star chest", -160.0f);
@@ -197,6 +199,29 @@ void BuildTabBar(UiKit& ui, engine::Transform& root, SliderView* slider) {
   }
 }
 
+// A band of the shop across the whole width of the screen, its height fixed, centred at a
+// height of the screen (0 bottom, 1 top).
+void ShopBand(engine::Scene& scene, engine::Transform& parent, const char* name, const char* sprite,
+              float at, float height, float alpha) {
+  engine::GameObject* band = engine::CreateUiObject(scene, name, &parent);
+  engine::Stretch(engine::UiRectOf(*band), {0.0f, at}, {1.0f, at}, {0.0f, -height * 0.5f},
+                  {0.0f, -height * 0.5f});
+  auto* image = band->AddComponent<engine::Image>();
+  image->sprite = sprite;
+  image->color = {1.0f, 1.0f, 1.0f, alpha};
+  image->raycastTarget = false;
+}
+
+// The shop the pages slide over: it stays while they move.
+void BuildShop(UiKit& ui, engine::Transform& background) {
+  engine::Scene& scene = ui.GetScene();
+  ShopBand(scene, background, "Shelf", Sprites::HOME_SHELF, 0.535f, 180.0f, 0.6f);
+  // Faint behind the level's number, so that it stays the page's second read after Play.
+  ShopBand(scene, background, "LowShelf", Sprites::HOME_SHELF, 0.415f, 150.0f, 0.3f);
+  ShopBand(scene, background, "Counter", Sprites::HOME_COUNTER, 240.0f / 1280.0f, 180.0f, 1.0f);
+  ShopBand(scene, background, "Awning", Sprites::HOME_AWNING, 1.0f - 70.0f / 1280.0f, 140.0f, 1.0f);
+}
+
 }  // namespace
 
 HomeView* BuildHomeView(SceneContext& context) {
@@ -209,6 +234,7 @@ HomeView* BuildHomeView(SceneContext& context) {
   auto* sky = background->AddComponent<engine::Image>();
   sky->sprite = Sprites::WHITE;
   sky->color = {0.99f, 0.84f, 0.6f, 1.0f};
+  BuildShop(ui, background->GetTransform());
 
   engine::GameObject* pager = ui.Fill("Pages", t);
   auto* slider = pager->AddComponent<SliderView>();

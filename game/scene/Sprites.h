@@ -59,6 +59,12 @@ inline constexpr const char* CHECK = "icon/check";
 inline constexpr const char* WHEEL = "icon/wheel";
 inline constexpr const char* INFINITY_SIGN = "icon/infinity";
 
+// The home page's shop, painted in its own colours.
+inline constexpr const char* HOME_AWNING = "home/awning";
+inline constexpr const char* HOME_SHELF = "home/shelf";
+inline constexpr const char* HOME_SIGN = "home/sign";
+inline constexpr const char* HOME_COUNTER = "home/counter";
+
 // The stamps of the stamp page, one per album package, in stamp order.
 inline constexpr const char* STAMP_PICTURES[] = {"stamps/1", "stamps/2", "stamps/3", "stamps/4",
                                                  "stamps/5", "stamps/6", "stamps/7", "stamps/8"};

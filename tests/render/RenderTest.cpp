@@ -313,7 +313,8 @@ TEST_F(RenderTest, AnOpaqueFullScreenPictureHidesTheWorldWhichIsThenNotDrawn) {
   harness->AdvanceSeconds(0.3);
   auto* backdrop = harness->Get<engine::Image>("UI/HomeView/Background");
   ASSERT_NE(backdrop, nullptr);
-  const glm::vec3 seen = PixelAt(Render(), {WIDTH * 0.02f, HEIGHT * 0.5f});
+  // A bare stretch of the shop's wall, clear of its shelves and sign.
+  const glm::vec3 seen = PixelAt(Render(), {WIDTH * 0.02f, HEIGHT * 0.66f});
   EXPECT_EQ(renderer->Stats().meshInstances, 0);
   EXPECT_GT(renderer->Stats().graphics, 10) << "the home screen itself is drawn";
   for (int c = 0; c < 3; ++c) EXPECT_NEAR(seen[c], backdrop->color[c], 0.02f) << c;
