@@ -13,6 +13,7 @@
 #include "game/views/SliderView.h"
 #include "game/views/StampLayer.h"
 #include "game/views/StoreLayer.h"
+#include "game/views/TabBadge.h"
 #include "game/views/WheelView.h"
 
 namespace game {
@@ -196,6 +197,16 @@ void BuildTabBar(UiKit& ui, engine::Transform& root, SliderView* slider) {
         ->raycastTarget = false;
     ui.Label("Label", tt, TABS[i].label, 26.0f, Palette::WHITE, Anchor::BOTTOM, {TAB_SIZE.x, 36.0f},
              {0.0f, 18.0f}, true);
+    // A red dot on the icon's corner while the page has something to take.
+    engine::Image* dot = ui.Picture("Badge", tt, Sprites::CIRCLE, Palette::RED, Anchor::CENTER,
+                                    {38.0f, 38.0f}, {36.0f, 44.0f});
+    dot->raycastTarget = false;
+    ui.Label("Mark", dot->Owner().GetTransform(), "!", 28.0f, Palette::WHITE, Anchor::CENTER,
+             {38.0f, 38.0f}, {0.0f, 0.0f}, true);
+    dot->Owner().SetActive(false);
+    auto* badge = tab->AddComponent<TabBadge>();
+    badge->badge = &dot->Owner();
+    if (static_cast<size_t>(i) < slider->nodeList.size()) badge->page = slider->nodeList[i];
   }
 }
 

@@ -25,6 +25,18 @@ void MilestoneLayer::LoadMilestones() {
   }
 }
 
+bool MilestoneLayer::HasSomethingToClaim() const {
+  const engine::KeyValueStore& store = *GetServices().store;
+  const int level = GameManager::Instance()->currentLevel;
+  for (size_t i = 0; i < itemList.size(); ++i) {
+    if (level >= itemList[i].levelUnlock &&
+        store.GetInt(MileStoneItem::RewardKey(static_cast<int>(i))) == 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void MilestoneLayer::BuildViews() {
   viewsBuilt_ = true;
   for (const MileStoneItem& item : itemList) {

@@ -22,6 +22,8 @@ class MilestoneLayer : public SliderNode {
   engine::Handle<engine::GameObject> root;
 
   void InitNode() override;
+  // A reached milestone not taken yet.
+  bool HasSomethingToClaim() const override;
 
   bool ViewsBuilt() const { return viewsBuilt_; }
   const std::vector<engine::Handle<MileStoneView>>& Views() const { return viewList_; }

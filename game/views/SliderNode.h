@@ -15,6 +15,9 @@ class SliderNode : public engine::Component {
   engine::Handle<engine::RectTransform> nodeTransform;
 
   virtual void InitNode() = 0;
+  // True while the page holds a reward the player can take now (its tab shows a badge). Read
+  // from the save, so it holds before the page was ever opened.
+  virtual bool HasSomethingToClaim() const { return false; }
   virtual void ShowNode() {
     if (!canvasGroup) return;
     canvasGroup->alpha = 1.0f;

@@ -33,6 +33,20 @@ void StampLayer::LoadStamps() {
   }
 }
 
+bool StampLayer::HasSomethingToClaim() const {
+  const engine::KeyValueStore& store = *GetServices().store;
+  const int level = GameManager::Instance()->currentLevel;
+  for (size_t i = 0; i < stampDataList.size(); ++i) {
+    const int id = static_cast<int>(i);
+    if (stampDataList[i]->levelUnlock <= level &&
+        store.GetInt(StampData::ProgressKey(id)) >= StampData::CARD_COUNT &&
+        store.GetInt(StampData::StateKey(id)) != StampData::CLAIMED) {
+      return true;
+    }
+  }
+  return false;
+}
+
 void StampLayer::BuildCells() {
   cellsBuilt_ = true;
   CellTable* row = nullptr;

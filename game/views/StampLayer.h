@@ -28,6 +28,8 @@ class StampLayer : public SliderNode {
   engine::Handle<engine::GameObject> tableRoot;
 
   void InitNode() override;
+  // A reached stamp with all its cards, not claimed yet.
+  bool HasSomethingToClaim() const override;
   void LoadStamps();
   void BuildCells();
   void RefreshCells();
