@@ -104,12 +104,19 @@ MileStoneView* MakeMilestone(UiKit ui, engine::Transform& parent) {
                                   {170.0f, 40.0f}, {-76.0f, 18.0f});
   view->levelUnlockTxt->alignment = engine::Text::Alignment::RIGHT;
   view->progressBar =
-      ui.Bar("Bar", t, Palette::GOLD, Anchor::LEFT, {470.0f, 24.0f}, {100.0f, -20.0f});
+      ui.Bar("Bar", t, Palette::GOLD, Anchor::LEFT, {452.0f, 24.0f}, {100.0f, -20.0f});
   engine::Image* got = ui.Picture("Taken", t, Sprites::CHECK, Palette::WHITE, Anchor::RIGHT,
                                   {60.0f, 60.0f}, {-12.0f, 0.0f});
   got->raycastTarget = false;
   view->gotObj = &got->Owner();
   view->gotObj->SetActive(false);
+  engine::Image* claim =
+      ui.Panel("Claim", t, Palette::GREEN, Anchor::RIGHT, {86.0f, 42.0f}, {-6.0f, -20.0f});
+  claim->raycastTarget = false;
+  ui.Label("Label", claim->Owner().GetTransform(), "Claim", 22.0f, Palette::WHITE, Anchor::CENTER,
+           {80.0f, 36.0f}, {0.0f, 0.0f}, true);
+  view->claimObj = &claim->Owner();
+  view->claimObj->SetActive(false);
   return view;
 }
 

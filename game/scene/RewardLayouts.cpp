@@ -202,7 +202,7 @@ RewardAchievementView* BuildRewardAchievementView(SceneContext& context) {
     item->SetActive(false);
   }
   view->claimBtn = ui.Button(UiPaths::Name(UiPaths::REWARD_ACHIEVEMENT_CLAIM), body, Palette::GREEN,
-                             Anchor::BOTTOM, {300.0f, 110.0f}, {0.0f, 90.0f}, "Claim",
+                             Anchor::BOTTOM, {300.0f, 110.0f}, {0.0f, 62.0f}, "Claim",
                              [view] { view->Claim(); });
   return view;
 }

@@ -20,6 +20,7 @@ void MileStoneView::SetItem(const MileStoneItem& item) {
   }
   if (rewardIcon) rewardIcon->color = level < item.levelUnlock ? lockColor : unLockColor;
   if (item.gotReward == 1 && gotObj) gotObj->SetActive(true);
+  if (claimObj) claimObj->SetActive(item.gotReward == 0 && level >= item.levelUnlock);
 }
 
 void MileStoneView::Unlock() {

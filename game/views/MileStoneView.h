@@ -23,6 +23,8 @@ class MileStoneView : public engine::Component {
   glm::vec4 lockColor{0.45f, 0.45f, 0.45f, 1.0f};
   glm::vec4 unLockColor{1.0f};
   engine::Handle<engine::GameObject> gotObj;
+  // Shown while the milestone is reached and not taken: the row asks to be tapped.
+  engine::Handle<engine::GameObject> claimObj;
   MileStoneItem currentItem;
 
   void SetItem(const MileStoneItem& item);

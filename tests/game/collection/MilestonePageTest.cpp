@@ -40,6 +40,7 @@ TEST_F(MilestonePageTest, TheBarAndTintFollowTheLevelAndOnlyAReachedMilestoneTak
     EXPECT_FLOAT_EQ(view.progressBar->FillAmount(), c.fill);
     EXPECT_EQ(view.rewardIcon->color, c.reached ? view.unLockColor : view.lockColor);
     EXPECT_FALSE(view.gotObj->ActiveSelf());
+    EXPECT_EQ(view.claimObj->ActiveSelf(), c.reached) << "a reached milestone asks to be taken";
 
     const int sounds = ButtonSounds();
     const rewardtest::Stock before = Saved();
@@ -48,6 +49,7 @@ TEST_F(MilestonePageTest, TheBarAndTintFollowTheLevelAndOnlyAReachedMilestoneTak
     EXPECT_EQ(ButtonSounds(), sounds + (c.reached ? 1 : 0));
     EXPECT_EQ(Ui().rewardAchievementView->isShow, c.reached);
     EXPECT_EQ(view.gotObj->ActiveSelf(), c.reached);
+    EXPECT_FALSE(view.claimObj->ActiveSelf());
     // Taken in the save only with its rewards paid, so a kill before the claim loses neither.
     EXPECT_EQ(save->GetInt(MileStoneItem::RewardKey(id)), 0);
     if (!c.reached) continue;
