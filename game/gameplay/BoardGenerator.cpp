@@ -1,6 +1,5 @@
 #include "game/gameplay/BoardGenerator.h"
 
-#include <algorithm>
 #include <charconv>
 
 #include "engine/core/Log.h"
@@ -34,8 +33,7 @@ namespace {
 
 using engine::Concat;
 
-constexpr int EMPTY_PLACE = -1;
-constexpr int UNFILLED = 0;
+constexpr int EMPTY_PLACE = BoardDeal::EMPTY_PLACE;
 
 GameView* InGameView() {
   UIManager* ui = GameManager::Instance()->uiManager.Get();
@@ -48,7 +46,7 @@ GameView* InGameView() {
 
 engine::Status BoardGenerator::StartLevel() {
   // A board still built (a caller that skipped ClearBoard) would leave two layouts behind.
-  if (shelfRoot || !shelfControllerList.empty() || !productPoolList.empty()) ClearBoard();
+  if (shelfRoot || !shelfControllerList.empty() || !deal.cellListData.empty()) ClearBoard();
   if (engine::Status s = ResolveLevel(); !s) return s;
   if (engine::Status s = PrepareProducts(); !s) return s;
   if (engine::Status s = GenerateTiles(); !s) return s;
@@ -75,12 +73,8 @@ void BoardGenerator::ClearBoard() {
   shelfControllerList.clear();
   singlePushControllerList.clear();
   waresTemplateList.clear();
-  productPoolList.clear();
-  originalTileList.clear();
-  singlePushTileList.clear();
-  cellListData.clear();
+  deal = BoardDeal{};
   productIDList.clear();
-  productPairCountList.clear();
   currentSelectWares.Reset();
   dropShelf_.Reset();
 }
@@ -170,9 +164,7 @@ engine::Status BoardGenerator::PrepareProducts() {
   productPairCount = currentLv.totalProductCount;
 
   const int need = productPairCount + shelfCount;
-  for (int step = 0; step < DEPTH_STEPS; ++step) {
-    if (shelfCount * shelfDeepMax < need) ++shelfDeepMax;
-  }
+  shelfDeepMax = DealDepth(currentLv, shelfCount);
   if (shelfCount * shelfDeepMax < need) {
     const std::string level = Concat("level ", currentLv.ID);
     engine::Log::Warning(Concat(level, ": shelf capacity ", shelfCount * shelfDeepMax, " tiles"));
@@ -193,249 +185,11 @@ int BoardGenerator::FindProductIndex(int id) const {
 // --- tiles --------------------------------------------------------------------------------
 
 engine::Status BoardGenerator::GenerateTiles() {
-  if (engine::Status s = CountTriplesPerProduct(); !s) return s;
-  BuildProductPools();
-  FillTiles();
-  if (currentLv.ID > TUTORIAL_LEVEL) {
-    SwapInsideTiles();
-    ShuffleFrontTiles();
-    ShuffleBackTiles();
-  }
-  BuildShelfCells();
-  if (unfilledPlaces_ > 0) {
-    return engine::Error{Concat("the goods ran out with ", unfilledPlaces_,
-                                " places still to fill (too few empty places for the shelves)")};
-  }
-  if (leftoverGoods_ > 0) {
-    return engine::Error{Concat(leftoverGoods_,
-                                " goods found no place on the shelves (the shelves are too "
-                                "shallow)")};
-  }
+  auto dealt =
+      DealBoard(currentLv, {shelfCount, singlePushCount}, productIDList, *GetServices().random);
+  if (!dealt) return dealt.status();
+  deal = std::move(*dealt);
   return engine::Status::Ok();
-}
-
-engine::Status BoardGenerator::CountTriplesPerProduct() {
-  productPairCountList.assign(productIDList.size(), 0);
-  if (productIDList.empty()) {
-    return engine::Error{"no product ids to deal triples to"};
-  }
-  for (int t = 0; t < productPairCount; ++t) {
-    ++productPairCountList[static_cast<size_t>(t) % productIDList.size()];
-  }
-  positivePair = shelfCount * shelfDeepMax - productPairCount;
-  return engine::Status::Ok();
-}
-
-void BoardGenerator::BuildProductPools() {
-  productPoolList.clear();
-  for (size_t i = 0; i < productIDList.size(); ++i) {
-    ProductPool pool;
-    pool.productID = productIDList[i];
-    pool.productList.assign(3 * static_cast<size_t>(productPairCountList[i]), productIDList[i]);
-    productPoolList.push_back(std::move(pool));
-  }
-  ProductPool empty;
-  empty.productID = EMPTY_PLACE;
-  if (positivePair > 0)
-    empty.productList.assign(3 * static_cast<size_t>(positivePair), EMPTY_PLACE);
-  // The goods of the SINGLE shelves leave as many places of the TRIPLE shelves empty.
-  if (singlePushCount >= 1) {
-    empty.productList.insert(empty.productList.end(), 4 * static_cast<size_t>(singlePushCount),
-                             EMPTY_PLACE);
-  }
-  productPoolList.push_back(std::move(empty));
-}
-
-ProductPool* BoardGenerator::EmptyPool() {
-  for (auto& pool : productPoolList) {
-    if (pool.productID == EMPTY_PLACE) return &pool;
-  }
-  return nullptr;
-}
-
-void BoardGenerator::RemoveEmptyPool() {
-  productPoolList.erase(
-      std::remove_if(productPoolList.begin(), productPoolList.end(),
-                     [](const ProductPool& p) { return p.productID == EMPTY_PLACE; }),
-      productPoolList.end());
-}
-
-int BoardGenerator::FirstNonEmptyPool() {
-  while (!productPoolList.empty() && productPoolList.front().IsEmpty()) {
-    productPoolList.erase(productPoolList.begin());
-  }
-  return productPoolList.empty() ? -1 : 0;
-}
-
-bool BoardGenerator::TakeInRotation(int& j, int& entry) {
-  if (j < 0 || j >= static_cast<int>(productPoolList.size())) j = FirstNonEmptyPool();
-  if (j < 0) return false;
-  auto at = [this](int k) { return productPoolList.begin() + k; };
-  if (productPoolList[static_cast<size_t>(j)].IsEmpty()) {
-    // A pool with nothing to give is dropped and the first one with goods serves this turn.
-    productPoolList.erase(at(j));
-    j = FirstNonEmptyPool();
-    if (j < 0) return false;
-    entry = productPoolList[static_cast<size_t>(j)].Take();
-    if (productPoolList[static_cast<size_t>(j)].IsEmpty()) productPoolList.erase(at(j));
-    return true;
-  }
-  entry = productPoolList[static_cast<size_t>(j)].Take();
-  if (productPoolList[static_cast<size_t>(j)].IsEmpty()) productPoolList.erase(at(j));
-  const int pools = static_cast<int>(productPoolList.size());
-  j = j < pools - 1 ? j + 1 : 0;
-  return true;
-}
-
-void BoardGenerator::FillTiles() {
-  const int S = shelfCount;
-  const int tiles = S * shelfDeepMax;
-  originalTileList.assign(static_cast<size_t>(std::max(0, tiles)), ShelfTile{});
-  unfilledPlaces_ = 0;
-  leftoverGoods_ = 0;
-  auto place = [this](int t, int p) -> int& {
-    return originalTileList[static_cast<size_t>(t)].tileList[static_cast<size_t>(p)];
-  };
-  auto takeHole = [this] {
-    ProductPool* empty = EmptyPool();
-    if (!empty || empty->IsEmpty()) return false;
-    empty->Take();
-    return true;
-  };
-
-  if (currentLv.ID == TUTORIAL_LEVEL) {
-    // The fixed layout that the tutorial's hand points at.
-    const int holes[3][2] = {{0, 1}, {1, 2}, {2, 2}};
-    for (const auto& h : holes) {
-      takeHole();
-      if (h[0] < tiles) place(h[0], h[1]) = EMPTY_PLACE;
-    }
-    for (int t = S; t < tiles; ++t) {
-      if (!takeHole()) break;
-      for (int p = 0; p < 3; ++p) place(t, p) = EMPTY_PLACE;
-    }
-    RemoveEmptyPool();
-    const int fills[6][3] = {{0, 0, 1}, {0, 2, 0}, {2, 0, 1}, {2, 1, 1}, {1, 0, 0}, {1, 1, 0}};
-    for (const auto& f : fills) {
-      const size_t pool = static_cast<size_t>(f[2]);
-      if (f[0] >= tiles || pool >= productPoolList.size() || productPoolList[pool].IsEmpty()) {
-        ++unfilledPlaces_;
-        continue;
-      }
-      place(f[0], f[1]) = productPoolList[pool].Take();
-    }
-  } else {
-    for (int k = 0; k < S && k < currentLv.roundsEmptyPlaceCount; ++k) {
-      if (takeHole()) place(k, 0) = EMPTY_PLACE;
-    }
-    for (int p = 0; p < 3; ++p) {
-      // Place 2 of the rows behind opens only on deep shelves.
-      if (p == 2 && shelfDeepMax <= 3) break;
-      for (int t = S; t < tiles; ++t) {
-        if (!takeHole()) break;
-        place(t, p) = EMPTY_PLACE;
-      }
-    }
-    RemoveEmptyPool();
-
-    int j = 0;
-    if (singlePushCount >= 1) {
-      for (int n = 0; n < 4 * singlePushCount; ++n) {
-        int entry = 0;
-        if (!TakeInRotation(j, entry)) {
-          ++unfilledPlaces_;
-          continue;
-        }
-        singlePushTileList.push_back(entry);
-      }
-      ShuffleSinglePushTiles();
-    }
-
-    j = 0;
-    for (int t = 0; t < tiles; ++t) {
-      for (int p = 0; p < 3; ++p) {
-        if (place(t, p) == EMPTY_PLACE) continue;
-        int entry = 0;
-        if (!TakeInRotation(j, entry)) {
-          ++unfilledPlaces_;
-          continue;
-        }
-        place(t, p) = entry;
-      }
-    }
-  }
-  for (const auto& pool : productPoolList) {
-    if (pool.productID != EMPTY_PLACE) leftoverGoods_ += static_cast<int>(pool.productList.size());
-  }
-}
-
-void BoardGenerator::SwapInsideTiles() {
-  engine::Random& random = *GetServices().random;
-  for (ShelfTile& tile : originalTileList) {
-    auto& p = tile.tileList;
-    switch (random.Range(0, 3)) {
-      case 0:
-        std::swap(p[0], p[1]);
-        break;
-      case 1:
-        std::swap(p[1], p[2]);
-        break;
-      default:
-        std::swap(p[0], p[2]);
-        break;
-    }
-  }
-}
-
-void BoardGenerator::ShuffleFrontTiles() {
-  engine::Random& random = *GetServices().random;
-  const int S = std::min(shelfCount, static_cast<int>(originalTileList.size()));
-  std::vector<ShelfTile> scratch(originalTileList.begin(), originalTileList.begin() + S);
-  for (int n = 0; n < S; ++n) {
-    const int k = random.Range(0, static_cast<int>(scratch.size()));
-    originalTileList.erase(originalTileList.begin() + (S - 1));
-    originalTileList.insert(originalTileList.begin(), scratch[static_cast<size_t>(k)]);
-    scratch.erase(scratch.begin() + k);
-  }
-}
-
-void BoardGenerator::ShuffleBackTiles() {
-  engine::Random& random = *GetServices().random;
-  const int S = shelfCount;
-  const int total = static_cast<int>(originalTileList.size());
-  if (total <= S) return;
-  std::vector<ShelfTile> scratch(originalTileList.begin() + S, originalTileList.end());
-  for (int n = 0; n < total - S; ++n) {
-    const int k = random.Range(0, static_cast<int>(scratch.size()));
-    originalTileList.erase(originalTileList.begin() + (total - 1));
-    originalTileList.insert(originalTileList.begin() + S, scratch[static_cast<size_t>(k)]);
-    scratch.erase(scratch.begin() + k);
-  }
-}
-
-void BoardGenerator::ShuffleSinglePushTiles() {
-  engine::Random& random = *GetServices().random;
-  std::vector<int> scratch = singlePushTileList;
-  const size_t count = singlePushTileList.size();
-  for (size_t n = 0; n < count; ++n) {
-    const int k = random.Range(0, static_cast<int>(scratch.size()));
-    singlePushTileList.pop_back();
-    singlePushTileList.insert(singlePushTileList.begin(), scratch[static_cast<size_t>(k)]);
-    scratch.erase(scratch.begin() + k);
-  }
-}
-
-void BoardGenerator::BuildShelfCells() {
-  cellListData.clear();
-  for (int i = 0; i < shelfCount; ++i) {
-    ShelfCell cell;
-    for (int j = 0; j < shelfDeepMax; ++j) {
-      const size_t t =
-          static_cast<size_t>(i) + static_cast<size_t>(j) * static_cast<size_t>(shelfCount);
-      cell.shelfTileList.push_back(t < originalTileList.size() ? originalTileList[t] : ShelfTile{});
-    }
-    cellListData.push_back(std::move(cell));
-  }
 }
 
 // --- shelves and goods --------------------------------------------------------------------
@@ -489,10 +243,10 @@ WaresController* BoardGenerator::CreateWares(int templateIndex, ShelfController&
 }
 
 void BoardGenerator::PlaceWares() {
-  for (size_t i = 0; i < shelfControllerList.size() && i < cellListData.size(); ++i) {
+  for (size_t i = 0; i < shelfControllerList.size() && i < deal.cellListData.size(); ++i) {
     ShelfController* shelf = shelfControllerList[i].Get();
     if (!shelf) continue;
-    const ShelfCell& cell = cellListData[i];
+    const ShelfCell& cell = deal.cellListData[i];
     for (int r = 0; r < shelf->deptSize && r < static_cast<int>(shelf->shelfSlotList.size()); ++r) {
       ShelfSlot& row = shelf->shelfSlotList[static_cast<size_t>(r)];
       for (int c = 0; c < shelf->colSize; ++c) {
@@ -518,7 +272,8 @@ void BoardGenerator::PlaceWares() {
          r < ShelfController::SINGLE_ROWS && r < static_cast<int>(shelf->shelfSlotList.size());
          ++r) {
       const size_t entry = 4 * s + static_cast<size_t>(r);
-      const int id = entry < singlePushTileList.size() ? singlePushTileList[entry] : EMPTY_PLACE;
+      const int id =
+          entry < deal.singlePushTileList.size() ? deal.singlePushTileList[entry] : EMPTY_PLACE;
       const int k = FindProductIndex(id);
       WaresController* wares = k < 0 ? nullptr : CreateWares(k, *shelf, r, 0);
       if (wares) {

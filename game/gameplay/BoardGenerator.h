@@ -12,10 +12,8 @@
 #include "engine/resources/Prefab.h"
 #include "game/data/LevelData.h"
 #include "game/data/ProductSet.h"
+#include "game/gameplay/BoardDeal.h"
 #include "game/gameplay/HintFlight.h"
-#include "game/gameplay/ProductPool.h"
-#include "game/gameplay/ShelfCell.h"
-#include "game/gameplay/ShelfTile.h"
 
 namespace engine {
 class RectTransform;
@@ -36,9 +34,8 @@ class BoardGenerator : public engine::Component {
   static constexpr int REPLAY_HIGH = 200;  // ... up to 199
   static constexpr const char* REPLAY_FOR_KEY = "Board.ReplayFor";
   static constexpr const char* REPLAY_LEVEL_KEY = "Board.ReplayLevel";
-  static constexpr int TUTORIAL_LEVEL = 1;
+  static constexpr int TUTORIAL_LEVEL = BoardDeal::TUTORIAL_LEVEL;
   static constexpr int RANDOM_PRODUCT_SET = 100000;
-  static constexpr int DEPTH_STEPS = 3;
   static constexpr float RAY_LENGTH = 100.0f;
   static constexpr float DRAG_LIFT = 2.0f;  // world z in front of where the item was picked
   static constexpr float HINT_FLIGHT_SECONDS = 0.25f;
@@ -65,12 +62,8 @@ class BoardGenerator : public engine::Component {
   std::vector<std::shared_ptr<const engine::Prefab>> waresTemplateList;  // null: missing
   std::vector<int> productIDList;
   int productPairCount = 0;
-  std::vector<int> productPairCountList;
-  int positivePair = 0;
-  std::vector<ProductPool> productPoolList;
-  std::vector<ShelfTile> originalTileList;
-  std::vector<int> singlePushTileList;
-  std::vector<ShelfCell> cellListData;
+  // Which product goes where (GenerateTiles); the goods are made from its cells.
+  BoardDeal deal;
 
   // Play.
   engine::Handle<WaresController> currentSelectWares;
@@ -81,21 +74,12 @@ class BoardGenerator : public engine::Component {
   void ClearBoard();
   engine::Status ResolveLevel();
   engine::Status PrepareProducts();
+  // The deal of the level on this layout's shelves (DealBoard); a record that cannot be dealt
+  // is the result.
   engine::Status GenerateTiles();
   void BuildShelves();
   void PlaceWares();
   int FindProductIndex(int id) const;
-
-  // The steps of GenerateTiles, in their order.
-  engine::Status CountTriplesPerProduct();
-  void BuildProductPools();
-  void FillTiles();
-  void SwapInsideTiles();
-  void ShuffleFrontTiles();
-  void ShuffleBackTiles();
-  void ShuffleSinglePushTiles();
-  void BuildShelfCells();
-  int FirstNonEmptyPool();
 
   bool TryPickWares();
   void DragSelected();
@@ -115,16 +99,9 @@ class BoardGenerator : public engine::Component {
   HintFlight PlanHintFlight(const std::vector<HintItem>& found) const;
   // The held item back to the place it was taken from.
   void ReturnSelected();
-  // One entry from the pools in rotation (see FillTiles); false when every pool is used up.
-  bool TakeInRotation(int& rotation, int& entry);
-  ProductPool* EmptyPool();
-  void RemoveEmptyPool();
   WaresController* CreateWares(int templateIndex, ShelfController& shelf, int row, int col);
 
   int replayLevel_ = 0;
-  // Places the fill could not give a product, and goods left over once every place was dealt.
-  int unfilledPlaces_ = 0;
-  int leftoverGoods_ = 0;
   float dragDepth_ = 0.0f;
   glm::vec3 touchScreenPoint_{0.0f};
   glm::vec3 touchWorldPoint_{0.0f};
