@@ -5,28 +5,17 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Services.h"
-#include "engine/input/Input.h"
-#include "engine/physics/BoxCollider.h"
-#include "engine/physics/Camera.h"
-#include "engine/physics/Physics.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Random.h"
-#include "engine/render/ParticleSystem.h"
 #include "engine/resources/Resources.h"
-#include "engine/tween/Tweens.h"
 #include "game/data/ContentPaths.h"
 #include "game/data/ContentRecords.h"
 #include "game/data/LevelRules.h"
-#include "game/gameplay/ClearVfx.h"
-#include "game/gameplay/HintFlight.h"
-#include "game/gameplay/HintItem.h"
+#include "game/gameplay/BoardBoosters.h"
+#include "game/gameplay/BoardTouch.h"
 #include "game/gameplay/ShelfContainer.h"
 #include "game/gameplay/ShelfController.h"
 #include "game/gameplay/WaresController.h"
-#include "game/managers/AudioManager.h"
-#include "game/managers/GameManager.h"
-#include "game/managers/UIManager.h"
-#include "game/views/GameView.h"
 
 namespace game {
 namespace {
@@ -34,11 +23,6 @@ namespace {
 using engine::Concat;
 
 constexpr int EMPTY_PLACE = BoardDeal::EMPTY_PLACE;
-
-GameView* InGameView() {
-  UIManager* ui = GameManager::Instance()->uiManager.Get();
-  return ui ? ui->gameView.Get() : nullptr;
-}
 
 }  // namespace
 
@@ -68,20 +52,18 @@ void BoardGenerator::ClearBoard() {
   engine::Transform& board = GetTransform();
   if (board.ChildCount() > 0) GetScene().Destroy(&board.Child(0)->Owner());
   shelfRoot.Reset();
-  // A hint still in flight belonged to the board that is gone.
-  StopAllRoutines();
+  if (boosters) boosters->CancelHint();
   shelfControllerList.clear();
   singlePushControllerList.clear();
   waresTemplateList.clear();
   deal = BoardDeal{};
   productIDList.clear();
-  currentSelectWares.Reset();
-  dropShelf_.Reset();
+  if (touch) touch->ForgetSelection();
 }
 
 engine::Status BoardGenerator::ResolveLevel() {
   engine::Services& services = GetServices();
-  const int current = GameManager::Instance()->currentLevel;
+  const int current = levelToPlay ? levelToPlay() : TUTORIAL_LEVEL;
   int level = current;
   if (current > LAST_AUTHORED_LEVEL) {
     engine::KeyValueStore& store = *services.store;
@@ -124,7 +106,7 @@ engine::Status BoardGenerator::ResolveLevel() {
     if (controller->type == ShelfController::ShelfType::TRIPLE) ++shelfCount;
     if (controller->type == ShelfController::ShelfType::SINGLE) ++singlePushCount;
   }
-  const int depthMax = GameManager::Instance()->gamePlaySetting.deptSizeMax;
+  const int depthMax = setting ? setting->deptSizeMax : GamePlaySetting{}.deptSizeMax;
   if (engine::Status fits = LevelRules::CheckFitsLayout(currentLv, shelfCount, depthMax); !fits) {
     return engine::Error{Concat(ContentPaths::Level(level), ": ", fits.message())};
   }
@@ -285,231 +267,28 @@ void BoardGenerator::PlaceWares() {
   }
 }
 
-// --- moves --------------------------------------------------------------------------------
+// --- touch and boosters, in their own components ------------------------------------------
 
-void BoardGenerator::Update(float) {
-  GameManager* manager = GameManager::Instance();
-  if (!manager || manager->currentState != GAME_STATE::IN_GAME) {
-    // The board stopped taking input under the finger (a pop-up, the time-out, the level's end):
-    // the release will never come, so what it holds goes back now, as a refused drop does.
-    if (currentSelectWares) ReturnSelected();
-    return;
-  }
-  const engine::Input& input = *GetServices().input;
-  if (input.WorldPointerDown() && !currentSelectWares && TryPickWares()) {
-    WaresController* picked = currentSelectWares.Get();
-    dragDepth_ = picked->GetTransform().Position().z + DRAG_LIFT;
-    picked->TakeFromShelf();
-    // The finger owns the item now; a move still running would pull it away.
-    picked->StopMove();
-    DragSelected();
-  }
-  if (input.WorldPointerHeld() && currentSelectWares) DragSelected();
-  if (input.WorldPointerUp() && currentSelectWares) Release();
-}
-
-bool BoardGenerator::TryPickWares() {
-  const engine::Camera* camera = engine::Camera::Main(GetScene());
-  if (!camera) return false;
-  const engine::Ray ray = camera->ScreenPointToRay(GetServices().input->PointerPosition());
-  engine::RaycastHit hit;
-  if (!engine::Physics::Raycast(GetScene(), ray, RAY_LENGTH, waresLayerMask, hit)) return false;
-  auto* wares = hit.object->GetComponent<WaresController>();
-  if (!wares || !wares->shelfController) return false;
-  if (wares->deptID != 0 || wares->currentState != WaresController::STATE::IDLE) return false;
-  currentSelectWares = wares;
-  return true;
-}
+bool BoardGenerator::TryPickWares() { return touch && touch->TryPickWares(); }
 
 void BoardGenerator::DragSelected() {
-  WaresController* wares = currentSelectWares.Get();
-  const engine::Camera* camera = engine::Camera::Main(GetScene());
-  if (!wares || !camera) return;
-  engine::Transform& t = wares->GetTransform();
-  const glm::vec2 finger = GetServices().input->PointerPosition();
-  touchScreenPoint_ = {finger.x, finger.y, camera->WorldToScreenPoint(t.Position()).z};
-  touchWorldPoint_ = camera->ScreenToWorldPoint(touchScreenPoint_);
-  const float tileY = GameManager::Instance()->gamePlaySetting.tileSizeY;
-  // The item hangs half an item below the finger, so the finger never hides it.
-  t.SetPosition({touchWorldPoint_.x, touchWorldPoint_.y - 0.5f * tileY, dragDepth_});
+  if (touch) touch->DragSelected();
 }
 
 ShelfController* BoardGenerator::RaycastShelf() const {
-  const engine::Camera* camera = engine::Camera::Main(GetScene());
-  if (!camera) return nullptr;
-  const engine::Ray ray = camera->ScreenPointToRay(GetServices().input->PointerPosition());
-  engine::RaycastHit hit;
-  if (!engine::Physics::Raycast(GetScene(), ray, RAY_LENGTH, shelfLayerMask, hit)) return nullptr;
-  return hit.object->GetComponent<ShelfController>();
+  return touch ? touch->RaycastShelf() : nullptr;
 }
-
-void BoardGenerator::Release() {
-  WaresController* wares = currentSelectWares.Get();
-  GameManager* manager = GameManager::Instance();
-  if (ShelfController* shelf = RaycastShelf()) {
-    if (manager->currentLevel == TUTORIAL_LEVEL) {
-      if (GameView* view = InGameView()) view->HideTutorial();
-    }
-    if (shelf->type == ShelfController::ShelfType::TRIPLE) {
-      const int place = shelf->FindNearestEmptySlot(wares->GetTransform().Position());
-      if (place != -1) {
-        if (AudioManager* audio = AudioManager::instance.Get()) {
-          if (audio->selectItemSound) audio->selectItemSound->Play();
-        }
-        engine::Handle<ShelfController> source = wares->shelfController;
-        dropShelf_ = shelf;
-        wares->MoveToSlot(*shelf, place);
-        if (source) source->CheckShelf();
-        currentSelectWares.Reset();
-        if (dropShelf_ && dropShelf_.Get() != source.Get()) dropShelf_->CheckShelf();
-        dropShelf_.Reset();
-        return;
-      }
-    }
-  }
-  ReturnSelected();
-}
-
-void BoardGenerator::ReturnSelected() {
-  WaresController* wares = currentSelectWares.Get();
-  currentSelectWares.Reset();
-  if (!wares) return;
-  wares->PutBackInSlot();
-  wares->ReturnToRestPosition();
-}
-
-// --- boosters -----------------------------------------------------------------------------
 
 void BoardGenerator::ApplyHint() {
-  auto usable = [](const WaresController* w) {
-    return w && w->currentState == WaresController::STATE::IDLE;
-  };
-  std::vector<HintItem> found;
-  for (size_t s = 0; s < shelfControllerList.size() && found.empty(); ++s) {
-    ShelfController* shelf = shelfControllerList[s].Get();
-    if (!shelf || shelf->shelfSlotList.empty()) continue;
-    const auto& front = shelf->shelfSlotList.front().waresInRowSlot;
-    for (size_t e = 0; e < front.size(); ++e) {
-      if (!usable(front[e].Get())) continue;
-      found.push_back({front[e], static_cast<int>(s), 0, static_cast<int>(e)});
-      break;
-    }
-  }
-  if (!found.empty()) {
-    const int id = found.front().waresController->waresID;
-    for (size_t s = 0; s < shelfControllerList.size() && found.size() < 3; ++s) {
-      ShelfController* shelf = shelfControllerList[s].Get();
-      if (!shelf) continue;
-      for (size_t r = 0; r < shelf->shelfSlotList.size() && found.size() < 3; ++r) {
-        const auto& row = shelf->shelfSlotList[r].waresInRowSlot;
-        for (size_t e = 0; e < row.size() && found.size() < 3; ++e) {
-          WaresController* w = row[e].Get();
-          if (!usable(w) || w->waresID != id) continue;
-          bool held = false;
-          for (const HintItem& h : found) held = held || h.waresController.Get() == w;
-          if (!held) {
-            found.push_back(
-                {row[e], static_cast<int>(s), static_cast<int>(r), static_cast<int>(e)});
-          }
-        }
-      }
-    }
-  }
-  if (found.size() < 3) {
-    engine::Log::Info(Concat("hint: found ", found.size(), " of three matching goods"));
-    if (!singlePushControllerList.empty()) {
-      engine::Log::Info("hint: goods on SINGLE shelves are not searched");
-    }
-    return;
-  }
-
-  const HintFlight flight = PlanHintFlight(found);
-  std::vector<engine::Handle<WaresController>> flying;
-  for (size_t k = 0; k < found.size(); ++k) {
-    WaresController* w = found[k].waresController.Get();
-    w->SetDrawn(true);
-    w->SetLit();
-    ShelfController* shelf = shelfControllerList[static_cast<size_t>(found[k].shelfIndex)].Get();
-    shelf->shelfSlotList[static_cast<size_t>(found[k].slotIndex)]
-        .waresInRowSlot[static_cast<size_t>(found[k].elementIndex)]
-        .Reset();
-    // Off the board: it can be neither picked nor hit on its way past the camera.
-    w->shelfController.Reset();
-    w->currentState = WaresController::STATE::PROCESS;
-    if (auto* collider = w->Owner().GetComponent<engine::BoxCollider>()) collider->enabled = false;
-    w->TrackMove(engine::TweenMove(w->GetTransform(), flight.targets[k], HINT_FLIGHT_SECONDS)
-                     .SetEase(engine::Ease::IN_QUAD));
-    flying.emplace_back(w);
-  }
-  const glm::vec3 effectPoint = flight.effectPoint;
-  StartRoutine(HINT_SECONDS, [flying, effectPoint] {
-    for (const auto& w : flying) {
-      if (w) w->DestroyWares();
-    }
-    GameManager* manager = GameManager::Instance();
-    if (engine::ParticleSystem* combo = manager->comboVfx.Get()) {
-      combo->GetTransform().SetPosition(effectPoint);
-      combo->Play();
-    }
-    if (ClearVfx* flash = manager->clearVfx.Get()) {
-      flash->GetTransform().SetLocalPosition(effectPoint);
-      flash->PlayClearEffect();
-    }
-  });
-  for (const HintItem& h : found) {
-    if (ShelfController* shelf = shelfControllerList[static_cast<size_t>(h.shelfIndex)].Get()) {
-      shelf->CompactRows();
-    }
-  }
-  if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayComboSound();
-  if (GameView* view = InGameView()) view->OnTripleCleared();
-}
-
-HintFlight BoardGenerator::PlanHintFlight(const std::vector<HintItem>& found) const {
-  const float tileX = GameManager::Instance()->gamePlaySetting.tileSizeX;
-  const engine::Camera* camera = engine::Camera::Main(GetScene());
-  if (!camera || !hintArea) {
-    return HintFlight::At(tileX, HintFlight::PREFERRED_Y, HintFlight::PREFERRED_Z);
-  }
-  std::array<HintFlight::Box, HintFlight::COUNT> boxes{};
-  for (size_t k = 0; k < boxes.size() && k < found.size(); ++k) {
-    const WaresController* w = found[k].waresController.Get();
-    const auto* collider = w ? w->Owner().GetComponent<engine::BoxCollider>() : nullptr;
-    if (!collider) continue;
-    // The pick box is the item's drawn size; its corners as they stand in the world now.
-    const engine::Transform& t = w->GetTransform();
-    const glm::vec3 half = 0.5f * collider->size;
-    for (size_t c = 0; c < boxes[k].size(); ++c) {
-      const glm::vec3 sign{(c & 1) ? 1.0f : -1.0f, (c & 2) ? 1.0f : -1.0f, (c & 4) ? 1.0f : -1.0f};
-      boxes[k][c] = t.TransformPoint(collider->center + sign * half) - t.Position();
-    }
-  }
-  const std::array<glm::vec3, 4> corners = hintArea->WorldCorners();
-  const engine::UiRect area{corners[0].x, corners[0].y, corners[2].x - corners[0].x,
-                            corners[2].y - corners[0].y};
-  return HintFlight::Plan(*camera, area, tileX, boxes);
+  if (boosters) boosters->ApplyHint();
 }
 
 void BoardGenerator::ShuffleBoard() {
-  for (auto& handle : shelfControllerList) {
-    if (ShelfController* shelf = handle.Get()) ShuffleShelfRows(*shelf);
-  }
+  if (boosters) boosters->ShuffleBoard();
 }
 
 void BoardGenerator::ShuffleShelfRows(ShelfController& shelf) {
-  engine::Random& random = *GetServices().random;
-  auto& rows = shelf.shelfSlotList;
-  // A row whose triple is being cleared keeps the front, so its clear drops it and no other.
-  const size_t kept = !rows.empty() && rows.front().clearing ? 1 : 0;
-  std::vector<ShelfSlot> scratch;
-  for (size_t m = 0; m < rows.size() - kept; ++m) {
-    const int pool = static_cast<int>(rows.size() - kept);
-    const size_t k = kept + static_cast<size_t>(random.Range(0, pool));
-    scratch.push_back(std::move(rows[k]));
-    rows.erase(rows.begin() + static_cast<long>(k));
-  }
-  for (auto& row : scratch) rows.push_back(std::move(row));
-  shelf.RelayoutRows();
+  if (boosters) boosters->ShuffleShelfRows(shelf);
 }
 
 }  // namespace game

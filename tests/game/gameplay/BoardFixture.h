@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Camera.h"
 #include "game/gameplay/BoardGenerator.h"
+#include "game/gameplay/BoardTouch.h"
 #include "game/gameplay/ShelfController.h"
 #include "game/gameplay/WaresController.h"
 #include "game/managers/AudioManager.h"
@@ -32,6 +33,7 @@ class BoardFixture : public testsupport::GameFixture {
   static constexpr int WITH_SINGLE = 15;
 
   game::BoardGenerator& Board() { return app->Board(); }
+  game::BoardTouch& Touch() { return *Board().touch; }
   game::GameManager& Manager() { return app->Manager(); }
   game::GameView& View() { return *app->Ui().gameView; }
   game::ShelfController& Triple(int i) { return *Board().shelfControllerList.at(i); }
