@@ -22,6 +22,9 @@ TEST_F(MovesTest, OnlyAnIdleFrontItemCanBePicked) {
   WaresController& back = *At(Triple(0), 1, 1);
   WaresController& busy = *At(Triple(0), 0, 2);
   busy.currentState = WaresController::STATE::PROCESS;
+  std::vector<WaresController*> picked;
+  engine::Connection heard =
+      Touch().itemPicked.Connect([&picked](WaresController& item) { picked.push_back(&item); });
   for (WaresController* item : {&back, &busy}) {
     const glm::vec3 before = item->GetTransform().Position();
     harness->TouchDown(PointOf(*item));
@@ -33,6 +36,8 @@ TEST_F(MovesTest, OnlyAnIdleFrontItemCanBePicked) {
   harness->TouchDown(PointOf(front));
   EXPECT_EQ(Touch().currentSelectWares.Get(), &front);
   EXPECT_EQ(At(Triple(0), 0, 0), nullptr) << "taken out of its place while dragged";
+  EXPECT_EQ(picked, std::vector<WaresController*>{&front});
+  heard.Disconnect();
 }
 
 TEST_F(MovesTest, TheDraggedItemHangsUnderTheFingerInFrontOfTheShelves) {
@@ -57,6 +62,10 @@ TEST_F(MovesTest, ARefusedDropReturnsTheItemWithin0_2sWithoutSoundOrCheck) {
   for (const Case& c : cases) {
     Lay(WITH_SINGLE, {{{0, E, E}, {1, 1, 1}}, {{2, 3, 4}}, {{2, 3, 4}}, {{5, 5, E}}},
         {std::array<int, 4>{5, 1, 2, 3}});
+    int refused = 0, accepted = 0;
+    engine::Connection refusals = Touch().dropRefused.Connect([&](WaresController&) { ++refused; });
+    engine::Connection drops =
+        Touch().dropAccepted.Connect([&](game::ShelfController&) { ++accepted; });
     WaresController& item = *At(Triple(0), 0, 0);
     const glm::vec3 rest = item.GetTransform().LocalPosition();
     const int selects = Plays("select");
@@ -70,6 +79,10 @@ TEST_F(MovesTest, ARefusedDropReturnsTheItemWithin0_2sWithoutSoundOrCheck) {
     EXPECT_NEAR(glm::distance(item.GetTransform().LocalPosition(), rest), 0.0f, 1e-5f) << c.where;
     EXPECT_EQ(Plays("select"), selects) << c.where;
     EXPECT_EQ(Rows(Triple(0)).size(), 2u) << c.where << ": the shelf was not examined";
+    EXPECT_EQ(refused, 1) << c.where;
+    EXPECT_EQ(accepted, 0) << c.where;
+    refusals.Disconnect();
+    drops.Disconnect();
   }
 }
 
