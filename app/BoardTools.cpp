@@ -248,15 +248,16 @@ nlohmann::json BoardJson(const game::BoardGenerator& board, uint64_t seed) {
   j["shelfCount"] = board.shelfCount;
   j["singlePushCount"] = board.singlePushCount;
   j["depth"] = board.shelfDeepMax;
-  j["positivePair"] = board.positivePair;
+  j["positivePair"] = board.deal.positivePair;
   j["productIDList"] = board.productIDList;
   nlohmann::json pools = nlohmann::json::array();
-  for (size_t i = 0; i < board.productIDList.size() && i < board.productPairCountList.size(); ++i) {
+  for (size_t i = 0; i < board.productIDList.size() && i < board.deal.productPairCountList.size();
+       ++i) {
     pools.push_back(
-        {{"productID", board.productIDList[i]}, {"size", 3 * board.productPairCountList[i]}});
+        {{"productID", board.productIDList[i]}, {"size", 3 * board.deal.productPairCountList[i]}});
   }
   pools.push_back({{"productID", -1},
-                   {"size", 3 * std::max(0, board.positivePair) + 4 * board.singlePushCount}});
+                   {"size", 3 * std::max(0, board.deal.positivePair) + 4 * board.singlePushCount}});
   j["pools"] = pools;
   nlohmann::json shelves = nlohmann::json::array();
   if (board.shelfRoot && board.shelfRoot->GetTransform().Child(0)) {

@@ -1,5 +1,6 @@
-// The board's costs that a player could feel: building the largest authored level, and one
-// headless frame of the whole game while a triple is being cleared.
+// The board's costs that a player could feel: building the largest authored level, dealing a
+// late level on its own, and one headless frame of the whole game while a triple is being
+// cleared.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -7,10 +8,17 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/harness/Harness.h"
+#include "engine/platform/Random.h"
+#include "engine/resources/Resources.h"
 #include "engine/runtime/Runtime.h"
+#include "game/data/ContentPaths.h"
+#include "game/data/ContentRecords.h"
+#include "game/data/LevelRules.h"
+#include "game/gameplay/BoardDeal.h"
 #include "game/gameplay/BoardGenerator.h"
 #include "game/gameplay/ShelfController.h"
 #include "game/managers/GameManager.h"
@@ -103,6 +111,48 @@ void BM_StartLevelLargest(benchmark::State& state) {
   state.SetLabel("level " + std::to_string(g.largestLevel));
 }
 BENCHMARK(BM_StartLevelLargest)->Unit(benchmark::kMicrosecond);
+
+// The deal alone, without scene or objects: level 195's record, its layout's shelves counted
+// from the layout file and its product set, all read straight from the content.
+void BM_DealLevel195(benchmark::State& state) {
+  constexpr int LEVEL = 195;
+  engine::Resources resources(ContentFolder());
+  auto level = game::LoadLevelData(resources, LEVEL);
+  auto sets = game::LoadProductSet(resources);
+  if (!level || !sets) {
+    state.SkipWithError("level 195 or the product sets cannot be read");
+    return;
+  }
+  auto layout = resources.LoadPrefab(game::ContentPaths::Layout(level->sceneID));
+  if (!layout || (*layout)->root.children.empty()) {
+    state.SkipWithError("the layout of level 195 cannot be read");
+    return;
+  }
+  game::ShelfShapes shelves;
+  for (const engine::PrefabNode& shelf : (*layout)->root.children.front().children) {
+    for (const engine::PrefabComponent& c : shelf.components) {
+      if (c.type != "ShelfController") continue;
+      const bool single = c.props.value("shelfType", std::string("TRIPLE")) == "SINGLE";
+      ++(single ? shelves.singleShelves : shelves.tripleShelves);
+    }
+  }
+  auto index = game::LevelRules::ProductSetIndex(*sets, level->dynamicProductSet);
+  if (!index) {
+    state.SkipWithError(index.message().c_str());
+    return;
+  }
+  const std::vector<int> ids = sets->productSetList[*index].productList;
+  for (auto _ : state) {
+    engine::Random random(1);
+    auto dealt = game::DealBoard(*level, shelves, ids, random);
+    if (!dealt) state.SkipWithError(dealt.message().c_str());
+    benchmark::DoNotOptimize(dealt);
+  }
+  state.SetLabel(std::to_string(shelves.tripleShelves) + "+" +
+                 std::to_string(shelves.singleShelves) + " shelves, " +
+                 std::to_string(level->totalProductCount) + " triples");
+}
+BENCHMARK(BM_DealLevel195)->Unit(benchmark::kMicrosecond);
 
 void BM_FrameDuringClear(benchmark::State& state) {
   Game& g = TheGame();

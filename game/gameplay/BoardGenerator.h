@@ -1,6 +1,6 @@
 #pragma once
 
-#include <glm/glm.hpp>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,25 +10,21 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Result.h"
 #include "engine/resources/Prefab.h"
+#include "game/data/GamePlaySetting.h"
 #include "game/data/LevelData.h"
 #include "game/data/ProductSet.h"
-#include "game/gameplay/HintFlight.h"
-#include "game/gameplay/ProductPool.h"
-#include "game/gameplay/ShelfCell.h"
-#include "game/gameplay/ShelfTile.h"
-
-namespace engine {
-class RectTransform;
-}
+#include "game/gameplay/BoardDeal.h"
 
 namespace game {
 
+class BoardBoosters;
+class BoardTouch;
 class ShelfController;
 class WaresController;
-struct HintItem;
 
-// The board of a level: resolves the level, decides which goods go where and builds the
-// shelves and goods, turns touches into moves, and runs the hint and the shuffle.
+// The board of a level: resolves the level, has its goods dealt (BoardDeal) and builds the
+// shelves and goods. Its touch (BoardTouch) and its boosters (BoardBoosters) are components of
+// their own beside it; the operations named after them here only pass the call on.
 class BoardGenerator : public engine::Component {
  public:
   static constexpr int LAST_AUTHORED_LEVEL = 200;
@@ -36,21 +32,16 @@ class BoardGenerator : public engine::Component {
   static constexpr int REPLAY_HIGH = 200;  // ... up to 199
   static constexpr const char* REPLAY_FOR_KEY = "Board.ReplayFor";
   static constexpr const char* REPLAY_LEVEL_KEY = "Board.ReplayLevel";
-  static constexpr int TUTORIAL_LEVEL = 1;
+  static constexpr int TUTORIAL_LEVEL = BoardDeal::TUTORIAL_LEVEL;
   static constexpr int RANDOM_PRODUCT_SET = 100000;
-  static constexpr int DEPTH_STEPS = 3;
-  static constexpr float RAY_LENGTH = 100.0f;
-  static constexpr float DRAG_LIFT = 2.0f;  // world z in front of where the item was picked
-  static constexpr float HINT_FLIGHT_SECONDS = 0.25f;
-  static constexpr float HINT_SECONDS = 1.0f;
 
-  // Content, set when the scene is built.
+  // Content and neighbours, set when the scene is built.
   ProductSet productSetData;
-  int shelfLayerMask = 0;
-  int waresLayerMask = 0;
-  // The part of the screen where the board shows between the interface bands: the hinted goods
-  // fly inside it (HintFlight). Without it they take their preferred points.
-  engine::Handle<engine::RectTransform> hintArea;
+  const GamePlaySetting* setting = nullptr;  // the deepest a layout's shelves may be
+  // The level number to play; without it the board plays level 1.
+  std::function<int()> levelToPlay;
+  engine::Handle<BoardTouch> touch;
+  engine::Handle<BoardBoosters> boosters;
 
   // The level (ResolveLevel).
   LevelData currentLv;
@@ -65,15 +56,8 @@ class BoardGenerator : public engine::Component {
   std::vector<std::shared_ptr<const engine::Prefab>> waresTemplateList;  // null: missing
   std::vector<int> productIDList;
   int productPairCount = 0;
-  std::vector<int> productPairCountList;
-  int positivePair = 0;
-  std::vector<ProductPool> productPoolList;
-  std::vector<ShelfTile> originalTileList;
-  std::vector<int> singlePushTileList;
-  std::vector<ShelfCell> cellListData;
-
-  // Play.
-  engine::Handle<WaresController> currentSelectWares;
+  // Which product goes where (GenerateTiles); the goods are made from its cells.
+  BoardDeal deal;
 
   // Builds the current level; a content error (missing record, layout or goods template, an
   // empty product set, goods that do not fit the shelves) is the result.
@@ -81,54 +65,27 @@ class BoardGenerator : public engine::Component {
   void ClearBoard();
   engine::Status ResolveLevel();
   engine::Status PrepareProducts();
+  // The deal of the level on this layout's shelves (DealBoard); a record that cannot be dealt
+  // is the result.
   engine::Status GenerateTiles();
   void BuildShelves();
   void PlaceWares();
   int FindProductIndex(int id) const;
 
-  // The steps of GenerateTiles, in their order.
-  engine::Status CountTriplesPerProduct();
-  void BuildProductPools();
-  void FillTiles();
-  void SwapInsideTiles();
-  void ShuffleFrontTiles();
-  void ShuffleBackTiles();
-  void ShuffleSinglePushTiles();
-  void BuildShelfCells();
-  int FirstNonEmptyPool();
-
+  // Touch (BoardTouch).
   bool TryPickWares();
   void DragSelected();
   ShelfController* RaycastShelf() const;
 
-  // The board boosters.
+  // The board boosters (BoardBoosters).
   void ApplyHint();
   void ShuffleBoard();
   void ShuffleShelfRows(ShelfController& shelf);
 
- protected:
-  void Update(float deltaTime) override;
-
  private:
-  void Release();
-  // Where the hint sends the goods it found, on this screen.
-  HintFlight PlanHintFlight(const std::vector<HintItem>& found) const;
-  // The held item back to the place it was taken from.
-  void ReturnSelected();
-  // One entry from the pools in rotation (see FillTiles); false when every pool is used up.
-  bool TakeInRotation(int& rotation, int& entry);
-  ProductPool* EmptyPool();
-  void RemoveEmptyPool();
   WaresController* CreateWares(int templateIndex, ShelfController& shelf, int row, int col);
 
   int replayLevel_ = 0;
-  // Places the fill could not give a product, and goods left over once every place was dealt.
-  int unfilledPlaces_ = 0;
-  int leftoverGoods_ = 0;
-  float dragDepth_ = 0.0f;
-  glm::vec3 touchScreenPoint_{0.0f};
-  glm::vec3 touchWorldPoint_{0.0f};
-  engine::Handle<ShelfController> dropShelf_;
 };
 
 }  // namespace game

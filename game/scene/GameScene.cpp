@@ -142,7 +142,6 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::Create(engine::Runtime& runtim
   ui->storeLayer = scene.FindObjectOfType<StoreLayer>(true);
   ui->stampLayer = scene.FindObjectOfType<StampLayer>(true);
   ui->gameView = BuildGameView(context);
-  board.board->hintArea = ui->gameView->boardArea;
   FlyingStarRoot* starRoot = BuildFlyingStarRoot(context);
   ui->pauseView = BuildPauseView(context);
   ui->buyBoostView = BuildBuyBoostView(context);
@@ -182,6 +181,7 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::Create(engine::Runtime& runtim
   manager->uiManager = ui;
   manager->livesManager = timers.lives;
   manager->freeAdsTimer = timers.freeAds;
+  WireBoard(board, *manager);
   if (config.testLevel) {
     manager->isTestLevel = true;
     manager->testLevel = *config.testLevel;

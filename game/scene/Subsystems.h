@@ -12,20 +12,29 @@ class ParticleSystem;
 namespace game {
 
 class AdsControl;
+class BoardBoosters;
 class BoardGenerator;
+class BoardTouch;
 class ClearVfx;
 class FlyingStarRoot;
 class FreeAdsTimer;
+class GameManager;
 class LivesManager;
 
-// The board and its effects (BoardScene.cpp).
+// The board with its touch and boosters, and its effects (BoardScene.cpp).
 struct BoardObjects {
   BoardGenerator* board = nullptr;
+  BoardTouch* touch = nullptr;
+  BoardBoosters* boosters = nullptr;
   engine::ParticleSystem* comboVfx = nullptr;
   engine::ParticleSystem* winVfx = nullptr;
   ClearVfx* clearVfx = nullptr;
 };
 BoardObjects BuildBoard(SceneContext& context, ProductSet products);
+// What the board reads of the game and who hears the board: the game manager's level, state
+// and settings in; sound, the in-game view and the effects on its signals. After the manager
+// has its views and effects.
+void WireBoard(const BoardObjects& board, GameManager& manager);
 
 // The flying stars over the in-game view (GameViewLayout.cpp).
 FlyingStarRoot* BuildFlyingStarRoot(SceneContext& context);

@@ -5,6 +5,7 @@
 #include "engine/physics/Camera.h"
 #include "engine/runtime/Runtime.h"
 #include "game/gameplay/BoardGenerator.h"
+#include "game/gameplay/BoardTouch.h"
 #include "game/gameplay/ShelfController.h"
 #include "game/gameplay/WaresController.h"
 
@@ -111,7 +112,8 @@ std::map<int, int> BoardSight::ProductCounts(const game::BoardGenerator& board) 
     }
   }
   // One in the player's hand still belongs to the board.
-  if (board.currentSelectWares) ++counts[board.currentSelectWares->waresID];
+  if (board.touch && board.touch->currentSelectWares)
+    ++counts[board.touch->currentSelectWares->waresID];
   return counts;
 }
 

@@ -47,6 +47,8 @@ class ResolveLevelTest : public ::testing::Test {
     RegisterGameComponents(runtime->GetResources().Registry());
     manager = runtime->GetScene().CreateObject("Managers")->AddComponent<GameManager>();
     board = runtime->GetScene().CreateObject("Board")->AddComponent<BoardGenerator>();
+    board->levelToPlay = [this] { return manager->currentLevel; };
+    board->setting = &manager->gamePlaySetting;
   }
   void TearDown() override {
     runtime.reset();

@@ -8,6 +8,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Camera.h"
 #include "game/gameplay/BoardGenerator.h"
+#include "game/gameplay/BoardTouch.h"
 #include "game/gameplay/ShelfController.h"
 #include "game/gameplay/WaresController.h"
 #include "game/managers/AudioManager.h"
@@ -32,6 +33,7 @@ class BoardFixture : public testsupport::GameFixture {
   static constexpr int WITH_SINGLE = 15;
 
   game::BoardGenerator& Board() { return app->Board(); }
+  game::BoardTouch& Touch() { return *Board().touch; }
   game::GameManager& Manager() { return app->Manager(); }
   game::GameView& View() { return *app->Ui().gameView; }
   game::ShelfController& Triple(int i) { return *Board().shelfControllerList.at(i); }
@@ -55,7 +57,7 @@ class BoardFixture : public testsupport::GameFixture {
     int depth = 1;
     for (const Shelf& s : shelves) depth = std::max(depth, static_cast<int>(s.size()));
     board.shelfDeepMax = depth;
-    board.cellListData.clear();
+    board.deal.cellListData.clear();
     for (int i = 0; i < board.shelfCount; ++i) {
       game::ShelfCell cell;
       for (int r = 0; r < depth; ++r) {
@@ -66,12 +68,12 @@ class BoardFixture : public testsupport::GameFixture {
         }
         cell.shelfTileList.push_back(tile);
       }
-      board.cellListData.push_back(cell);
+      board.deal.cellListData.push_back(cell);
     }
-    board.singlePushTileList.clear();
+    board.deal.singlePushTileList.clear();
     for (int s = 0; s < board.singlePushCount; ++s) {
       for (int r = 0; r < 4; ++r) {
-        board.singlePushTileList.push_back(
+        board.deal.singlePushTileList.push_back(
             s < static_cast<int>(singles.size()) ? ToId(singles[s][r]) : E);
       }
     }

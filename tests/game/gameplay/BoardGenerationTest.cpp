@@ -7,7 +7,6 @@
 namespace {
 
 using boardtest::E;
-using boardtest::Row;
 
 class BoardGenerationTest : public boardtest::BoardFixture {
  protected:
@@ -25,48 +24,7 @@ class BoardGenerationTest : public boardtest::BoardFixture {
     }
     return count;
   }
-  int PoolSize(int productID) {
-    for (const auto& pool : Board().productPoolList) {
-      if (pool.productID == productID) return static_cast<int>(pool.productList.size());
-    }
-    return -1;
-  }
 };
-
-TEST_F(BoardGenerationTest, DepthGrowsUntilTheShelvesHoldEveryTripleAndAnEmptyTilePerShelf) {
-  Start(2);
-  game::BoardGenerator& board = Board();
-  board.ClearBoard();
-  ASSERT_TRUE(board.ResolveLevel().ok());
-  board.shelfCount = 3;
-  board.singlePushCount = 0;
-  board.shelfDeepMax = 3;
-  board.currentLv.singlePush = 3;
-  board.currentLv.totalProductCount = 10;
-  ASSERT_TRUE(board.PrepareProducts().ok());
-  EXPECT_EQ(board.shelfDeepMax, 5);  // 9 < 13 → 4; 12 < 13 → 5; 15 ≥ 13 stops
-  ASSERT_TRUE(board.CountTriplesPerProduct().ok());
-  board.BuildProductPools();
-  EXPECT_EQ(board.positivePair, 5);
-  EXPECT_EQ(PoolSize(-1), 15);
-}
-
-TEST_F(BoardGenerationTest, TriplesAreDealtRoundRobinAndPoolsHoldThreeGoodsPerTriple) {
-  Start(2);
-  game::BoardGenerator& board = Board();
-  board.productIDList = {3, 5, 4};
-  board.productPairCount = 7;
-  board.shelfCount = 3;
-  board.shelfDeepMax = 4;
-  board.singlePushCount = 1;
-  ASSERT_TRUE(board.CountTriplesPerProduct().ok());
-  EXPECT_EQ(board.productPairCountList, (std::vector<int>{3, 2, 2}));
-  board.BuildProductPools();
-  EXPECT_EQ(PoolSize(3), 9);
-  EXPECT_EQ(PoolSize(5), 6);
-  EXPECT_EQ(PoolSize(4), 6);
-  EXPECT_EQ(PoolSize(-1), 3 * 5 + 4) << "the single shelf's goods leave four more holes";
-}
 
 TEST_F(BoardGenerationTest, TheTutorialIsTheSameOnEveryStartAndDrawsNothing) {
   for (uint64_t seed : {1u, 7u, 4242u}) {
@@ -135,77 +93,6 @@ TEST_F(BoardGenerationTest, EveryLevelHoldsExactlyItsTriples) {
       }
     }
   }
-}
-
-// FillTiles on its own, before any mixing: where the holes go.
-TEST_F(BoardGenerationTest, HolesGoToTheFrontByTheRoundsCountAndToPlaceTwoOnlyOnDeepShelves) {
-  Start(2);
-  game::BoardGenerator& board = Board();
-  struct Case {
-    int rounds, depth, triples;
-    bool everyFrontHasAHole, noFrontHole, backPlaceTwoKept;
-  } cases[] = {
-      {0, 3, 7, false, true, true},    // 15 holes fit in places 0 and 1 of the back tiles
-      {4, 3, 6, true, false, true},    // rounds ≥ S: every front tile opens place 0
-      {2, 5, 8, false, false, false},  // d > 3 and 36 holes: place 2 of back tiles opens too
-  };
-  for (const Case& c : cases) {
-    board.ClearBoard();
-    board.currentLv.ID = 9;
-    board.currentLv.roundsEmptyPlaceCount = c.rounds;
-    board.shelfCount = 4;
-    board.singlePushCount = 0;
-    board.shelfDeepMax = c.depth;
-    board.productIDList = {7, 8, 9, 10};
-    board.productPairCount = c.triples;
-    ASSERT_TRUE(board.CountTriplesPerProduct().ok());
-    board.BuildProductPools();
-    board.FillTiles();
-    const auto& tiles = board.originalTileList;
-    bool everyFront = true, noFront = true, backTwoKept = true;
-    int holes = 0, goods = 0;
-    for (size_t t = 0; t < tiles.size(); ++t) {
-      const Row& p = tiles[t].tileList;
-      const bool front = t < 4;
-      if (front) {
-        everyFront = everyFront && p[0] == E;
-        noFront = noFront && p[0] != E && p[1] != E && p[2] != E;
-      } else {
-        backTwoKept = backTwoKept && p[2] != E;
-      }
-      for (int v : p) {
-        EXPECT_NE(v, 0) << "every place is decided";
-        (v == E ? holes : goods) += 1;
-      }
-    }
-    EXPECT_EQ(goods, 3 * c.triples) << "rounds " << c.rounds;
-    EXPECT_EQ(holes, 3 * board.positivePair) << "rounds " << c.rounds;
-    EXPECT_EQ(everyFront, c.everyFrontHasAHole) << "rounds " << c.rounds;
-    EXPECT_EQ(noFront, c.noFrontHole) << "rounds " << c.rounds;
-    EXPECT_EQ(backTwoKept, c.backPlaceTwoKept) << "rounds " << c.rounds;
-  }
-}
-
-TEST_F(BoardGenerationTest, ProductsWithoutTriplesAreSkippedByTheRotation) {
-  Start(2);
-  game::BoardGenerator& board = Board();
-  board.ClearBoard();
-  board.currentLv.ID = 9;
-  board.currentLv.roundsEmptyPlaceCount = 2;
-  board.shelfCount = 2;
-  board.singlePushCount = 0;
-  board.shelfDeepMax = 2;
-  board.productIDList = {7, 8, 9, 10};
-  board.productPairCount = 2;  // 7 and 8 get a triple each, 9 and 10 none
-  ASSERT_TRUE(board.CountTriplesPerProduct().ok());
-  board.BuildProductPools();
-  board.FillTiles();
-  std::map<int, int> placed;
-  for (const auto& tile : board.originalTileList) {
-    for (int v : tile.tileList) ++placed[v];
-  }
-  EXPECT_EQ(placed, (std::map<int, int>{{E, 6}, {7, 3}, {8, 3}}));
-  EXPECT_TRUE(board.productPoolList.empty());
 }
 
 TEST_F(BoardGenerationTest, ContentThatCannotMakeABoardIsAnErrorNotACrash) {

@@ -43,7 +43,7 @@ TEST_F(BoostersTest, TheHintFindsAFrontItemAndItsPartnersAnywhereAndFliesThemOff
     EXPECT_EQ(w->meshRenderer->materials[0].BaseColor(), WaresController::LIT_COLOR);
   }
   harness->TouchDown(PointOf(*first));
-  EXPECT_FALSE(Board().currentSelectWares) << "a hinted item is no longer on the board";
+  EXPECT_FALSE(Touch().currentSelectWares) << "a hinted item is no longer on the board";
   harness->TouchUp(PointOf(*first));
 
   // Side by side one tile apart, close to the camera; the height is the screen's (below).

@@ -22,17 +22,22 @@ TEST_F(MovesTest, OnlyAnIdleFrontItemCanBePicked) {
   WaresController& back = *At(Triple(0), 1, 1);
   WaresController& busy = *At(Triple(0), 0, 2);
   busy.currentState = WaresController::STATE::PROCESS;
+  std::vector<WaresController*> picked;
+  engine::Connection heard =
+      Touch().itemPicked.Connect([&picked](WaresController& item) { picked.push_back(&item); });
   for (WaresController* item : {&back, &busy}) {
     const glm::vec3 before = item->GetTransform().Position();
     harness->TouchDown(PointOf(*item));
-    EXPECT_FALSE(Board().currentSelectWares) << item->waresID;
+    EXPECT_FALSE(Touch().currentSelectWares) << item->waresID;
     harness->TouchUp(PointOf(*item));
     EXPECT_EQ(item->GetTransform().Position(), before);
   }
   WaresController& front = *At(Triple(0), 0, 0);
   harness->TouchDown(PointOf(front));
-  EXPECT_EQ(Board().currentSelectWares.Get(), &front);
+  EXPECT_EQ(Touch().currentSelectWares.Get(), &front);
   EXPECT_EQ(At(Triple(0), 0, 0), nullptr) << "taken out of its place while dragged";
+  EXPECT_EQ(picked, std::vector<WaresController*>{&front});
+  heard.Disconnect();
 }
 
 TEST_F(MovesTest, TheDraggedItemHangsUnderTheFingerInFrontOfTheShelves) {
@@ -43,7 +48,7 @@ TEST_F(MovesTest, TheDraggedItemHangsUnderTheFingerInFrontOfTheShelves) {
   const glm::vec2 finger{200.0f, 700.0f};
   harness->TouchMove(finger);
   const glm::vec3 at = item.GetTransform().Position();
-  EXPECT_FLOAT_EQ(at.z, pickedZ + game::BoardGenerator::DRAG_LIFT);
+  EXPECT_FLOAT_EQ(at.z, pickedZ + game::BoardTouch::DRAG_LIFT);
   const glm::vec2 shown = Screen(at + glm::vec3(0, 0.5f * Setting().tileSizeY, 0));
   EXPECT_NEAR(shown.x, finger.x, 0.01f);
   EXPECT_NEAR(shown.y, finger.y, 0.01f);
@@ -57,6 +62,10 @@ TEST_F(MovesTest, ARefusedDropReturnsTheItemWithin0_2sWithoutSoundOrCheck) {
   for (const Case& c : cases) {
     Lay(WITH_SINGLE, {{{0, E, E}, {1, 1, 1}}, {{2, 3, 4}}, {{2, 3, 4}}, {{5, 5, E}}},
         {std::array<int, 4>{5, 1, 2, 3}});
+    int refused = 0, accepted = 0;
+    engine::Connection refusals = Touch().dropRefused.Connect([&](WaresController&) { ++refused; });
+    engine::Connection drops =
+        Touch().dropAccepted.Connect([&](game::ShelfController&) { ++accepted; });
     WaresController& item = *At(Triple(0), 0, 0);
     const glm::vec3 rest = item.GetTransform().LocalPosition();
     const int selects = Plays("select");
@@ -64,13 +73,32 @@ TEST_F(MovesTest, ARefusedDropReturnsTheItemWithin0_2sWithoutSoundOrCheck) {
     if (c.targetSingle >= 0) to = DropPoint(Single(0), 0, item.GetTransform().Position().z + 2);
     if (c.targetSingle == -1) to = DropPoint(Triple(1), 1, item.GetTransform().Position().z + 2);
     DragToPoint(item, to);
-    EXPECT_FALSE(Board().currentSelectWares) << c.where;
+    EXPECT_FALSE(Touch().currentSelectWares) << c.where;
     EXPECT_EQ(At(Triple(0), 0, 0), &item) << c.where;
     Seconds(0.2);
     EXPECT_NEAR(glm::distance(item.GetTransform().LocalPosition(), rest), 0.0f, 1e-5f) << c.where;
     EXPECT_EQ(Plays("select"), selects) << c.where;
     EXPECT_EQ(Rows(Triple(0)).size(), 2u) << c.where << ": the shelf was not examined";
+    EXPECT_EQ(refused, 1) << c.where;
+    EXPECT_EQ(accepted, 0) << c.where;
+    refusals.Disconnect();
+    drops.Disconnect();
   }
+}
+
+TEST_F(MovesTest, OnTheTutorialAReleaseOverAShelfHidesTheHand) {
+  save = engine::MakeMemoryStore();  // a first run: straight into level 1
+  Start(1);
+  Seconds(1.1);
+  const engine::GameObject& hand = *View().tutObj;
+  ASSERT_TRUE(hand.ActiveSelf());
+  // Shelf 1 is [A, A, empty]: its first item goes back onto it.
+  WaresController& item = *At(Triple(1), 0, 0);
+  DragToPoint(item, {360.0f, 30.0f});
+  EXPECT_TRUE(hand.ActiveSelf()) << "a release over nothing leaves the hand";
+  Seconds(0.3);
+  Drag(item, Triple(1), 0);
+  EXPECT_FALSE(hand.ActiveSelf());
 }
 
 TEST_F(MovesTest, ADropIntoTheNearestFreePlaceMakesATripleThatClearsIn0_4s) {
@@ -181,7 +209,7 @@ TEST_F(MovesTest, EmptyingAFrontRowBringsTheRowsBehindForwardAndATripleThereClea
   EXPECT_EQ(row[1]->currentState, WaresController::STATE::PROCESS);
   EXPECT_EQ(At(Triple(0), 1, 0)->currentState, WaresController::STATE::IDLE);
   harness->TouchDown(PointOf(*row[1]));
-  EXPECT_FALSE(Board().currentSelectWares);
+  EXPECT_FALSE(Touch().currentSelectWares);
   harness->TouchUp(PointOf(*row[1]));
   Seconds(0.15);
   EXPECT_FALSE(row[0] || row[1] || row[2]);
@@ -223,7 +251,7 @@ TEST_F(MovesTest, TheBoardTakesNoTouchOutsidePlay) {
   WaresController& item = *At(Triple(0), 0, 0);
   Manager().currentState = game::GAME_STATE::IN_GAME_POPUP;
   harness->TouchDown(PointOf(item));
-  EXPECT_FALSE(Board().currentSelectWares);
+  EXPECT_FALSE(Touch().currentSelectWares);
   harness->TouchUp(PointOf(item));
   EXPECT_EQ(At(Triple(0), 0, 0), &item);
 }
@@ -247,13 +275,13 @@ TEST_F(MovesTest, AnItemHeldWhenThePlayStopsGoesBackToItsPlace) {
     WaresController& item = *At(Triple(0), 0, 0);
     const glm::vec3 rest = item.GetTransform().LocalPosition();
     harness->TouchDown(PointOf(item));
-    ASSERT_EQ(Board().currentSelectWares.Get(), &item);
+    ASSERT_EQ(Touch().currentSelectWares.Get(), &item);
     const glm::vec2 to = DropPoint(Triple(1), 0, item.GetTransform().Position().z);
     harness->TouchMove(to);
     for (int frame = 0; frame < 30; ++frame) harness->TouchMove(to);
     ASSERT_EQ(Manager().currentState,
               c.byPopup ? game::GAME_STATE::IN_GAME_POPUP : game::GAME_STATE::TIME_OUT);
-    EXPECT_FALSE(Board().currentSelectWares);
+    EXPECT_FALSE(Touch().currentSelectWares);
     EXPECT_EQ(At(Triple(0), 0, 0), &item) << "back in its place";
     harness->TouchUp(to);
     Seconds(game::WaresController::RETURN_SECONDS);

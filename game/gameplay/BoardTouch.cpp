@@ -1,0 +1,112 @@
+#include "game/gameplay/BoardTouch.h"
+
+#include "engine/core/Scene.h"
+#include "engine/core/Services.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Camera.h"
+#include "engine/physics/Physics.h"
+#include "game/gameplay/ShelfController.h"
+#include "game/gameplay/WaresController.h"
+
+namespace game {
+
+void BoardTouch::Update(float) {
+  if (!takesInput || !takesInput()) {
+    // The board stopped taking input under the finger (a pop-up, the time-out, the level's end):
+    // the release will never come, so what it holds goes back now, as a refused drop does.
+    if (currentSelectWares) ReturnSelected();
+    return;
+  }
+  const engine::Input& input = *GetServices().input;
+  if (input.WorldPointerDown() && !currentSelectWares && TryPickWares()) {
+    WaresController* picked = currentSelectWares.Get();
+    dragDepth_ = picked->GetTransform().Position().z + DRAG_LIFT;
+    picked->TakeFromShelf();
+    // The finger owns the item now; a move still running would pull it away.
+    picked->StopMove();
+    DragSelected();
+    itemPicked.Emit(*picked);
+  }
+  if (input.WorldPointerHeld() && currentSelectWares) DragSelected();
+  if (input.WorldPointerUp() && currentSelectWares) Release();
+}
+
+WaresController* BoardTouch::PickAt(glm::vec2 screenPoint) const {
+  const engine::Camera* camera = engine::Camera::Main(GetScene());
+  if (!camera) return nullptr;
+  const engine::Ray ray = camera->ScreenPointToRay(screenPoint);
+  engine::RaycastHit hit;
+  if (!engine::Physics::Raycast(GetScene(), ray, RAY_LENGTH, waresLayerMask, hit)) return nullptr;
+  auto* wares = hit.object->GetComponent<WaresController>();
+  if (!wares || !wares->shelfController) return nullptr;
+  if (wares->deptID != 0 || wares->currentState != WaresController::STATE::IDLE) return nullptr;
+  return wares;
+}
+
+bool BoardTouch::TryPickWares() {
+  WaresController* wares = PickAt(GetServices().input->PointerPosition());
+  if (!wares) return false;
+  currentSelectWares = wares;
+  return true;
+}
+
+void BoardTouch::DragSelected() {
+  WaresController* wares = currentSelectWares.Get();
+  const engine::Camera* camera = engine::Camera::Main(GetScene());
+  if (!wares || !camera) return;
+  engine::Transform& t = wares->GetTransform();
+  const glm::vec2 finger = GetServices().input->PointerPosition();
+  touchScreenPoint_ = {finger.x, finger.y, camera->WorldToScreenPoint(t.Position()).z};
+  touchWorldPoint_ = camera->ScreenToWorldPoint(touchScreenPoint_);
+  const float tileY = setting ? setting->tileSizeY : 0.0f;
+  // The item hangs half an item below the finger, so the finger never hides it.
+  t.SetPosition({touchWorldPoint_.x, touchWorldPoint_.y - 0.5f * tileY, dragDepth_});
+}
+
+ShelfController* BoardTouch::RaycastShelf() const {
+  const engine::Camera* camera = engine::Camera::Main(GetScene());
+  if (!camera) return nullptr;
+  const engine::Ray ray = camera->ScreenPointToRay(GetServices().input->PointerPosition());
+  engine::RaycastHit hit;
+  if (!engine::Physics::Raycast(GetScene(), ray, RAY_LENGTH, shelfLayerMask, hit)) return nullptr;
+  return hit.object->GetComponent<ShelfController>();
+}
+
+void BoardTouch::Release() {
+  WaresController* wares = currentSelectWares.Get();
+  if (ShelfController* shelf = RaycastShelf()) {
+    releasedOverShelf.Emit(*shelf);
+    if (!currentSelectWares) return;  // a listener took the item away
+    if (shelf->type == ShelfController::ShelfType::TRIPLE) {
+      const int place = shelf->FindNearestEmptySlot(wares->GetTransform().Position());
+      if (place != -1) {
+        dropAccepted.Emit(*shelf);
+        engine::Handle<ShelfController> source = wares->shelfController;
+        dropShelf_ = shelf;
+        wares->MoveToSlot(*shelf, place);
+        if (source) source->CheckShelf();
+        currentSelectWares.Reset();
+        if (dropShelf_ && dropShelf_.Get() != source.Get()) dropShelf_->CheckShelf();
+        dropShelf_.Reset();
+        return;
+      }
+    }
+  }
+  dropRefused.Emit(*wares);
+  ReturnSelected();
+}
+
+void BoardTouch::ForgetSelection() {
+  currentSelectWares.Reset();
+  dropShelf_.Reset();
+}
+
+void BoardTouch::ReturnSelected() {
+  WaresController* wares = currentSelectWares.Get();
+  currentSelectWares.Reset();
+  if (!wares) return;
+  wares->PutBackInSlot();
+  wares->ReturnToRestPosition();
+}
+
+}  // namespace game

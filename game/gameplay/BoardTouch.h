@@ -1,0 +1,63 @@
+#pragma once
+
+#include <functional>
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Signal.h"
+#include "game/data/GamePlaySetting.h"
+
+namespace game {
+
+class ShelfController;
+class WaresController;
+
+// The board's touch: a press picks an item of a front row, a drag carries it under the finger
+// and a release drops it into the nearest free front place of the shelf under the finger, or
+// sends it back. Raises what happened; the scene decides who hears it.
+class BoardTouch : public engine::Component {
+ public:
+  static constexpr float RAY_LENGTH = 100.0f;
+  static constexpr float DRAG_LIFT = 2.0f;  // world z in front of where the item was picked
+
+  // Set when the scene is built.
+  int shelfLayerMask = 0;
+  int waresLayerMask = 0;
+  const GamePlaySetting* setting = nullptr;  // the tile size the held item hangs by
+  // Whether the game is in play now; without it the board takes no touch.
+  std::function<bool()> takesInput;
+
+  engine::Handle<WaresController> currentSelectWares;
+
+  engine::Signal<WaresController&> itemPicked;
+  // Every release over a shelf, before the drop is decided.
+  engine::Signal<ShelfController&> releasedOverShelf;
+  // The drop into the shelf is accepted, just before the item moves.
+  engine::Signal<ShelfController&> dropAccepted;
+  // The item goes back where it came from (no shelf, a SINGLE shelf or a full front row).
+  engine::Signal<WaresController&> dropRefused;
+
+  // The item a touch at this screen point picks, or none: the pick rule, all of it.
+  WaresController* PickAt(glm::vec2 screenPoint) const;
+  bool TryPickWares();
+  void DragSelected();
+  ShelfController* RaycastShelf() const;
+  // The held item back to the place it was taken from.
+  void ReturnSelected();
+  // Lets go of the held item without moving it (its board is gone).
+  void ForgetSelection();
+
+ protected:
+  void Update(float deltaTime) override;
+
+ private:
+  void Release();
+
+  float dragDepth_ = 0.0f;
+  glm::vec3 touchScreenPoint_{0.0f};
+  glm::vec3 touchWorldPoint_{0.0f};
+  engine::Handle<ShelfController> dropShelf_;
+};
+
+}  // namespace game
