@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/Handle.h"
@@ -39,12 +40,14 @@ class Component : public Object {
 
  private:
   GameObject* owner_ = nullptr;
+  uint64_t typeMask_ = 0;  // the scene's listed types this component is one of
   bool awoken_ = false;
   bool started_ = false;
   bool destroyed_ = false;
 
   friend class GameObject;
   friend class Scene;
+  friend class ComponentIndex;
 };
 
 }  // namespace engine

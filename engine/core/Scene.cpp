@@ -31,12 +31,15 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject* object = objects_.back().get();
   roots_.push_back(&object->GetTransform());
+  OnHierarchyChanged();
   if (parent) object->GetTransform().SetParent(parent, false);
   return object;
 }
 
 void Scene::Register(Component* component) {
   components_.push_back(component);
+  index_.Added(*component);
+  OnHierarchyChanged();
   if (buildDepth_ > 0) {
     heldAwake_.push_back(component);
   } else {
@@ -59,7 +62,13 @@ void Scene::EndBuild() {
   heldAwake_.clear();
 }
 
+void Scene::OnActivationChanged(const GameObject& object) {
+  for (const auto& c : object.components_) index_.Changed(c->typeMask_);
+  OnHierarchyChanged();
+}
+
 void Scene::OnRootChanged(GameObject& object) {
+  OnHierarchyChanged();
   Transform* t = &object.GetTransform();
   auto it = std::find(roots_.begin(), roots_.end(), t);
   bool isRoot = t->Parent() == nullptr && !object.destroyed_;
@@ -82,13 +91,17 @@ GameObject* Scene::Find(std::string_view path) const {
 void Scene::MarkDestroyed(GameObject& object) {
   object.destroyed_ = true;
   object.MarkDestroyed();
-  for (auto& c : object.components_) c->MarkDestroyed();
+  for (auto& c : object.components_) {
+    c->MarkDestroyed();
+    index_.Changed(c->typeMask_);
+  }
   for (Transform* child : object.GetTransform().Children()) MarkDestroyed(child->Owner());
 }
 
 void Scene::Destroy(GameObject* object) {
   if (!object || object->destroyed_) return;
   MarkDestroyed(*object);
+  OnHierarchyChanged();
   // Leave the hierarchy now, so a parent's children no longer list it in this frame.
   Transform& t = object->GetTransform();
   t.Detach();
@@ -100,6 +113,8 @@ void Scene::Destroy(GameObject* object) {
 void Scene::Destroy(Component* component) {
   if (!component || !component->IsAlive()) return;
   component->MarkDestroyed();
+  index_.Changed(component->typeMask_);
+  OnHierarchyChanged();
   destroyedComponents_.push_back(component);
 }
 
@@ -161,6 +176,9 @@ void Scene::Sweep() {
       }
       c->destroyed_ = true;
     }
+    uint64_t listed = 0;
+    for (const Component* c : components) listed |= c->typeMask_;
+    if (listed != 0) index_.Remove(listed);
     components_.erase(std::remove_if(components_.begin(), components_.end(),
                                      [](Component* c) { return c->destroyed_; }),
                       components_.end());

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
 
@@ -111,6 +112,7 @@ void Transform::SetAsLastSibling() {
   auto& siblings = parent_->children_;
   siblings.erase(std::find(siblings.begin(), siblings.end(), this));
   siblings.push_back(this);
+  owner_.GetScene().OnHierarchyChanged();
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {
