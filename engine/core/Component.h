@@ -34,7 +34,8 @@ class Component : public Object {
  protected:
   virtual void Awake() {}
   virtual void Start() {}
-  virtual void Update(float /*deltaTime*/) {}
+  // Left as it is, the scene stops calling it: a type without a per-frame step costs nothing.
+  virtual void Update(float /*deltaTime*/) { noUpdate_ = true; }
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnDestroy() {}
 
@@ -44,6 +45,7 @@ class Component : public Object {
   bool awoken_ = false;
   bool started_ = false;
   bool destroyed_ = false;
+  bool noUpdate_ = false;
 
   friend class GameObject;
   friend class Scene;

@@ -38,6 +38,8 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
 
 void Scene::Register(Component* component) {
   components_.push_back(component);
+  unstarted_.push_back(component);
+  updating_.push_back(component);
   index_.Added(*component);
   OnHierarchyChanged();
   if (buildDepth_ > 0) {
@@ -60,6 +62,7 @@ void Scene::EndBuild() {
   // Awake may add components of its own; those run too, after the ones held before them.
   for (size_t i = 0; i < heldAwake_.size(); ++i) Awaken(heldAwake_[i]);
   heldAwake_.clear();
+  OnHierarchyChanged();  // what was held can start now
 }
 
 void Scene::OnActivationChanged(const GameObject& object) {
@@ -124,16 +127,42 @@ void Scene::Frame(float deltaTime) {
   const int frame = ++services_.time.frameCount;
 
   // Components created during this frame start and update from the next one.
-  const size_t count = components_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c->started_ || !c->awoken_ || !c->IsActiveAndEnabled()) continue;
-    c->started_ = true;
-    c->Start();
+  const size_t toStart = unstarted_.size();
+  const size_t toUpdate = updating_.size();
+  if (toStart > 0 && (startScanVersion_ != hierarchyVersion_ || startPoll_)) {
+    startScanVersion_ = hierarchyVersion_;
+    startPoll_ = false;
+    bool started = false;
+    for (size_t i = 0; i < toStart; ++i) {
+      Component* c = unstarted_[i];
+      if (c->started_ || !c->IsAlive()) continue;
+      if (!c->awoken_ || !c->IsActiveAndEnabled()) {
+        // Only a flag on the component can start it now; the tree is watched by its version.
+        if (c->Owner().ActiveInHierarchy()) startPoll_ = true;
+        continue;
+      }
+      c->started_ = true;
+      c->Start();
+      started = true;
+    }
+    if (started) {
+      unstarted_.erase(std::remove_if(unstarted_.begin(), unstarted_.end(),
+                                      [](const Component* c) { return c->started_; }),
+                       unstarted_.end());
+    }
   }
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c->started_ && c->IsActiveAndEnabled()) c->Update(deltaTime);
+  bool stepless = false;
+  for (size_t i = 0; i < toUpdate; ++i) {
+    Component* c = updating_[i];
+    if (c->started_ && c->IsActiveAndEnabled()) {
+      c->Update(deltaTime);
+      stepless = stepless || c->noUpdate_;
+    }
+  }
+  if (stepless) {
+    updating_.erase(std::remove_if(updating_.begin(), updating_.end(),
+                                   [](const Component* c) { return c->noUpdate_; }),
+                    updating_.end());
   }
   tweens_->Step(deltaTime, frame);
   routines_.Step(deltaTime, frame);
@@ -182,9 +211,11 @@ void Scene::Sweep() {
     components_.erase(std::remove_if(components_.begin(), components_.end(),
                                      [](Component* c) { return c->destroyed_; }),
                       components_.end());
-    heldAwake_.erase(std::remove_if(heldAwake_.begin(), heldAwake_.end(),
-                                    [](Component* c) { return c->destroyed_; }),
-                     heldAwake_.end());
+    for (auto* list : {&heldAwake_, &unstarted_, &updating_}) {
+      list->erase(std::remove_if(list->begin(), list->end(),
+                                 [](const Component* c) { return c->destroyed_; }),
+                  list->end());
+    }
     for (GameObject* o : subtree) {
       if (o->destroyed_) continue;
       o->destroyed_ = true;

@@ -120,6 +120,13 @@ class Scene {
   std::vector<Transform*> roots_;
   std::vector<Component*> components_;  // creation order: the order of every lifecycle call
   std::vector<Component*> heldAwake_;
+  // Subsets of components_ in the same order: those not started yet, and those that may have
+  // a per-frame step. Those waiting on an inactive object are looked at again only once the
+  // tree changes; one disabled on an active object, every frame.
+  std::vector<Component*> unstarted_;
+  std::vector<Component*> updating_;
+  uint64_t startScanVersion_ = ~uint64_t{0};
+  bool startPoll_ = false;
   std::vector<GameObject*> destroyedObjects_;
   std::vector<Component*> destroyedComponents_;
   mutable ComponentIndex index_;

@@ -99,6 +99,16 @@ TEST_F(SceneTest, InactiveObjectsAndTheirChildrenDoNotRun) {
   parent->SetActive(true);
   scene.Frame(0.1f);
   EXPECT_EQ(Take(), Events({"child.Start", "child.Update"}));
+
+  // Waiting on its own flag, after frames that found nothing to start.
+  auto* late = child->AddComponent<Recorder>("late");
+  late->enabled = false;
+  scene.Frame(0.1f);
+  scene.Frame(0.1f);
+  EXPECT_EQ(Take(), Events({"late.Awake", "child.Update", "child.Update"}));
+  late->enabled = true;
+  scene.Frame(0.1f);
+  EXPECT_EQ(Take(), Events({"late.Start", "child.Update", "late.Update"}));
 }
 
 TEST_F(SceneTest, HandlesReadEmptyOnceDestroyedWithChildren) {
