@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/tween/TweenManager.h"
 
@@ -73,10 +74,11 @@ void Scene::OnActivationChanged(const GameObject& object) {
 void Scene::OnRootChanged(GameObject& object) {
   OnHierarchyChanged();
   Transform* t = &object.GetTransform();
-  auto it = std::find(roots_.begin(), roots_.end(), t);
+  // From the back: an object made under a parent leaves the roots right after joining them.
+  auto found = std::find(roots_.rbegin(), roots_.rend(), t);
   bool isRoot = t->Parent() == nullptr && !object.destroyed_;
-  if (isRoot && it == roots_.end()) roots_.push_back(t);
-  if (!isRoot && it != roots_.end()) roots_.erase(it);
+  if (isRoot && found == roots_.rend()) roots_.push_back(t);
+  if (!isRoot && found != roots_.rend()) roots_.erase(std::next(found).base());
 }
 
 GameObject* Scene::Find(std::string_view path) const {
