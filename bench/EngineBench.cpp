@@ -58,12 +58,11 @@ void BM_InterfaceFrameAsViewsAreAdded(benchmark::State& state) {
                                 engine::CreateCanvas(scene, "Loading", 20)};
   const int extra = static_cast<int>(state.range(0));
   for (int view = 0; view * 50 < extra; ++view) {
-    engine::GameObject* root = engine::CreateUiObject(
-        scene, "View" + std::to_string(view), &canvases[view % 3]->GetTransform());
+    engine::GameObject* root = engine::CreateUiObject(scene, "View" + std::to_string(view),
+                                                      &canvases[view % 3]->GetTransform());
     if (view % 2 == 1) root->SetActive(false);
     for (int i = 1; i < 50; ++i) {
-      engine::CreateUiObject(scene, "Item", &root->GetTransform())
-          ->AddComponent<engine::Image>();
+      engine::CreateUiObject(scene, "Item", &root->GetTransform())->AddComponent<engine::Image>();
     }
   }
   const auto frame = [&] {

@@ -20,7 +20,8 @@ void ForEachBit(uint64_t mask, Fn fn) {
 int ComponentIndex::NextSlot() {
   static int next = 0;
   if (next >= MAX_TYPES) {
-    Log::Error("more component types asked for by type than the scene can list; looking the slow way");
+    Log::Error(
+        "more component types asked for by type than the scene can list; looking the slow way");
     return -1;
   }
   return next++;
@@ -53,7 +54,8 @@ void ComponentIndex::Added(Component& component) {
   component.typeMask_ = member;
   component.Owner().typeMask_ |= member;
   stale_ |= member;
-  ForEachBit(member, [&](int slot) { lists_[static_cast<size_t>(slot)].all.push_back(&component); });
+  ForEachBit(member,
+             [&](int slot) { lists_[static_cast<size_t>(slot)].all.push_back(&component); });
 }
 
 void ComponentIndex::Remove(uint64_t mask) {
@@ -61,8 +63,9 @@ void ComponentIndex::Remove(uint64_t mask) {
   stale_ |= mask;
   ForEachBit(mask, [&](int slot) {
     auto& all = lists_[static_cast<size_t>(slot)].all;
-    all.erase(std::remove_if(all.begin(), all.end(), [](const Component* c) { return c->destroyed_; }),
-              all.end());
+    all.erase(
+        std::remove_if(all.begin(), all.end(), [](const Component* c) { return c->destroyed_; }),
+        all.end());
   });
 }
 

@@ -63,8 +63,8 @@ class ComponentIndex {
     if (slot < 0) slot = NextSlot();
     if (slot < 0) return false;
     if (!Tracks(slot)) {
-      AddList(slot, [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; },
-              existing);
+      AddList(
+          slot, [](const Component* c) { return dynamic_cast<const T*>(c) != nullptr; }, existing);
     }
     return true;
   }

@@ -82,7 +82,8 @@ void UiDrawOrder::Collect(const Canvas& canvas) {
         if (belowCanvas) {
           if (const Button* button = level.GetComponent<Button>()) buttons_.push_back(button);
         }
-        for (const CanvasGroup* group : level.GetComponents<CanvasGroup>()) groups_.push_back(group);
+        for (const CanvasGroup* group : level.GetComponents<CanvasGroup>())
+          groups_.push_back(group);
       }
       entry.groupsEnd = static_cast<uint32_t>(groups_.size());
       entry.buttonsEnd = static_cast<uint32_t>(buttons_.size());

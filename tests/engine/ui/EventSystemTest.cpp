@@ -80,8 +80,8 @@ TEST_F(EventSystemTest, TheHitFollowsEveryChangeToTheTreeMadeBetweenTwoQuestions
       {"canvas enabled", [&] { top->enabled = true; }, "High"},
       {"deactivated", [&] { high.Owner().SetActive(false); }, "Low"},
       {"reactivated", [&] { high.Owner().SetActive(true); }, "High"},
-      {"moved to the top canvas", [&] { low.GetTransform().SetParent(&top->GetTransform(), false); },
-       "Low"},
+      {"moved to the top canvas",
+       [&] { low.GetTransform().SetParent(&top->GetTransform(), false); }, "Low"},
       {"last sibling", [&] { high.GetTransform().SetAsLastSibling(); }, "High"},
       {"added under an inactive object",
        [&] {
