@@ -1,6 +1,6 @@
 // The board's costs that a player could feel: building the largest authored level, dealing a
-// late level on its own, and one headless frame of the whole game while a triple is being
-// cleared.
+// late level on its own, and one headless frame of the whole game, idle and while a triple is
+// being cleared.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -180,5 +180,15 @@ void BM_FrameDuringClear(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_FrameDuringClear)->Unit(benchmark::kMicrosecond);
+
+// The same board with nothing happening: what every frame costs before any gameplay.
+void BM_FrameIdle(benchmark::State& state) {
+  Game& g = TheGame();
+  g.Build(g.largestLevel);
+  g.harness->Advance(2);
+  for (auto _ : state) g.runtime->Frame(1.0f / 60.0f);
+  state.SetLabel(std::to_string(g.runtime->GetScene().ObjectCount()) + " objects");
+}
+BENCHMARK(BM_FrameIdle)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "engine/core/Handle.h"
@@ -33,18 +34,22 @@ class Component : public Object {
  protected:
   virtual void Awake() {}
   virtual void Start() {}
-  virtual void Update(float /*deltaTime*/) {}
+  // Left as it is, the scene stops calling it: a type without a per-frame step costs nothing.
+  virtual void Update(float /*deltaTime*/) { noUpdate_ = true; }
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnDestroy() {}
 
  private:
   GameObject* owner_ = nullptr;
+  uint64_t typeMask_ = 0;  // the scene's listed types this component is one of
   bool awoken_ = false;
   bool started_ = false;
   bool destroyed_ = false;
+  bool noUpdate_ = false;
 
   friend class GameObject;
   friend class Scene;
+  friend class ComponentIndex;
 };
 
 }  // namespace engine

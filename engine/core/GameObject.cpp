@@ -17,9 +17,15 @@ void GameObject::SetActive(bool active) {
 
 void GameObject::RefreshActiveInHierarchy() {
   const Transform* parent = transform_.Parent();
-  activeInHierarchy_ = activeSelf_ && (!parent || parent->Owner().activeInHierarchy_);
+  const bool active = activeSelf_ && (!parent || parent->Owner().activeInHierarchy_);
+  // The children depend only on this object's state: if it holds, so does theirs.
+  if (active == activeInHierarchy_) return;
+  activeInHierarchy_ = active;
+  scene_.OnActivationChanged(*this);
   for (Transform* child : transform_.Children()) child->Owner().RefreshActiveInHierarchy();
 }
+
+bool GameObject::SceneTracks(int slot) const { return scene_.Tracks(slot); }
 
 void GameObject::OnParentChanged() {
   RefreshActiveInHierarchy();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/ComponentIndex.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Transform.h"
 
@@ -41,6 +42,16 @@ class GameObject : public Object {
 
   template <class T>
   T* GetComponent() const {
+    // A type the scene lists is found by its bit, with no type test on the others.
+    const int slot = TrackedSlot<T>::slot;
+    if (slot >= 0 && SceneTracks(slot)) {
+      const uint64_t bit = ComponentIndex::Bit(slot);
+      if ((typeMask_ & bit) == 0) return nullptr;
+      for (const auto& c : components_) {
+        if ((c->typeMask_ & bit) != 0 && c->IsAlive()) return static_cast<T*>(c.get());
+      }
+      return nullptr;
+    }
     for (const auto& c : components_) {
       if (c->IsAlive()) {
         if (auto* t = dynamic_cast<T*>(c.get())) return t;
@@ -52,6 +63,15 @@ class GameObject : public Object {
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> found;
+    const int slot = TrackedSlot<T>::slot;
+    if (slot >= 0 && SceneTracks(slot)) {
+      const uint64_t bit = ComponentIndex::Bit(slot);
+      if ((typeMask_ & bit) == 0) return found;
+      for (const auto& c : components_) {
+        if ((c->typeMask_ & bit) != 0 && c->IsAlive()) found.push_back(static_cast<T*>(c.get()));
+      }
+      return found;
+    }
     for (const auto& c : components_) {
       if (c->IsAlive()) {
         if (auto* t = dynamic_cast<T*>(c.get())) found.push_back(t);
@@ -80,18 +100,21 @@ class GameObject : public Object {
 
  private:
   void Attach(std::unique_ptr<Component> component);
+  bool SceneTracks(int slot) const;
   void OnParentChanged();
   void RefreshActiveInHierarchy();
 
   Scene& scene_;
   Transform transform_;
   std::vector<std::unique_ptr<Component>> components_;
+  uint64_t typeMask_ = 0;  // every listed type any of its components has been
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyed_ = false;
 
   friend class Scene;
   friend class Transform;
+  friend class ComponentIndex;
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/core/Scene.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "engine/tween/TweenManager.h"
 
@@ -31,12 +32,17 @@ GameObject* Scene::CreateObject(std::string name, Transform* parent) {
   objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
   GameObject* object = objects_.back().get();
   roots_.push_back(&object->GetTransform());
+  OnHierarchyChanged();
   if (parent) object->GetTransform().SetParent(parent, false);
   return object;
 }
 
 void Scene::Register(Component* component) {
   components_.push_back(component);
+  unstarted_.push_back(component);
+  updating_.push_back(component);
+  index_.Added(*component);
+  OnHierarchyChanged();
   if (buildDepth_ > 0) {
     heldAwake_.push_back(component);
   } else {
@@ -57,14 +63,22 @@ void Scene::EndBuild() {
   // Awake may add components of its own; those run too, after the ones held before them.
   for (size_t i = 0; i < heldAwake_.size(); ++i) Awaken(heldAwake_[i]);
   heldAwake_.clear();
+  OnHierarchyChanged();  // what was held can start now
+}
+
+void Scene::OnActivationChanged(const GameObject& object) {
+  for (const auto& c : object.components_) index_.Changed(c->typeMask_);
+  OnHierarchyChanged();
 }
 
 void Scene::OnRootChanged(GameObject& object) {
+  OnHierarchyChanged();
   Transform* t = &object.GetTransform();
-  auto it = std::find(roots_.begin(), roots_.end(), t);
+  // From the back: an object made under a parent leaves the roots right after joining them.
+  auto found = std::find(roots_.rbegin(), roots_.rend(), t);
   bool isRoot = t->Parent() == nullptr && !object.destroyed_;
-  if (isRoot && it == roots_.end()) roots_.push_back(t);
-  if (!isRoot && it != roots_.end()) roots_.erase(it);
+  if (isRoot && found == roots_.rend()) roots_.push_back(t);
+  if (!isRoot && found != roots_.rend()) roots_.erase(std::next(found).base());
 }
 
 GameObject* Scene::Find(std::string_view path) const {
@@ -82,13 +96,17 @@ GameObject* Scene::Find(std::string_view path) const {
 void Scene::MarkDestroyed(GameObject& object) {
   object.destroyed_ = true;
   object.MarkDestroyed();
-  for (auto& c : object.components_) c->MarkDestroyed();
+  for (auto& c : object.components_) {
+    c->MarkDestroyed();
+    index_.Changed(c->typeMask_);
+  }
   for (Transform* child : object.GetTransform().Children()) MarkDestroyed(child->Owner());
 }
 
 void Scene::Destroy(GameObject* object) {
   if (!object || object->destroyed_) return;
   MarkDestroyed(*object);
+  OnHierarchyChanged();
   // Leave the hierarchy now, so a parent's children no longer list it in this frame.
   Transform& t = object->GetTransform();
   t.Detach();
@@ -100,6 +118,8 @@ void Scene::Destroy(GameObject* object) {
 void Scene::Destroy(Component* component) {
   if (!component || !component->IsAlive()) return;
   component->MarkDestroyed();
+  index_.Changed(component->typeMask_);
+  OnHierarchyChanged();
   destroyedComponents_.push_back(component);
 }
 
@@ -109,16 +129,42 @@ void Scene::Frame(float deltaTime) {
   const int frame = ++services_.time.frameCount;
 
   // Components created during this frame start and update from the next one.
-  const size_t count = components_.size();
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c->started_ || !c->awoken_ || !c->IsActiveAndEnabled()) continue;
-    c->started_ = true;
-    c->Start();
+  const size_t toStart = unstarted_.size();
+  const size_t toUpdate = updating_.size();
+  if (toStart > 0 && (startScanVersion_ != hierarchyVersion_ || startPoll_)) {
+    startScanVersion_ = hierarchyVersion_;
+    startPoll_ = false;
+    bool started = false;
+    for (size_t i = 0; i < toStart; ++i) {
+      Component* c = unstarted_[i];
+      if (c->started_ || !c->IsAlive()) continue;
+      if (!c->awoken_ || !c->IsActiveAndEnabled()) {
+        // Only a flag on the component can start it now; the tree is watched by its version.
+        if (c->Owner().ActiveInHierarchy()) startPoll_ = true;
+        continue;
+      }
+      c->started_ = true;
+      c->Start();
+      started = true;
+    }
+    if (started) {
+      unstarted_.erase(std::remove_if(unstarted_.begin(), unstarted_.end(),
+                                      [](const Component* c) { return c->started_; }),
+                       unstarted_.end());
+    }
   }
-  for (size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c->started_ && c->IsActiveAndEnabled()) c->Update(deltaTime);
+  bool stepless = false;
+  for (size_t i = 0; i < toUpdate; ++i) {
+    Component* c = updating_[i];
+    if (c->started_ && c->IsActiveAndEnabled()) {
+      c->Update(deltaTime);
+      stepless = stepless || c->noUpdate_;
+    }
+  }
+  if (stepless) {
+    updating_.erase(std::remove_if(updating_.begin(), updating_.end(),
+                                   [](const Component* c) { return c->noUpdate_; }),
+                    updating_.end());
   }
   tweens_->Step(deltaTime, frame);
   routines_.Step(deltaTime, frame);
@@ -161,12 +207,17 @@ void Scene::Sweep() {
       }
       c->destroyed_ = true;
     }
+    uint64_t listed = 0;
+    for (const Component* c : components) listed |= c->typeMask_;
+    if (listed != 0) index_.Remove(listed);
     components_.erase(std::remove_if(components_.begin(), components_.end(),
                                      [](Component* c) { return c->destroyed_; }),
                       components_.end());
-    heldAwake_.erase(std::remove_if(heldAwake_.begin(), heldAwake_.end(),
-                                    [](Component* c) { return c->destroyed_; }),
-                     heldAwake_.end());
+    for (auto* list : {&heldAwake_, &unstarted_, &updating_}) {
+      list->erase(std::remove_if(list->begin(), list->end(),
+                                 [](const Component* c) { return c->destroyed_; }),
+                  list->end());
+    }
     for (GameObject* o : subtree) {
       if (o->destroyed_) continue;
       o->destroyed_ = true;

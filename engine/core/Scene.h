@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/ComponentIndex.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routines.h"
 #include "engine/core/Services.h"
@@ -63,6 +65,33 @@ class Scene {
     return found;
   }
 
+  // Live components of type T on objects active in the hierarchy, enabled or not, in creation
+  // order: kept as a list, so asking costs nothing per frame. The view is valid until the scene
+  // next changes (a component added or destroyed, an object (de)activated); copy it to loop over
+  // code that may change the scene.
+  template <class T>
+  ComponentsOf<T> ActiveComponentsOf() const {
+    if (index_.Track<T>(components_)) return ComponentsOf<T>(index_.Active(TrackedSlot<T>::slot));
+    untracked_.clear();
+    for (Component* c : components_) {
+      if (c->IsAlive() && c->Owner().ActiveInHierarchy() && dynamic_cast<T*>(c)) {
+        untracked_.push_back(c);
+      }
+    }
+    return ComponentsOf<T>(untracked_);
+  }
+  // Lists T from now on, so its GetComponent finds it by a bit instead of a type test.
+  template <class T>
+  void Track() const {
+    index_.Track<T>(components_);
+  }
+  bool Tracks(int slot) const { return index_.Tracks(slot); }
+
+  // Changes whenever the tree's shape or what is active in it may have changed: an object or
+  // component created or destroyed, a parent or sibling order changed, an object (de)activated.
+  // Whatever is derived from the tree (the interface's draw order) is rebuilt only then.
+  uint64_t HierarchyVersion() const { return hierarchyVersion_; }
+
   // One frame of game time (the front end polls input before and draws after).
   void Frame(float deltaTime);
   // The app going to the background (true) and back (false).
@@ -79,6 +108,8 @@ class Scene {
   void Register(Component* component);
   void Awaken(Component* component);
   void OnRootChanged(GameObject& object);
+  void OnActivationChanged(const GameObject& object);
+  void OnHierarchyChanged() { ++hierarchyVersion_; }
   void MarkDestroyed(GameObject& object);
   void Sweep();
 
@@ -89,12 +120,23 @@ class Scene {
   std::vector<Transform*> roots_;
   std::vector<Component*> components_;  // creation order: the order of every lifecycle call
   std::vector<Component*> heldAwake_;
+  // Subsets of components_ in the same order: those not started yet, and those that may have
+  // a per-frame step. Those waiting on an inactive object are looked at again only once the
+  // tree changes; one disabled on an active object, every frame.
+  std::vector<Component*> unstarted_;
+  std::vector<Component*> updating_;
+  uint64_t startScanVersion_ = ~uint64_t{0};
+  bool startPoll_ = false;
   std::vector<GameObject*> destroyedObjects_;
   std::vector<Component*> destroyedComponents_;
+  mutable ComponentIndex index_;
+  mutable std::vector<Component*> untracked_;
+  uint64_t hierarchyVersion_ = 0;
   int buildDepth_ = 0;
   static inline Scene* active_ = nullptr;
 
   friend class GameObject;
+  friend class Transform;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
 
 namespace engine {
 
@@ -79,9 +80,15 @@ void Transform::SetParent(Transform* parent, bool keepWorldPose) {
   if (parent == parent_) return;
   // Refuse cycles: an object cannot become a child of its own descendant.
   if (parent && (parent == this || parent->IsChildOf(*this))) return;
-  glm::vec3 worldPosition = Position();
-  glm::quat worldRotation = Rotation();
-  glm::vec3 worldScale = LossyScale();
+  // The world pose is only worth working out when it is to be kept.
+  glm::vec3 worldPosition{0.0f};
+  glm::quat worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 worldScale{1.0f};
+  if (keepWorldPose) {
+    worldPosition = Position();
+    worldRotation = Rotation();
+    worldScale = LossyScale();
+  }
   Detach();
   parent_ = parent;
   if (parent_) parent_->children_.push_back(this);
@@ -111,6 +118,7 @@ void Transform::SetAsLastSibling() {
   auto& siblings = parent_->children_;
   siblings.erase(std::find(siblings.begin(), siblings.end(), this));
   siblings.push_back(this);
+  owner_.GetScene().OnHierarchyChanged();
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {

@@ -176,7 +176,8 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height, RenderStats&
   std::map<std::string, glm::vec4, std::less<>> outlineLook;
   std::vector<QuadItem> shadows;
   const GLuint shadowTexture = resources_.GetTexture(CONTACT_SHADOW);
-  for (MeshRenderer* renderer : scene.FindObjectsOfType<MeshRenderer>()) {
+  scene.Track<OutlineHighlight>();  // looked up on every renderer below
+  for (MeshRenderer* renderer : scene.ActiveComponentsOf<MeshRenderer>()) {
     if (!renderer->enabled || renderer->mesh.empty()) continue;
     const glm::mat4& model = renderer->GetTransform().LocalToWorld();
     const glm::vec4 tint =
@@ -323,7 +324,7 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height, RenderStats&
     }
     items.push_back(item);
   };
-  for (SpriteRenderer* sprite : scene.FindObjectsOfType<SpriteRenderer>()) {
+  for (SpriteRenderer* sprite : scene.ActiveComponentsOf<SpriteRenderer>()) {
     if (!sprite->enabled || sprite->sprite.empty() || sprite->color.a <= 0.002f) continue;
     const Transform& t = sprite->GetTransform();
     const glm::vec3 scale = t.LossyScale();
@@ -335,7 +336,7 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height, RenderStats&
     ++stats.sprites;
   }
   std::vector<Particle> particles;
-  for (ParticleSystem* system : scene.FindObjectsOfType<ParticleSystem>()) {
+  for (ParticleSystem* system : scene.ActiveComponentsOf<ParticleSystem>()) {
     if (!system->enabled || !system->IsPlaying() || system->preset.empty()) continue;
     particles.clear();
     resources_.Art().particles.Emit(system->preset, system->PlayTime(), system->Seed(), particles);

@@ -30,21 +30,15 @@ QuadBatch::Vertex MakeVertex(const glm::mat4& m, glm::vec2 p, glm::vec2 uv, glm:
   return {glm::vec3(s.x, s.y, 0.0f), uv, color};
 }
 
-// The pressed look of the nearest enclosing button: a tint and a scale about its pivot.
-glm::mat4 PressedLook(const Graphic& graphic, glm::vec4& tint) {
-  for (const Transform* t = &graphic.GetTransform(); t; t = t->Parent()) {
-    if (t->Owner().GetComponent<Canvas>()) break;
-    if (const Button* button = t->Owner().GetComponent<Button>()) {
-      if (!button->IsPressed()) continue;
-      tint *= button->pressedTint;
-      const glm::vec3 pivot = t->Position();
-      return glm::translate(glm::mat4(1.0f), pivot) *
-             glm::scale(glm::mat4(1.0f),
-                        glm::vec3(button->pressedScale, button->pressedScale, 1.0f)) *
-             glm::translate(glm::mat4(1.0f), -pivot);
-    }
-  }
-  return glm::mat4(1.0f);
+// The pressed look of the nearest enclosing pressed button: a tint and a scale about its pivot.
+glm::mat4 PressedLook(const UiDrawOrder& order, const UiDrawOrder::Entry& entry, glm::vec4& tint) {
+  const Button* button = order.PressedButton(entry);
+  if (!button) return glm::mat4(1.0f);
+  tint *= button->pressedTint;
+  const glm::vec3 pivot = button->GetTransform().Position();
+  return glm::translate(glm::mat4(1.0f), pivot) *
+         glm::scale(glm::mat4(1.0f), glm::vec3(button->pressedScale, button->pressedScale, 1.0f)) *
+         glm::translate(glm::mat4(1.0f), -pivot);
 }
 
 // The straight-alpha colour that, drawn flat, matches `color` times the premultiplied `texel`.
@@ -256,10 +250,11 @@ void UiRenderer::AddText(const Text& text, const glm::mat4& m, const glm::vec4& 
   }
 }
 
-bool UiRenderer::HidesScreen(const Graphic& graphic, int width, int height) const {
-  const auto* image = dynamic_cast<const Image*>(&graphic);
+bool UiRenderer::HidesScreen(const UiDrawOrder::Entry& entry, int width, int height) const {
+  const Graphic& graphic = *entry.graphic;
+  const Image* image = entry.image;
   if (!image || image->FillAmount() < 1.0f || image->preserveAspect) return false;
-  if (graphic.color.a < 1.0f || graphic.EffectiveAlpha() < 1.0f) return false;
+  if (graphic.color.a < 1.0f || graphic.color.a * order_.GroupAlpha(entry) < 1.0f) return false;
   if (!image->sprite.empty()) {
     const SpriteFrame& frame = resources_.Art().textures.Sprite(image->sprite);
     if (!frame.plainCenter || frame.centerTexel.a != 255 || frame.border != glm::vec4(0.0f)) {
@@ -267,7 +262,7 @@ bool UiRenderer::HidesScreen(const Graphic& graphic, int width, int height) cons
     }
   }
   glm::vec4 tint(1.0f);
-  const glm::mat4 press = PressedLook(graphic, tint);
+  const glm::mat4 press = PressedLook(order_, entry, tint);
   if (press != glm::mat4(1.0f)) return false;
   const RectTransform* rt = image->GetRectTransform();
   if (!rt) return false;
@@ -286,8 +281,9 @@ bool UiRenderer::Prepare(const Scene& scene, int width, int height) {
   graphics_.clear();
   first_ = 0;
   if (width <= 0 || height <= 0) return false;
-  for (Canvas* canvas : Canvas::InDrawOrder(scene)) {
-    for (Graphic* graphic : canvas->GraphicsInDrawOrder()) graphics_.push_back(graphic);
+  order_.Update(scene);
+  for (const UiDrawOrder::Entry& entry : order_.Entries()) {
+    if (entry.graphic->enabled) graphics_.push_back(&entry);
   }
   for (size_t i = graphics_.size(); i-- > 0;) {
     if (HidesScreen(*graphics_[i], width, height)) {
@@ -302,17 +298,18 @@ void UiRenderer::Draw(const Scene&, int width, int height, RenderStats& stats) {
   if (width <= 0 || height <= 0) return;
   batch_.Begin();
   for (size_t i = first_; i < graphics_.size(); ++i) {
-    Graphic* graphic = graphics_[i];
+    const UiDrawOrder::Entry& entry = *graphics_[i];
+    const Graphic* graphic = entry.graphic;
     glm::vec4 tint(1.0f);
-    const glm::mat4 press = PressedLook(*graphic, tint);
-    const float alpha = graphic->EffectiveAlpha() * tint.a;
+    const glm::mat4 press = PressedLook(order_, entry, tint);
+    const float alpha = graphic->color.a * order_.GroupAlpha(entry) * tint.a;
     if (alpha <= 0.002f) continue;
     const glm::vec4 color(glm::vec3(graphic->color) * glm::vec3(tint), alpha);
     const glm::mat4 toScreen = press * graphic->GetTransform().LocalToWorld();
-    if (auto* image = dynamic_cast<Image*>(graphic)) {
-      AddImage(*image, toScreen, color);
-    } else if (auto* text = dynamic_cast<Text*>(graphic)) {
-      AddText(*text, toScreen, color, stats);
+    if (entry.image) {
+      AddImage(*entry.image, toScreen, color);
+    } else if (entry.text) {
+      AddText(*entry.text, toScreen, color, stats);
     } else {
       continue;
     }

@@ -6,6 +6,7 @@
 #include "engine/gl/GlResources.h"
 #include "engine/gl/QuadBatch.h"
 #include "engine/gl/RenderStats.h"
+#include "engine/ui/UiDrawOrder.h"
 
 namespace engine {
 
@@ -29,15 +30,16 @@ class UiRenderer {
   void Draw(const Scene& scene, int width, int height, RenderStats& stats);
 
  private:
-  bool HidesScreen(const Graphic& graphic, int width, int height) const;
+  bool HidesScreen(const UiDrawOrder::Entry& entry, int width, int height) const;
   void AddImage(const Image& image, const glm::mat4& toScreen, const glm::vec4& color);
   void AddText(const Text& text, const glm::mat4& toScreen, const glm::vec4& color,
                RenderStats& stats);
 
   GlResources& resources_;
   QuadBatch batch_;
-  std::vector<Graphic*> graphics_;  // this frame's, in draw order
-  size_t first_ = 0;                // the first one that can be seen
+  UiDrawOrder order_;
+  std::vector<const UiDrawOrder::Entry*> graphics_;  // this frame's, in draw order
+  size_t first_ = 0;                                 // the first one that can be seen
 };
 
 }  // namespace engine

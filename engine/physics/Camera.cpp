@@ -9,7 +9,7 @@ namespace engine {
 
 Camera* Camera::Main(const Scene& scene) {
   // Components are listed in creation order, so the first match is the earliest camera.
-  for (Camera* camera : scene.FindObjectsOfType<Camera>()) {
+  for (Camera* camera : scene.ActiveComponentsOf<Camera>()) {
     if (camera->isMain && camera->IsActiveAndEnabled()) {
       return camera;
     }

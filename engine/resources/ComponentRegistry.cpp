@@ -5,14 +5,17 @@
 namespace engine {
 
 const nlohmann::json* PropReader::Get(std::string_view key) const {
-  auto it = props_.find(std::string(key));
+  if (!props_.is_object()) return nullptr;
+  auto it = props_.find(key);
   return it == props_.end() ? nullptr : &*it;
 }
 
 bool PropReader::Has(std::string_view key) const { return Get(key) != nullptr; }
 
 void PropReader::Fail(std::string_view key, std::string_view problem) const {
-  errors_.push_back(where_ + ": \"" + std::string(key) + "\" " + std::string(problem));
+  std::string where(where_);
+  if (!type_.empty()) where += " " + std::string(type_);
+  errors_.push_back(where + ": \"" + std::string(key) + "\" " + std::string(problem));
 }
 
 float PropReader::Float(std::string_view key, float fallback) const {

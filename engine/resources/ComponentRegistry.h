@@ -19,7 +19,14 @@ class GameObject;
 class PropReader {
  public:
   PropReader(const nlohmann::json& props, std::string where, std::vector<std::string>& errors)
-      : props_(props), where_(std::move(where)), errors_(errors) {}
+      : props_(props), owned_(std::move(where)), where_(owned_), errors_(errors) {}
+  // Where is "path type"; the text is put together only for an error, since most props read
+  // fine and a board builds hundreds of components.
+  PropReader(const nlohmann::json& props, std::string_view path, std::string_view type,
+             std::vector<std::string>& errors)
+      : props_(props), where_(path), type_(type), errors_(errors) {}
+  PropReader(const PropReader&) = delete;
+  PropReader& operator=(const PropReader&) = delete;
 
   bool Has(std::string_view key) const;
   float Float(std::string_view key, float fallback) const;
@@ -37,7 +44,9 @@ class PropReader {
  private:
   const nlohmann::json* Get(std::string_view key) const;
   const nlohmann::json& props_;
-  std::string where_;
+  std::string owned_;
+  std::string_view where_;
+  std::string_view type_;
   std::vector<std::string>& errors_;
 };
 

@@ -101,8 +101,10 @@ Result<std::shared_ptr<const Prefab>> Resources::LoadPrefab(std::string_view pat
 
 namespace {
 
+// `path` is where this node sits in the file, for error messages; it grows and shrinks back as
+// the walk goes down and up, so building allocates no text per node.
 GameObject* Build(Scene& scene, const ComponentRegistry& registry, const PrefabNode& node,
-                  Transform* parent, const std::string& where, std::vector<std::string>& errors) {
+                  Transform* parent, std::string& path, std::vector<std::string>& errors) {
   GameObject* object = scene.CreateObject(node.name, parent);
   Transform& t = object->GetTransform();
   t.SetLocalPosition(node.position);
@@ -110,18 +112,21 @@ GameObject* Build(Scene& scene, const ComponentRegistry& registry, const PrefabN
   t.SetLocalScale(node.scale);
   object->layer = node.layer;
   object->SetActive(node.active);
-  const std::string here = where + "/" + node.name;
+  const size_t parentLength = path.size();
+  path += '/';
+  path += node.name;
   for (const auto& c : node.components) {
     const auto* factory = registry.Find(c.type);
     if (!factory) {
-      errors.push_back(here + ": unknown component type \"" + c.type + "\"");
+      errors.push_back(path + ": unknown component type \"" + c.type + "\"");
       continue;
     }
-    (*factory)(*object, PropReader(c.props, here + " " + c.type, errors));
+    (*factory)(*object, PropReader(c.props, path, c.type, errors));
   }
   for (const auto& child : node.children) {
-    Build(scene, registry, child, &t, here, errors);
+    Build(scene, registry, child, &t, path, errors);
   }
+  path.resize(parentLength);
   return object;
 }
 
@@ -131,7 +136,8 @@ Result<GameObject*> Resources::Instantiate(Scene& scene, const Prefab& prefab,
                                            Transform* parent) const {
   std::vector<std::string> errors;
   scene.BeginBuild();
-  GameObject* root = Build(scene, registry_, prefab.root, parent, prefab.path, errors);
+  std::string path = prefab.path;
+  GameObject* root = Build(scene, registry_, prefab.root, parent, path, errors);
   if (!errors.empty()) {
     // Destroy before Awake runs, so a half-built object never takes part in the game.
     scene.Destroy(root);

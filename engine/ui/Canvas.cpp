@@ -59,7 +59,7 @@ void Canvas::Refresh() {
 
 std::vector<Canvas*> Canvas::InDrawOrder(const Scene& scene) {
   std::vector<Canvas*> canvases;
-  for (Canvas* c : scene.FindObjectsOfType<Canvas>()) {
+  for (Canvas* c : scene.ActiveComponentsOf<Canvas>()) {
     if (c->enabled) canvases.push_back(c);
   }
   std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) {

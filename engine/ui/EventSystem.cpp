@@ -25,7 +25,8 @@ bool IsOnOrUnder(const GameObject& object, const GameObject& ancestor) {
 
 void EventSystem::Process(Scene& scene, Input& input) {
   // Hit tests must see this frame's screen size, before the canvases' own update.
-  for (Canvas* canvas : Canvas::InDrawOrder(scene)) canvas->Refresh();
+  order_.Update(scene);
+  for (Canvas* canvas : order_.Canvases()) canvas->Refresh();
   if (input.PointerDown()) Press(scene, input);
   if (input.PointerUp()) Release(scene, input.PointerPosition());
 }
@@ -55,12 +56,10 @@ void EventSystem::Release(const Scene& scene, glm::vec2 screen) {
 }
 
 Graphic* EventSystem::HitTest(const Scene& scene, glm::vec2 screen) const {
-  const std::vector<Canvas*> canvases = Canvas::InDrawOrder(scene);
-  for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
-    const std::vector<Graphic*> graphics = (*it)->GraphicsInDrawOrder();
-    for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
-      if ((*g)->CatchesScreenPoint(screen)) return *g;
-    }
+  order_.Update(scene);
+  const std::vector<UiDrawOrder::Entry>& entries = order_.Entries();
+  for (size_t i = entries.size(); i-- > 0;) {
+    if (entries[i].graphic->CatchesScreenPoint(screen)) return entries[i].graphic;
   }
   return nullptr;
 }

@@ -3,6 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Handle.h"
+#include "engine/ui/UiDrawOrder.h"
 
 namespace engine {
 
@@ -33,6 +34,7 @@ class EventSystem {
   void Press(const Scene& scene, Input& input);
   void Release(const Scene& scene, glm::vec2 screen);
 
+  mutable UiDrawOrder order_;
   Handle<Button> pressed_;
   Handle<GameObject> lastClicked_;
 };

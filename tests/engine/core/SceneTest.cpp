@@ -99,6 +99,16 @@ TEST_F(SceneTest, InactiveObjectsAndTheirChildrenDoNotRun) {
   parent->SetActive(true);
   scene.Frame(0.1f);
   EXPECT_EQ(Take(), Events({"child.Start", "child.Update"}));
+
+  // Waiting on its own flag, after frames that found nothing to start.
+  auto* late = child->AddComponent<Recorder>("late");
+  late->enabled = false;
+  scene.Frame(0.1f);
+  scene.Frame(0.1f);
+  EXPECT_EQ(Take(), Events({"late.Awake", "child.Update", "child.Update"}));
+  late->enabled = true;
+  scene.Frame(0.1f);
+  EXPECT_EQ(Take(), Events({"late.Start", "child.Update", "late.Update"}));
 }
 
 TEST_F(SceneTest, HandlesReadEmptyOnceDestroyedWithChildren) {
@@ -145,6 +155,79 @@ TEST_F(SceneTest, FindsByPathAndType) {
   view->SetActive(false);
   EXPECT_EQ(scene.FindObjectOfType<Recorder>(), nullptr);
   EXPECT_NE(scene.FindObjectOfType<Recorder>(true), nullptr);
+}
+
+class Marker : public Component {
+ public:
+  explicit Marker(std::string id) : id(std::move(id)) {}
+  std::string id;
+  std::function<void()> onUpdate;
+
+ protected:
+  void Update(float) override {
+    if (onUpdate) onUpdate();
+  }
+};
+class SpecialMarker : public Marker {
+ public:
+  using Marker::Marker;
+};
+
+std::string Listed(const Scene& scene) {
+  std::string ids;
+  for (const Marker* m : scene.ActiveComponentsOf<Marker>()) ids += m->id;
+  return ids;
+}
+
+TEST_F(SceneTest, TypeListsFollowAddsDestructionAndActivationInCreationOrder) {
+  Scene scene(services);
+  scene.CreateObject("a")->AddComponent<Marker>("a");
+  GameObject* parent = scene.CreateObject("parent");
+  GameObject* b = scene.CreateObject("b", &parent->GetTransform());
+  b->AddComponent<SpecialMarker>("b");
+  EXPECT_EQ(Listed(scene), "ab") << "components made before the first question are listed";
+
+  GameObject* c = scene.CreateObject("c");
+  auto* cMarker = c->AddComponent<Marker>("c");
+  parent->SetActive(false);
+  EXPECT_EQ(Listed(scene), "ac") << "a deactivated parent takes its children out";
+  scene.CreateObject("d", &parent->GetTransform())->AddComponent<Marker>("d");
+  EXPECT_EQ(Listed(scene), "ac") << "added to an inactive object";
+  parent->SetActive(true);
+  EXPECT_EQ(Listed(scene), "abcd") << "back in creation order, not at the end";
+  b->SetActive(false);
+  b->GetTransform().SetParent(nullptr);
+  EXPECT_EQ(Listed(scene), "acd") << "an inactive object stays out wherever it moves";
+  b->SetActive(true);
+
+  // Destroyed during a frame: gone from the list at once, and freed at the end of the frame
+  // without the list keeping it.
+  std::string seen;
+  cMarker->onUpdate = [&] {
+    scene.Destroy(b);
+    scene.Destroy(cMarker);
+    seen = Listed(scene);
+  };
+  scene.Frame(0.1f);
+  EXPECT_EQ(seen, "ad");
+  EXPECT_EQ(Listed(scene), "ad");
+  scene.CreateObject("e")->AddComponent<SpecialMarker>("e");
+  EXPECT_EQ(Listed(scene), "ade");
+}
+
+TEST_F(SceneTest, ListedTypesAreFoundOnTheirObjectByTheirBit) {
+  Scene scene(services);
+  GameObject* o = scene.CreateObject("o");
+  auto* first = o->AddComponent<SpecialMarker>("first");
+  scene.Track<Marker>();
+  auto* second = o->AddComponent<Marker>("second");
+  EXPECT_EQ(o->GetComponent<Marker>(), first) << "a derived type counts";
+  EXPECT_EQ(o->GetComponents<Marker>(), (std::vector<Marker*>{first, second}));
+  EXPECT_EQ(scene.CreateObject("bare")->GetComponent<Marker>(), nullptr);
+  scene.Destroy(first);
+  EXPECT_EQ(o->GetComponent<Marker>(), second) << "a destroyed one is skipped at once";
+  scene.Frame(0.1f);
+  EXPECT_EQ(o->GetComponents<Marker>(), (std::vector<Marker*>{second}));
 }
 
 TEST_F(SceneTest, RoutinesRunOnFrameTimeAndDieWithTheirOwner) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,52 @@ TEST_F(EventSystemTest, TheLastDrawnGraphicUnderThePointWins) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(HitName(c.point), c.hit) << c.point.x << "," << c.point.y;
+  }
+}
+
+TEST_F(EventSystemTest, TheHitFollowsEveryChangeToTheTreeMadeBetweenTwoQuestions) {
+  // The draw order is kept between questions; each change here must show in the very next one,
+  // with no frame in between.
+  Canvas* top = CreateCanvas(scene, "Top", 1);
+  Image& low = ImageBox("Low", Root(), {0.5f, 0.5f}, {100, 100});
+  Image& high = ImageBox("High", &top->GetTransform(), {0.5f, 0.5f}, {100, 100});
+  Frame();
+  GameObject* folder = nullptr;
+  GameObject* shelf = scene.CreateObject("Shelf");
+  shelf->SetActive(false);
+  Image* late = nullptr;
+
+  struct Step {
+    const char* what;
+    std::function<void()> change;
+    const char* hit;
+  };
+  const Step steps[] = {
+      {"as built", [] {}, "High"},
+      {"sorting order", [&] { top->sortingOrder = -1; }, "Low"},
+      {"sorting order back", [&] { top->sortingOrder = 1; }, "High"},
+      {"canvas disabled", [&] { top->enabled = false; }, "Low"},
+      {"canvas enabled", [&] { top->enabled = true; }, "High"},
+      {"deactivated", [&] { high.Owner().SetActive(false); }, "Low"},
+      {"reactivated", [&] { high.Owner().SetActive(true); }, "High"},
+      {"moved to the top canvas",
+       [&] { low.GetTransform().SetParent(&top->GetTransform(), false); }, "Low"},
+      {"last sibling", [&] { high.GetTransform().SetAsLastSibling(); }, "High"},
+      {"added under an inactive object",
+       [&] {
+         folder = CreateUiObject(scene, "Folder", &top->GetTransform());
+         folder->SetActive(false);
+         late = &ImageBox("Late", &folder->GetTransform(), {0.5f, 0.5f}, {100, 100});
+       },
+       "High"},
+      {"its folder activated", [&] { folder->SetActive(true); }, "Late"},
+      {"destroyed", [&] { scene.Destroy(&late->Owner()); }, "High"},
+      {"canvas moved under an inactive object",
+       [&] { top->GetTransform().SetParent(&shelf->GetTransform(), false); }, ""},
+  };
+  for (const Step& step : steps) {
+    step.change();
+    EXPECT_EQ(HitName({360, 640}), step.hit) << step.what;
   }
 }
 
