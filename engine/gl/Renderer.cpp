@@ -24,6 +24,7 @@ bool Renderer::Init() {
 
 void Renderer::Draw(const Scene& scene, int width, int height) {
   stats_ = {};
+  const int uploadsBefore = resources_.MeshUploads();
   glViewport(0, 0, width, height);
   glClearColor(CLEAR_COLOR[0], CLEAR_COLOR[1], CLEAR_COLOR[2], CLEAR_COLOR[3]);
   glDepthMask(GL_TRUE);
@@ -31,9 +32,15 @@ void Renderer::Draw(const Scene& scene, int width, int height) {
   if (!ready_) return;
   // The world is skipped when the interface hides all of it: a start-up splash then costs its
   // own few pictures, even on the first frame, when a software driver is still building the
-  // world's shaders.
-  if (!interface_.Prepare(scene, width, height)) world_.Draw(scene, width, height, stats_);
+  // interface's shaders. Hidden frames after the first ready the world a step at a time.
+  if (!interface_.Prepare(scene, width, height)) {
+    world_.Draw(scene, width, height, stats_);
+  } else if (!first_) {
+    world_.Warm(scene, width, height);
+  }
+  first_ = false;
   interface_.Draw(scene, width, height, stats_);
+  stats_.meshUploads = resources_.MeshUploads() - uploadsBefore;
 }
 
 }  // namespace engine

@@ -35,6 +35,7 @@ class Renderer {
   UiRenderer interface_;
   RenderStats stats_;
   bool ready_ = false;
+  bool first_ = true;  // the first frame is kept to the interface alone
 };
 
 }  // namespace engine

@@ -346,3 +346,31 @@ TEST_F(RenderTest, AnOpaqueFullScreenPictureHidesTheWorldWhichIsThenNotDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A software driver builds a mesh and a shader variant on first use, which stalls the frame;
+// frames drawn while a full-screen picture hides the world get that done beforehand.
+TEST_F(RenderTest, FramesThatHideTheWorldReadyItsFirstVisibleFrame) {
+  Start(1);
+  if (HasFatalFailure()) return;
+  game::HomeView* home = app->Ui().homeView.Get();
+  for (const bool hiddenFirst : {false, true}) {
+    SCOPED_TRACE(hiddenFirst ? "behind the home screen first" : "straight away");
+    renderer = std::make_unique<engine::Renderer>(art);
+    ASSERT_TRUE(renderer->Init());
+    if (hiddenFirst) {
+      home->ShowView();
+      harness->AdvanceSeconds(0.3);
+      for (int i = 0; i < 30; ++i) Render();
+      EXPECT_EQ(renderer->Stats().meshInstances, 0) << "the world showed through";
+      home->HideView();
+      harness->AdvanceSeconds(0.6);
+    }
+    Render();
+    ASSERT_GT(renderer->Stats().meshInstances, 0);
+    EXPECT_EQ(renderer->Stats().meshUploads == 0, hiddenFirst) << renderer->Stats().meshUploads;
+  }
+}
+
+}  // namespace
