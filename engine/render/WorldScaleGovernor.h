@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 namespace engine {
 
@@ -26,7 +27,7 @@ class WorldScaleGovernor {
 
   // Counts one frame's interval; answers the scale to draw the next frame at.
   float Frame(double intervalMs);
-  float Scale() const { return STEPS[static_cast<size_t>(step_)]; }
+  float Scale() const { return STEPS[static_cast<std::size_t>(step_)]; }
 
  private:
   static constexpr int FIRST_WAIT = 6;  // windows within the budget before a step up

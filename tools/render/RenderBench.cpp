@@ -118,9 +118,10 @@ int main(int argc, char** argv) {
   if (!quad.Init()) return 1;
   const auto w = static_cast<float>(width), h = static_cast<float>(height);
   const glm::u8vec4 panel(200, 150, 100, 230);
-  const engine::QuadBatch::Vertex corners[4] = {
-      {{0, 0, 0}, {0, 0}, panel}, {{w, 0, 0}, {1, 0}, panel}, {{w, h, 0}, {1, 1}, panel},
-      {{0, h, 0}, {0, 1}, panel}};
+  const engine::QuadBatch::Vertex corners[4] = {{{0, 0, 0}, {0, 0}, panel},
+                                                {{w, 0, 0}, {1, 0}, panel},
+                                                {{w, h, 0}, {1, 1}, panel},
+                                                {{0, h, 0}, {0, 1}, panel}};
   const glm::mat4 screen = glm::ortho(0.0f, w, 0.0f, h, -1.0f, 1.0f);
   auto clearFrame = [&] {
     glViewport(0, 0, width, height);
