@@ -59,7 +59,11 @@ void Renderer::DrawWorld(const Scene& scene, int width, int height) {
     world_.Draw(scene, width, height, stats_);
     return;
   }
-  if (!stretchReady_) stretchReady_ = stretch_.Init();
+  // Built once, on first use: a program that will not build is not asked for again each frame.
+  if (!stretchTried_) {
+    stretchTried_ = true;
+    stretchReady_ = stretch_.Init();
+  }
   if (!stretchReady_ || !scaled_.Resize(w, h)) {
     world_.Draw(scene, width, height, stats_);
     return;

@@ -47,6 +47,7 @@ class Renderer {
   RenderStats stats_;
   ScaledTarget scaled_;
   QuadBatch stretch_;  // draws the scaled world over the frame; built on first use
+  bool stretchTried_ = false;
   bool stretchReady_ = false;
   float worldScale_ = 1.0f;
   bool ready_ = false;

@@ -17,6 +17,8 @@ void ScaledTarget::Release() {
 
 bool ScaledTarget::Resize(int width, int height) {
   if (framebuffer_ && width == width_ && height == height_) return true;
+  // A size the driver refused is not asked for again (nor logged again) each frame.
+  if (width == refusedWidth_ && height == refusedHeight_) return false;
   Release();
   GLint previous = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
@@ -40,6 +42,8 @@ bool ScaledTarget::Resize(int width, int height) {
   if (status != GL_FRAMEBUFFER_COMPLETE) {
     Log::Error(Concat("render: the scaled world's framebuffer is incomplete (", status, ")"));
     Release();
+    refusedWidth_ = width;
+    refusedHeight_ = height;
     return false;
   }
   width_ = width;

@@ -28,6 +28,8 @@ class ScaledTarget {
   GLuint depth_ = 0;
   int width_ = 0;
   int height_ = 0;
+  int refusedWidth_ = 0;
+  int refusedHeight_ = 0;
 };
 
 }  // namespace engine
