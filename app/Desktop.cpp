@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <future>
 #include <thread>
 #include <vector>
 
@@ -111,28 +112,42 @@ class DesktopLoop {
 
 int RunDesktop(const CommandLine& options) {
   const Clock::time_point started = Clock::now();
+  // The game and its art need no GL: they are made on a second thread while the window and its
+  // context open, which takes a software driver a good part of the first frame's time.
+  struct Started {
+    std::unique_ptr<Session> session;
+    engine::ArtLibrary art;
+    std::string error;
+  };
+  std::future<std::unique_ptr<Started>> starting = std::async(std::launch::async, [&options] {
+    auto result = std::make_unique<Started>();
+    result->session = StartSession(options, true, result->error);
+    if (result->session) PrepareArt(*result->session, result->art, true);
+    return result;
+  });
   std::string error;
   auto window =
       engine::DesktopWindow::Open("Shelfwise", options.width, options.height, true, error);
+  std::unique_ptr<Started> ready = starting.get();
   if (!window) {
     std::fprintf(stderr, "shelfwise: cannot open a window (%s); run with --headless\n",
                  error.c_str());
     return 1;
   }
-  auto session = StartSession(options, true, error);
+  std::unique_ptr<Session>& session = ready->session;
   if (!session) {
-    std::fprintf(stderr, "shelfwise: %s\n", error.c_str());
+    std::fprintf(stderr, "shelfwise: %s\n", ready->error.c_str());
     return 1;
   }
   {
-    engine::ArtLibrary art;
-    PrepareArt(*session, art, true);
+    engine::ArtLibrary& art = ready->art;
     engine::Renderer renderer(art);
     renderer.Init();
     window->Attach(&session->runtime->GetInput());
     DesktopLoop loop(*window, *session, renderer);
     loop.Start();
     std::vector<double> frameMs;
+    double slowestEarly = 0.0;
     bool first = true;
     int frames = 0;
     const double budget = 1.0 / std::max(1, session->runtime->App().TargetFrameRate() > 0
@@ -149,6 +164,8 @@ int RunDesktop(const CommandLine& options) {
       }
       const double took = MillisecondsSince(frameStart);
       frameMs.push_back(took);
+      if (std::chrono::duration<double>(frameStart - started).count() < 2.0)
+        slowestEarly = std::max(slowestEarly, took);
       ++frames;
       if (options.frames && frames >= *options.frames) break;
       // Where the driver ignores vsync, keep to the target rate instead of spinning.
@@ -160,6 +177,8 @@ int RunDesktop(const CommandLine& options) {
       engine::Log::Info(engine::Concat(
           "desktop: ", frames, " frames, p50 ", Percentile(frameMs, 0.5), " ms, p95 ",
           Percentile(frameMs, 0.95), " ms, p99 ", Percentile(frameMs, 0.99), " ms"));
+      engine::Log::Info(
+          engine::Concat("desktop: slowest frame in the first 2 s: ", slowestEarly, " ms"));
     }
     window->Attach(nullptr);
     // The game goes first (it saves); the GL objects go while the context still exists.

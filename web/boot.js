@@ -70,10 +70,11 @@
 
   // The game's own context, made here so a browser without WebGL 2 is told at once. The game
   // asks the canvas again with the same attributes (BrowserHost::CreateContext) and gets this
-  // context back.
+  // context back; multisampled only on screens of fewer than two device pixels a CSS pixel.
   var canvas = document.getElementById('game');
   var gl = canvas.getContext('webgl2', {alpha: false, depth: true, stencil: false,
-    antialias: true, premultipliedAlpha: true, preserveDrawingBuffer: false,
+    antialias: (window.devicePixelRatio || 1) < 2, premultipliedAlpha: true,
+    preserveDrawingBuffer: false,
     powerPreference: 'high-performance'});
   if (!gl) {
     fail('Shelfwise needs WebGL 2, which this browser does not offer. ' +

@@ -34,7 +34,8 @@ nlohmann::json DescribeSight(game::GameApp& game, const engine::BrowserHost& hos
   out["screen"] = {{"width", host.Width()},
                    {"height", host.Height()},
                    {"cssWidth", host.CssWidth()},
-                   {"cssHeight", host.CssHeight()}};
+                   {"cssHeight", host.CssHeight()},
+                   {"worldScale", host.WorldScale()}};
   nlohmann::json shelves = nlohmann::json::array();
   const bot::BoardSight sight = bot::BoardSight::Look(game.GetRuntime(), game.Board());
   for (const bot::SeenShelf& shelf : sight.shelves) {

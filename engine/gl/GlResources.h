@@ -44,6 +44,8 @@ class GlResources {
   // The texture by name, uploaded or refreshed as needed; a 1x1 white texture for none.
   GLuint GetTexture(std::string_view name);
   GLuint White() { return GetTexture(""); }
+  // Meshes sent to the GPU so far.
+  int MeshUploads() const { return static_cast<int>(meshes_.size()); }
 
  private:
   struct Texture {

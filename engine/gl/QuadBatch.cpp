@@ -127,21 +127,25 @@ void QuadBatch::Begin() {
   runs_.clear();
 }
 
-void QuadBatch::Touch(GLuint texture) {
-  if (runs_.empty() || runs_.back().texture != texture) {
-    runs_.push_back({texture, static_cast<GLint>(vertices_.size()), 0});
+void QuadBatch::Touch(GLuint texture, bool opaque) {
+  if (runs_.empty() || runs_.back().texture != texture || runs_.back().opaque != opaque) {
+    runs_.push_back({texture, static_cast<GLint>(vertices_.size()), 0, opaque});
   }
 }
 
 void QuadBatch::AddQuad(GLuint texture, const Vertex corners[4]) {
-  Touch(texture);
+  bool opaque = texture == PLAIN;
+  for (int i = 0; i < 4 && opaque; ++i) {
+    opaque = corners[i].color.a == 255 && corners[i].params.y == 0;
+  }
+  Touch(texture, opaque);
   vertices_.insert(vertices_.end(),
                    {corners[0], corners[1], corners[2], corners[0], corners[2], corners[3]});
   runs_.back().count += 6;
 }
 
 void QuadBatch::AddTriangle(GLuint texture, const Vertex& a, const Vertex& b, const Vertex& c) {
-  Touch(texture);
+  Touch(texture, false);
   vertices_.insert(vertices_.end(), {a, b, c});
   runs_.back().count += 3;
 }
@@ -164,7 +168,16 @@ int QuadBatch::Draw(const glm::mat4& viewProjection, GLuint font) {
   glBindTexture(GL_TEXTURE_2D, font);
   glActiveTexture(GL_TEXTURE0);
   GLuint program = 0;
+  bool blending = true;
   for (const Run& run : runs_) {
+    if (run.opaque == blending) {
+      blending = !run.opaque;
+      if (blending) {
+        glEnable(GL_BLEND);
+      } else {
+        glDisable(GL_BLEND);
+      }
+    }
     const GLuint wanted = run.texture == 0       ? glyphs_.Program()
                           : run.texture == PLAIN ? plain_.Program()
                                                  : pictures_.Program();
@@ -175,6 +188,7 @@ int QuadBatch::Draw(const glm::mat4& viewProjection, GLuint font) {
     if (run.texture != 0 && run.texture != PLAIN) glBindTexture(GL_TEXTURE_2D, run.texture);
     glDrawArrays(GL_TRIANGLES, run.first, run.count);
   }
+  if (!blending) glEnable(GL_BLEND);
   glBindVertexArray(0);
   CheckGlErrors("quad batch draw");
   return static_cast<int>(runs_.size());

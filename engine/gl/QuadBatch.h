@@ -36,7 +36,9 @@ class QuadBatch {
   void AddQuad(GLuint texture, const Vertex corners[4]);
   void AddTriangle(GLuint texture, const Vertex& a, const Vertex& b, const Vertex& c);
   // Draws everything added since Begin with the given transform; `font` is the glyph texture.
-  // Answers the number of draw calls.
+  // Expects blending on, as every caller draws; fully opaque plain quads are drawn with it off,
+  // which gives the same pixels without reading what is under them. Answers the number of
+  // draw calls.
   int Draw(const glm::mat4& viewProjection, GLuint font);
   int TriangleCount() const { return static_cast<int>(vertices_.size() / 3); }
 
@@ -45,8 +47,9 @@ class QuadBatch {
     GLuint texture;
     GLint first;
     GLsizei count;
+    bool opaque;  // plain colour that covers what is under it: drawn without blending
   };
-  void Touch(GLuint texture);
+  void Touch(GLuint texture, bool opaque);
 
   GlShader pictures_;
   GlShader plain_;

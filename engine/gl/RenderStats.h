@@ -11,6 +11,7 @@ struct RenderStats {
   int particles = 0;
   int graphics = 0;
   int glyphs = 0;
+  int meshUploads = 0;  // meshes built and sent to the GPU during the frame
 };
 
 }  // namespace engine

@@ -3,7 +3,9 @@
 #include <memory>
 
 #include "engine/gl/GlResources.h"
+#include "engine/gl/QuadBatch.h"
 #include "engine/gl/RenderStats.h"
+#include "engine/gl/ScaledTarget.h"
 #include "engine/gl/SceneRenderer.h"
 #include "engine/gl/UiRenderer.h"
 #include "engine/render/ArtLibrary.h"
@@ -25,16 +27,31 @@ class Renderer {
   bool Init();
   void Draw(const Scene& scene, int width, int height);
   const RenderStats& Stats() const { return stats_; }
+  // The world's share of the target's resolution on each axis, from MIN_WORLD_SCALE to 1: below
+  // 1 the world is drawn smaller and stretched over the frame, and the interface is drawn over
+  // it at the full resolution, so its text stays sharp.
+  void SetWorldScale(float scale);
+  float WorldScale() const { return worldScale_; }
+
+  static constexpr float MIN_WORLD_SCALE = 0.25f;
 
   static constexpr float CLEAR_COLOR[4] = {0.96f, 0.82f, 0.62f, 1.0f};
 
  private:
+  void DrawWorld(const Scene& scene, int width, int height);
+
   ArtLibrary& art_;
   GlResources resources_;
   SceneRenderer world_;
   UiRenderer interface_;
   RenderStats stats_;
+  ScaledTarget scaled_;
+  QuadBatch stretch_;  // draws the scaled world over the frame; built on first use
+  bool stretchTried_ = false;
+  bool stretchReady_ = false;
+  float worldScale_ = 1.0f;
   bool ready_ = false;
+  bool first_ = true;  // the first frame is kept to the interface alone
 };
 
 }  // namespace engine

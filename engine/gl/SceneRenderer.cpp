@@ -159,7 +159,30 @@ void SceneRenderer::DrawInstances(const std::string& mesh, size_t first, size_t 
   stats.triangles += data.TriangleCount() * static_cast<int>(count);
 }
 
-void SceneRenderer::Draw(const Scene& scene, int width, int height, RenderStats& stats) {
+void SceneRenderer::Warm(const Scene& scene, int width, int height) {
+  // A few meshes a frame keep each frame short; a good's mesh is built from its recipe here.
+  constexpr int MESHES_PER_STEP = 4;
+  int built = 0;
+  for (MeshRenderer* renderer : scene.FindObjectsOfType<MeshRenderer>()) {
+    if (!renderer->enabled || renderer->mesh.empty() || uploaded_.count(renderer->mesh)) continue;
+    if (built++ == MESHES_PER_STEP) return;
+    resources_.GetMesh(renderer->mesh, instanceBuffer_);
+    const MeshData& data = resources_.GetMeshData(renderer->mesh);
+    if (!data.texture.empty()) resources_.GetTexture(data.texture);
+    uploaded_.insert(renderer->mesh);
+  }
+  if (built > 0) return;
+  constexpr unsigned PASSES[] = {PICTURED_MESHES, PLAIN_MESHES, SHADOWS, SPRITES};
+  if (warmPass_ >= static_cast<int>(std::size(PASSES))) return;
+  RenderStats unseen;
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(0, 0, 1, 1);
+  Draw(scene, width, height, unseen, PASSES[warmPass_++]);
+  glDisable(GL_SCISSOR_TEST);
+}
+
+void SceneRenderer::Draw(const Scene& scene, int width, int height, RenderStats& stats,
+                         unsigned passes) {
   Camera* camera = Camera::Main(scene);
   if (!camera || width <= 0 || height <= 0) return;
   const glm::mat4 view = camera->ViewMatrix();
@@ -264,6 +287,8 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height, RenderStats&
   constexpr int FLUSH_TRIANGLES = 4000;
   int unflushed = 0;
   for (const Batch& batch : order) {
+    const bool pictured = !resources_.GetMeshData(*batch.mesh).texture.empty();
+    if (!(passes & (pictured ? PICTURED_MESHES : PLAIN_MESHES))) continue;
     const int before = stats.triangles;
     DrawInstances(*batch.mesh, batch.first, batch.count, 0.0f, glm::vec4(0.0f), stats);
     unflushed += stats.triangles - before;
@@ -274,7 +299,7 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height, RenderStats&
   }
   if (unflushed > 0) glFlush();
   // Highlights: the mesh grown along its normals, back faces only, in a flat colour.
-  if (!highlights.empty()) {
+  if (!highlights.empty() && (passes & PLAIN_MESHES)) {
     glCullFace(GL_FRONT);
     for (const Batch& batch : highlights) {
       const glm::vec4 look = outlineLook[*batch.mesh];
@@ -295,7 +320,7 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height, RenderStats&
     (void)t;
     font = resources_.GetTexture("font");
   }
-  if (!shadows.empty()) {
+  if (!shadows.empty() && (passes & SHADOWS)) {
     quads_.Begin();
     for (const QuadItem& item : shadows) quads_.AddQuad(item.texture, item.corners);
     stats.drawCalls += quads_.Draw(viewProjection, font);
@@ -352,7 +377,7 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height, RenderStats&
     if (a.order != b.order) return a.order < b.order;
     return a.depth > b.depth;
   });
-  if (!items.empty()) {
+  if (!items.empty() && (passes & SPRITES)) {
     glDisable(GL_DEPTH_TEST);
     quads_.Begin();
     for (const QuadItem& item : items) quads_.AddQuad(item.texture, item.corners);

@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <glm/glm.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -20,10 +21,25 @@ class Scene;
 // renderers and particle looks. It only reads the scene.
 class SceneRenderer {
  public:
+  // The parts of the world, which a call can draw alone.
+  enum Pass : unsigned {
+    PICTURED_MESHES = 1,
+    PLAIN_MESHES = 2,
+    SHADOWS = 4,
+    SPRITES = 8,
+    ALL_PASSES = 15,
+  };
+
   explicit SceneRenderer(GlResources& resources) : resources_(resources) {}
   ~SceneRenderer();
   bool Init();
-  void Draw(const Scene& scene, int width, int height, RenderStats& stats);
+  void Draw(const Scene& scene, int width, int height, RenderStats& stats,
+            unsigned passes = ALL_PASSES);
+  // One step of readying the world's next visible frame while something hides it: a few of
+  // the meshes it shows are built and uploaded, then each pass is drawn once into a single
+  // pixel that the covering picture paints over. A software driver builds a shader variant for
+  // each program and state on first use, which would otherwise stall that first frame.
+  void Warm(const Scene& scene, int width, int height);
 
  private:
   struct Instance {
@@ -40,7 +56,9 @@ class SceneRenderer {
   QuadBatch quads_;
   GLuint instanceBuffer_ = 0;
   size_t instanceCapacity_ = 0;
-  std::vector<Instance> scratch_;  // this frame's instances, in drawing order
+  std::vector<Instance> scratch_;                // this frame's instances, in drawing order
+  std::set<std::string, std::less<>> uploaded_;  // meshes the warm-up has made ready
+  int warmPass_ = 0;                             // the next pass the warm-up draws
 };
 
 }  // namespace engine

@@ -104,7 +104,7 @@ bool BrowserHost::CreateContext(const std::string& canvas, std::string& error) {
   attributes.alpha = EM_FALSE;
   attributes.depth = EM_TRUE;
   attributes.stencil = EM_FALSE;
-  attributes.antialias = EM_TRUE;
+  attributes.antialias = Multisampled(emscripten_get_device_pixel_ratio()) ? EM_TRUE : EM_FALSE;
   attributes.premultipliedAlpha = EM_TRUE;
   attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
@@ -154,9 +154,13 @@ void BrowserHost::FrameThunk(void* self) { static_cast<BrowserHost*>(self)->Fram
 
 void BrowserHost::Frame() {
   const double now = emscripten_performance_now();
-  const double seconds = std::clamp((now - lastMs_) / 1000.0, 0.0, MAX_FRAME_SECONDS);
+  const double intervalMs = now - lastMs_;
+  const double seconds = std::clamp(intervalMs / 1000.0, 0.0, MAX_FRAME_SECONDS);
   lastMs_ = now;
   if (hidden_) return;
+  // The browser's frames come at the display's rate while the work keeps up; the interval
+  // between them is what a player feels, whatever part of the work it went to.
+  if (drawn_) renderer_.SetWorldScale(governor_.Frame(intervalMs));
   if (runtime_.App().QuitRequested() && !quitNoted_) {
     // A tab is the player's to close; the game keeps running.
     Log::Info("web: the game asked to quit; a browser tab stays open");
@@ -178,7 +182,8 @@ bool BrowserHost::MeasureCanvas(const std::string& canvas, double& cssWidth, dou
       !(cssWidth > 0.0) || !(cssHeight > 0.0)) {
     return false;
   }
-  const double ratio = std::max(1e-3, emscripten_get_device_pixel_ratio());
+  const double ratio =
+      std::clamp(emscripten_get_device_pixel_ratio(), 1e-3, BrowserHost::MAX_PIXEL_RATIO);
   width = std::max(1, static_cast<int>(std::lround(cssWidth * ratio)));
   height = std::max(1, static_cast<int>(std::lround(cssHeight * ratio)));
   return true;

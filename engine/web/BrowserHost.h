@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/render/WorldScaleGovernor.h"
 #include "engine/web/PointerRouter.h"
 
 namespace engine {
@@ -12,13 +13,20 @@ class Renderer;
 class Runtime;
 
 // The game in a browser tab: one frame per animation frame of the page, the canvas kept at the
-// page's size in device pixels, touches and the mouse as the pointer, keys, the page's
+// page's size in device pixels (at most MAX_PIXEL_RATIO of them a CSS pixel), the world drawn
+// smaller while frames run long, touches and the mouse as the pointer, keys, the page's
 // visibility as the app's pause, and the first gesture starting the sound. Needs the web
 // toolchain.
 class BrowserHost {
  public:
   // The largest frame step: a tab that stalls does not jump the game ahead.
   static constexpr double MAX_FRAME_SECONDS = 0.1;
+  // Past two device pixels a CSS pixel a phone's screen shows no more detail at arm's length,
+  // and each one costs a software renderer as much as the first.
+  static constexpr double MAX_PIXEL_RATIO = 2.0;
+  // Multisampling smooths edges where pixels are large enough to see them; on denser screens
+  // it would multiply the cost of every pixel for little.
+  static bool Multisampled(double devicePixelRatio) { return devicePixelRatio < 2.0; }
 
   // `canvas` is a CSS selector; the host must outlive the page's callbacks (keep it for the
   // life of the program). `audio` may be null.
@@ -39,6 +47,8 @@ class BrowserHost {
   // Registers the page's callbacks and hands the loop to the browser; returns at once.
   void Run();
 
+  // The share of the canvas's resolution the world is drawn at.
+  float WorldScale() const { return governor_.Scale(); }
   // The page's size on the screen, CSS pixels and device pixels.
   double CssWidth() const { return cssWidth_; }
   double CssHeight() const { return cssHeight_; }
@@ -58,6 +68,7 @@ class BrowserHost {
   Renderer& renderer_;
   GatedAudioDevice* audio_;
   PointerRouter pointer_;
+  WorldScaleGovernor governor_;
   std::function<void()> firstFrame_;
   double lastMs_ = 0.0;
   double cssWidth_ = 0.0, cssHeight_ = 0.0;

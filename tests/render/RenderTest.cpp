@@ -347,3 +347,83 @@ TEST_F(RenderTest, AnOpaqueFullScreenPictureHidesTheWorldWhichIsThenNotDrawn) {
 }
 
 }  // namespace
+
+namespace {
+
+// A software driver builds a mesh and a shader variant on first use, which stalls the frame;
+// frames drawn while a full-screen picture hides the world get that done beforehand.
+TEST_F(RenderTest, FramesThatHideTheWorldReadyItsFirstVisibleFrame) {
+  Start(1);
+  if (HasFatalFailure()) return;
+  game::HomeView* home = app->Ui().homeView.Get();
+  for (const bool hiddenFirst : {false, true}) {
+    SCOPED_TRACE(hiddenFirst ? "behind the home screen first" : "straight away");
+    renderer = std::make_unique<engine::Renderer>(art);
+    ASSERT_TRUE(renderer->Init());
+    if (hiddenFirst) {
+      home->ShowView();
+      harness->AdvanceSeconds(0.3);
+      for (int i = 0; i < 30; ++i) Render();
+      EXPECT_EQ(renderer->Stats().meshInstances, 0) << "the world showed through";
+      home->HideView();
+      harness->AdvanceSeconds(0.6);
+    }
+    Render();
+    ASSERT_GT(renderer->Stats().meshInstances, 0);
+    EXPECT_EQ(renderer->Stats().meshUploads == 0, hiddenFirst) << renderer->Stats().meshUploads;
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RenderTest, AWorldDrawnSmallerIsStretchedUnderAnInterfaceAtFullResolution) {
+  Start(1);
+  if (HasFatalFailure()) return;
+  const engine::ImageData full = Render();
+  renderer->SetWorldScale(0.5f);
+  const engine::ImageData half = Render();
+  ASSERT_GT(renderer->Stats().meshInstances, 0);
+
+  // The pause button's face, drawn opaque over the world, is the same pixel for pixel.
+  const std::string path = game::UiPaths::GAME_PAUSE;
+  auto centre = harness->ScreenPointOf(path);
+  ASSERT_TRUE(centre.ok()) << centre.message();
+  const float scale = engine::Canvas::InDrawOrder(runtime->GetScene()).front()->ScaleFactor();
+  auto* image = harness->Get<engine::Image>(path);
+  ASSERT_NE(image, nullptr);
+  const glm::vec2 face =
+      *centre + glm::vec2(-0.33f, 0.05f) * image->GetRectTransform()->Size() * scale;
+  for (int dy = -2; dy <= 2; ++dy) {
+    for (int dx = -2; dx <= 2; ++dx) {
+      const glm::vec2 at = face + glm::vec2(dx, dy);
+      EXPECT_EQ(PixelAt(half, at), PixelAt(full, at)) << at.x << "," << at.y;
+    }
+  }
+  // The world is drawn coarser, yet every front good still shows its colours where it stands.
+  int front = 0, matched = 0, changed = 0;
+  for (const auto& item : items) {
+    if (!item.front) continue;
+    ++front;
+    matched += ShowsItsColours(half, *item.object, *catalog.Find(item.product));
+  }
+  EXPECT_GE(matched * 10, front * 9) << matched << " of " << front << " goods";
+  for (size_t i = 0; i < full.pixels.size(); ++i) changed += full.pixels[i] != half.pixels[i];
+  EXPECT_GT(changed, 1000) << "the world was not drawn smaller";
+
+  renderer->SetWorldScale(1.0f);
+  EXPECT_EQ(Render().pixels, full.pixels) << "back at the full scale, the same picture";
+  const struct {
+    float asked, kept;
+  } scales[] = {{0.01f, engine::Renderer::MIN_WORLD_SCALE},
+                {2.0f, 1.0f},
+                {std::nanf(""), 1.0f},
+                {0.75f, 0.75f}};
+  for (const auto& s : scales) {
+    renderer->SetWorldScale(s.asked);
+    EXPECT_EQ(renderer->WorldScale(), s.kept) << s.asked;
+  }
+}
+
+}  // namespace

@@ -1,8 +1,10 @@
 // Frame times of the largest board (level 195: nine triple shelves and three singles, the
 // deepest rows), drawn off-screen through EGL. Prints frames per second and percentiles, and
-// the time from start to the first drawn frame. Run it pinned to two cores with the software
-// renderer to see the budget of a small machine:
-//   LP_NUM_THREADS=2 taskset -c 0,1 shelfwise_render_bench [frames] [level] [WxH]
+// the time from start to the first drawn frame. Each level frame is followed by a frame that
+// only clears and one that clears and draws one full-screen quad, so the level's cost can be
+// read against the machine's fill rate of the moment. Run it pinned to two cores with the
+// software renderer to see the budget of a small machine:
+//   LP_NUM_THREADS=2 taskset -c 0,1 shelfwise_render_bench [frames] [level] [WxH] [world scale]
 #include <GLES3/gl3.h>
 #include <unistd.h>
 
@@ -12,11 +14,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <glm/gtc/matrix_transform.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/desktop/OffscreenContext.h"
 #include "engine/gl/Framebuffer.h"
+#include "engine/gl/QuadBatch.h"
 #include "engine/gl/Renderer.h"
 #include "engine/harness/Harness.h"
 #include "engine/runtime/Runtime.h"
@@ -54,6 +58,7 @@ int main(int argc, char** argv) {
   const int level = argc > 2 ? std::max(1, std::atoi(argv[2])) : 195;
   int width = 720, height = 1280;
   if (argc > 3) std::sscanf(argv[3], "%dx%d", &width, &height);
+  const float worldScale = argc > 4 ? static_cast<float>(std::atof(argv[4])) : 1.0f;
 
   std::string error;
   auto context = engine::OffscreenContext::Create(error);
@@ -89,6 +94,7 @@ int main(int argc, char** argv) {
   const double artBuilt = Ms(Clock::now() - start);
   engine::Renderer renderer(art);
   if (!renderer.Init()) return 1;
+  renderer.SetWorldScale(worldScale);
   const double rendererReady = Ms(Clock::now() - start);
   engine::Framebuffer target;
   if (!target.Create(width, height)) return 1;
@@ -106,23 +112,64 @@ int main(int argc, char** argv) {
   // Let the curtain and the view fades settle before measuring.
   harness.AdvanceSeconds(1.5);
 
+  // The two reference frames: a clear, and a clear and one full-screen quad drawn as the
+  // interface draws a plain panel (blended).
+  engine::QuadBatch quad;
+  if (!quad.Init()) return 1;
+  const auto w = static_cast<float>(width), h = static_cast<float>(height);
+  const glm::u8vec4 panel(200, 150, 100, 230);
+  const engine::QuadBatch::Vertex corners[4] = {{{0, 0, 0}, {0, 0}, panel},
+                                                {{w, 0, 0}, {1, 0}, panel},
+                                                {{w, h, 0}, {1, 1}, panel},
+                                                {{0, h, 0}, {0, 1}, panel}};
+  const glm::mat4 screen = glm::ortho(0.0f, w, 0.0f, h, -1.0f, 1.0f);
+  auto clearFrame = [&] {
+    glViewport(0, 0, width, height);
+    glClearColor(0.96f, 0.82f, 0.62f, 1.0f);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  };
+  auto quadFrame = [&] {
+    clearFrame();
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    quad.Begin();
+    quad.AddQuad(engine::QuadBatch::PLAIN, corners);
+    quad.Draw(screen, 0);
+  };
+  auto timed = [](auto&& draw) {
+    const Clock::time_point t0 = Clock::now();
+    draw();
+    glFinish();
+    return Ms(Clock::now() - t0);
+  };
+  std::vector<double> clears, quads;
+  for (int i = 0; i < 5; ++i) timed(quadFrame);
+
   std::vector<double> times, logic;
   times.reserve(static_cast<size_t>(frames));
-  const double processStart = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
-  const double threadStart = CpuMs(CLOCK_THREAD_CPUTIME_ID);
-  const Clock::time_point loopStart = Clock::now();
+  double total = 0.0, processCpu = 0.0, threadCpu = 0.0;
   for (int i = 0; i < frames; ++i) {
+    const double processBefore = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
+    const double threadBefore = CpuMs(CLOCK_THREAD_CPUTIME_ID);
     const Clock::time_point t0 = Clock::now();
     runtime.Frame(1.0f / 60.0f);
     logic.push_back(Ms(Clock::now() - t0));
     renderer.Draw(runtime.GetScene(), width, height);
     glFinish();
     times.push_back(Ms(Clock::now() - t0));
+    total += times.back();
+    processCpu += CpuMs(CLOCK_PROCESS_CPUTIME_ID) - processBefore;
+    threadCpu += CpuMs(CLOCK_THREAD_CPUTIME_ID) - threadBefore;
+    clears.push_back(timed(clearFrame));
+    quads.push_back(timed(quadFrame));
   }
-  const double total = Ms(Clock::now() - loopStart);
-  const double processCpu = (CpuMs(CLOCK_PROCESS_CPUTIME_ID) - processStart) / frames;
-  const double threadCpu = (CpuMs(CLOCK_THREAD_CPUTIME_ID) - threadStart) / frames;
+  processCpu /= frames;
+  threadCpu /= frames;
   const engine::RenderStats& s = renderer.Stats();
+  std::printf("world drawn at %.2f of the resolution\n", renderer.WorldScale());
   std::printf("level %d at %dx%d: %d meshes, %d triangles, %d draw calls, %d graphics, %d glyphs\n",
               level, width, height, s.meshInstances, s.triangles, s.drawCalls, s.graphics,
               s.glyphs);
@@ -134,6 +181,13 @@ int main(int argc, char** argv) {
               1000.0 * frames / total, Percentile(times, 0.5), Percentile(times, 0.95),
               Percentile(times, 0.99));
   std::printf("of which the game's own frame: p50 %.2f ms\n", Percentile(logic, 0.5));
+  std::printf("clear-only frame: p50 %.2f ms, p95 %.2f ms\n", Percentile(clears, 0.5),
+              Percentile(clears, 0.95));
+  std::printf("one full-screen quad frame: p50 %.2f ms, p95 %.2f ms\n", Percentile(quads, 0.5),
+              Percentile(quads, 0.95));
+  std::printf("level frame against them (p50): %.1fx a clear-only frame, %.1fx a one-quad frame\n",
+              Percentile(times, 0.5) / std::max(Percentile(clears, 0.5), 1e-6),
+              Percentile(times, 0.5) / std::max(Percentile(quads, 0.5), 1e-6));
   std::printf("CPU per frame: %.2f ms in all threads, %.2f ms in the main thread\n", processCpu,
               threadCpu);
   return 0;

@@ -63,8 +63,9 @@ describe('the game in a phone browser', { timeout: 240000 }, () => {
       s.state.level && s.shelves.length > 0 && !s.state.openLoading,
       'the tutorial level, with the start-up loading bar closed');
     assert.equal(sight.state.currentLevel, 1);
-    assert.equal(sight.screen.width, 390 * 3, 'the canvas is drawn in device pixels');
-    assert.equal(sight.screen.height, 844 * 3);
+    assert.equal(sight.screen.width, 390 * 2,
+      'the canvas is drawn in device pixels, at most two a CSS pixel');
+    assert.equal(sight.screen.height, 844 * 2);
     assert.equal(sight.audio, 'suspended', 'no sound before the first touch');
     const skew = BigInt(sight.clockTicks) - await localTicks(phone);
     assert.ok(skew < 50000000n && skew > -50000000n,
@@ -148,11 +149,11 @@ describe('the game in a phone browser', { timeout: 240000 }, () => {
 
   it('fits the canvas to the page when the page changes size', async () => {
     await page.setViewportSize({ width: 430, height: 740 });
-    const sight = await phone.waitFor((s) => s.screen.width === 430 * 3, 'a larger canvas', 5000);
-    assert.equal(sight.screen.height, 740 * 3);
+    const sight = await phone.waitFor((s) => s.screen.width === 430 * 2, 'a larger canvas', 5000);
+    assert.equal(sight.screen.height, 740 * 2);
     assert.equal(sight.screen.cssWidth, 430);
     await page.setViewportSize(PHONE.viewport);
-    await phone.waitFor((s) => s.screen.width === 390 * 3, 'the phone canvas again', 5000);
+    await phone.waitFor((s) => s.screen.width === 390 * 2, 'the phone canvas again', 5000);
   });
 
   it('offers no quit button, since a browser tab cannot close itself', async () => {
