@@ -185,7 +185,8 @@ void Mixer::Render(int16_t* out, int frames) {
     delayed_[slot] = left;
     delayed_[slot + 1] = right;
     delayCursor_ = (delayCursor_ + 1) % delay;
-    out[2 * i] = static_cast<int16_t>(std::lround(std::clamp(outLeft, -CEILING, CEILING) * 32767.0f));
+    out[2 * i] =
+        static_cast<int16_t>(std::lround(std::clamp(outLeft, -CEILING, CEILING) * 32767.0f));
     out[2 * i + 1] =
         static_cast<int16_t>(std::lround(std::clamp(outRight, -CEILING, CEILING) * 32767.0f));
   }

@@ -11,6 +11,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
+#include "engine/openal/OpenAlDevices.h"
 
 namespace engine {
 namespace {
@@ -20,53 +21,40 @@ namespace {
 constexpr ALenum DIRECT_CHANNELS = 0x1033;
 
 #if defined(__EMSCRIPTEN__)
-// The browser has one thread: the game's frame tops the queue up, so it holds enough sound to
-// ride out a slow frame.
-constexpr bool OWN_THREAD = false;
-constexpr int BUFFER_COUNT = 6;
+// A browser's page has one thread, and a stream fed from it would starve whenever a frame runs
+// long; there the page's own audio graph mixes.
+constexpr bool STREAM_THE_MIX = false;
 #else
-constexpr bool OWN_THREAD = true;
-constexpr int BUFFER_COUNT = 4;
+constexpr bool STREAM_THE_MIX = true;
 #endif
+constexpr int BUFFER_COUNT = 4;
 // Frames per queued buffer: about 12 ms, so a sound starts at most some 50 ms after its play.
 constexpr int BUFFER_FRAMES = 512;
 
-void Close(ALCdevice* device, ALCcontext* context) {
-  alcMakeContextCurrent(nullptr);
-  if (context != nullptr) {
-    alcDestroyContext(context);
-  }
-  alcCloseDevice(device);
-}
-
-// One context on the default device and one streaming source that plays the engine's own
-// mix: the mixer sums the voices and limits the result, so overlapping sounds never clip here
-// or in a browser, whose sound output clips hard. The context is made current once, so there
-// is one of these per process.
-class OpenAlAudioDevice final : public AudioDevice {
+// One streaming source that plays the engine's own mix: the mixer sums the voices and limits
+// the result, so overlapping sounds never clip.
+class MixStreamDevice final : public AudioDevice {
  public:
-  OpenAlAudioDevice(ALCdevice* device, ALCcontext* context, ALuint source,
-                    const std::array<ALuint, BUFFER_COUNT>& buffers)
+  MixStreamDevice(ALCdevice* device, ALCcontext* context, ALuint source,
+                  const std::array<ALuint, BUFFER_COUNT>& buffers)
       : device_(device), context_(context), source_(source), buffers_(buffers) {
     alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
     alSourcei(source_, DIRECT_CHANNELS, AL_TRUE);
     alGetError();
     for (ALuint buffer : buffers_) Fill(buffer);
     alSourcePlay(source_);
-    if (OWN_THREAD) {
-      feeder_ = std::thread([this] {
-        while (!stopping_) {
-          Feed();
-          std::this_thread::sleep_for(std::chrono::milliseconds(3));
-        }
-      });
-    }
+    feeder_ = std::thread([this] {
+      while (!stopping_) {
+        Feed();
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+      }
+    });
   }
 
-  OpenAlAudioDevice(const OpenAlAudioDevice&) = delete;
-  OpenAlAudioDevice& operator=(const OpenAlAudioDevice&) = delete;
+  MixStreamDevice(const MixStreamDevice&) = delete;
+  MixStreamDevice& operator=(const MixStreamDevice&) = delete;
 
-  ~OpenAlAudioDevice() override {
+  ~MixStreamDevice() override {
     stopping_ = true;
     if (feeder_.joinable()) feeder_.join();
     // What is queued is heard out, so a sound that just finished in the mix is not cut short.
@@ -82,7 +70,7 @@ class OpenAlAudioDevice final : public AudioDevice {
     alSourcei(source_, AL_BUFFER, 0);
     alDeleteSources(1, &source_);
     alDeleteBuffers(BUFFER_COUNT, buffers_.data());
-    Close(device_, context_);
+    CloseAl(device_, context_);
   }
 
   bool IsSilent() const override { return false; }
@@ -115,11 +103,6 @@ class OpenAlAudioDevice final : public AudioDevice {
   }
   void StopVoice(VoiceId voice) override { mixer_.StopVoice(voice); }
   bool IsVoicePlaying(VoiceId voice) const override { return mixer_.IsVoicePlaying(voice); }
-
- protected:
-  void Pump() override {
-    if (!OWN_THREAD) Feed();
-  }
 
  private:
   bool IsStreamPlaying() const {
@@ -159,18 +142,7 @@ class OpenAlAudioDevice final : public AudioDevice {
 
 }  // namespace
 
-std::unique_ptr<AudioDevice> OpenAudioDevice() {
-  ALCdevice* device = alcOpenDevice(nullptr);
-  if (device == nullptr) {
-    Log::Info("audio: no audio device; sound is off");
-    return MakeSilentAudioDevice();
-  }
-  ALCcontext* context = alcCreateContext(device, nullptr);
-  if (context == nullptr || alcMakeContextCurrent(context) == ALC_FALSE) {
-    Close(device, context);
-    Log::Info("audio: the audio device would not start; sound is off");
-    return MakeSilentAudioDevice();
-  }
+std::unique_ptr<AudioDevice> MakeMixStreamDevice(ALCdevice* device, ALCcontext* context) {
   alGetError();
   ALuint source = 0;
   alGenSources(1, &source);
@@ -179,11 +151,40 @@ std::unique_ptr<AudioDevice> OpenAudioDevice() {
   if (sourced) alGenBuffers(BUFFER_COUNT, buffers.data());
   if (!sourced || alGetError() != AL_NO_ERROR) {
     if (sourced) alDeleteSources(1, &source);
-    Close(device, context);
-    Log::Info("audio: the audio device has no voice to stream to; sound is off");
+    CloseAl(device, context);
+    return nullptr;
+  }
+  return std::make_unique<MixStreamDevice>(device, context, source, buffers);
+}
+
+void CloseAl(ALCdevice* device, ALCcontext* context) {
+  alcMakeContextCurrent(nullptr);
+  if (context != nullptr) {
+    alcDestroyContext(context);
+  }
+  alcCloseDevice(device);
+}
+
+// One context on the default device, made current once, so there is one device per process.
+std::unique_ptr<AudioDevice> OpenAudioDevice() {
+  ALCdevice* device = alcOpenDevice(nullptr);
+  if (device == nullptr) {
+    Log::Info("audio: no audio device; sound is off");
     return MakeSilentAudioDevice();
   }
-  return std::make_unique<OpenAlAudioDevice>(device, context, source, buffers);
+  ALCcontext* context = alcCreateContext(device, nullptr);
+  if (context == nullptr || alcMakeContextCurrent(context) == ALC_FALSE) {
+    CloseAl(device, context);
+    Log::Info("audio: the audio device would not start; sound is off");
+    return MakeSilentAudioDevice();
+  }
+  auto made =
+      STREAM_THE_MIX ? MakeMixStreamDevice(device, context) : MakeSourcePoolDevice(device, context);
+  if (!made) {
+    Log::Info("audio: the audio device has no voices; sound is off");
+    return MakeSilentAudioDevice();
+  }
+  return made;
 }
 
 }  // namespace engine
