@@ -14,6 +14,9 @@ constexpr int RATE = 22050;
 // Rendered past the loop's end for the last notes' tails and echoes, then folded onto the start.
 constexpr float TAIL_SECONDS = 3.0f;
 constexpr int BARS_PER_SECTION = 4;
+// Pieces are whole sections of at least this long: a little over the minute, so that rounding
+// to whole samples never leaves one short of it.
+constexpr float LONG_ENOUGH = MusicComposer::MIN_SECONDS + 2.0f;
 
 constexpr int MAJOR[7] = {0, 2, 4, 5, 7, 9, 11};
 constexpr int MINOR[7] = {0, 2, 3, 5, 7, 8, 10};
@@ -40,8 +43,7 @@ MusicComposer::MusicComposer(Piece piece)
       left_(0.0f, RATE),
       right_(0.0f, RATE),
       scratch_(0.0f, RATE) {
-  const int sections =
-      static_cast<int>(std::ceil(MIN_SECONDS / (BarSeconds() * BARS_PER_SECTION)));
+  const int sections = static_cast<int>(std::ceil(LONG_ENOUGH / (BarSeconds() * BARS_PER_SECTION)));
   bars_ = sections * BARS_PER_SECTION;
   const float total = static_cast<float>(bars_) * BarSeconds() + TAIL_SECONDS;
   left_ = Synth(total, RATE);
@@ -63,7 +65,7 @@ const char* MusicComposer::ClipName(Piece piece) {
 
 float MusicComposer::Seconds(Piece piece) {
   const float bar = 240.0f / StyleOf(piece).bpm;
-  const float sections = std::ceil(MIN_SECONDS / (bar * BARS_PER_SECTION));
+  const float sections = std::ceil(LONG_ENOUGH / (bar * BARS_PER_SECTION));
   // The clip holds whole samples, so its length is the sample count the composer writes.
   return std::floor(sections * BARS_PER_SECTION * bar * RATE) / RATE;
 }
@@ -73,15 +75,15 @@ MusicComposer::Style MusicComposer::StyleOf(Piece piece) {
     case Piece::HOME:
       // Unhurried and warm: F major, long chords, a soft shaker.
       return {92.0f, 65, false, {{0, 5, 3, 4}, {0, 3, 5, 4}, {5, 3, 0, 4}, {3, 4, 2, 5}},
-              0.08f, 8, 0.2f, 7u};
+              0.08f, 8,  0.2f,  7u};
     case Piece::LEVELS:
       // Bright and bouncy for play: C major, a marimba in eighths, kick and clap.
       return {112.0f, 60, false, {{0, 4, 5, 3}, {0, 5, 3, 4}, {3, 0, 4, 5}, {5, 3, 4, 4}},
-              0.0f, 8, 0.6f, 23u};
+              0.0f,   8,  0.6f,  23u};
     case Piece::LATE:
       // The hard levels: A minor, quicker, sixteenth arpeggios and a driving bass.
       return {126.0f, 57, true, {{0, 5, 2, 6}, {0, 3, 5, 4}, {5, 6, 0, 4}, {3, 4, 0, 0}},
-              0.0f, 16, 1.0f, 41u};
+              0.0f,   16, 1.0f, 41u};
   }
   return StyleOf(Piece::HOME);
 }
@@ -170,7 +172,7 @@ void MusicComposer::WritePart(int bar, Part part) {
   // Bass: the root, on the beats a calm piece needs, in eighths with octave jumps when driving.
   Synth::Tone bass;
   bass.frequency = Synth::NoteHz(ScaleNote(degree, -2));
-  bass.amplitude = 0.26f;
+  bass.amplitude = 0.22f;
   bass.harmonics = {0.35f, 0.1f};
   bass.envelope = {0.008f, 0.25f, 0.4f, 0.12f};
   const int pulses = drive >= 0.9f ? 8 : (drive >= 0.5f ? 4 : 2);
@@ -180,7 +182,8 @@ void MusicComposer::WritePart(int bar, Part part) {
     const float step = barSeconds / static_cast<float>(pulses);
     Synth::Tone b = bass;
     if (pulses == 8 && i % 4 == 3) b.frequency *= 2.0f;
-    if (pulses == 2 && i == 1 && inSection == 3) b.frequency = Synth::NoteHz(ScaleNote(degree + 4, -2));
+    if (pulses == 2 && i == 1 && inSection == 3)
+      b.frequency = Synth::NoteHz(ScaleNote(degree + 4, -2));
     Place(BASS, start + step * static_cast<float>(i), step * 0.8f, b, 0.0f);
   }
 
@@ -195,7 +198,7 @@ void MusicComposer::WritePart(int bar, Part part) {
       mallet.frequency = Synth::NoteHz(note);
       mallet.amplitude = steps > 8 ? 0.07f : 0.1f;
       mallet.envelope = {0.002f, 0.18f, 0.0f, 0.12f};
-      mallet.harmonics = {0.0f, 0.0f, 0.2f};
+      mallet.harmonics = {0.12f, 0.0f, 0.25f};
       float at = start + barSeconds * static_cast<float>(i) / static_cast<float>(steps);
       if (i % 2 == 1) at += style_.swing * beat;
       Place(ARPEGGIO, at, 0.08f, mallet, i % 2 == 0 ? -0.8f : 0.8f);
@@ -205,8 +208,8 @@ void MusicComposer::WritePart(int bar, Part part) {
   // Melody: a seeded walk over the scale that lands on chord tones on the strong beats.
   if (part == TUNE && parts.melody) {
     const int rhythm = static_cast<int>(Next() % 4);
-    const float lengths[4][4] = {{1, 1, 1, 1}, {1.5f, 0.5f, 1, 1}, {1, 0.5f, 0.5f, 2},
-                                 {2, 1, 0.5f, 0.5f}};
+    const float lengths[4][4] = {
+        {1, 1, 1, 1}, {1.5f, 0.5f, 1, 1}, {1, 0.5f, 0.5f, 2}, {2, 1, 0.5f, 0.5f}};
     float at = 0.0f;
     for (int i = 0; i < 4; ++i) {
       const float length = lengths[rhythm][i];
@@ -255,7 +258,7 @@ void MusicComposer::WritePart(int bar, Part part) {
   // Percussion: a shaker in eighths always; kick and clap once the piece drives.
   const auto seedBase = static_cast<uint32_t>(bar * 16 + 1);
   for (int i = 0; i < 8; ++i) {
-    const float amp = (i % 2 == 0 ? 0.05f : 0.032f) * (0.5f + drive);
+    const float amp = (i % 2 == 0 ? 0.08f : 0.05f) * (0.5f + drive);
     Noise(start + static_cast<float>(i) * beat * 0.5f + (i % 2 ? style_.swing * beat : 0.0f),
           0.025f, amp, 7000.0f, i % 2 == 0 ? 0.6f : -0.6f, seedBase + static_cast<uint32_t>(i));
   }
@@ -329,8 +332,8 @@ float MusicComposer::Folded(const std::vector<float>& side, size_t i) const {
 void MusicComposer::FindPeak() {
   peak_ = 0.0f;
   for (size_t i = 0; i < LoopSamples(); ++i) {
-    peak_ = std::max({peak_, std::fabs(Folded(left_.Samples(), i)),
-                      std::fabs(Folded(right_.Samples(), i))});
+    peak_ = std::max(
+        {peak_, std::fabs(Folded(left_.Samples(), i)), std::fabs(Folded(right_.Samples(), i))});
   }
 }
 

@@ -4,8 +4,8 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <tuple>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
@@ -36,7 +36,7 @@ class MusicComposer {
  private:
   struct Style {
     float bpm;
-    int key;                      // the tonic as a MIDI note
+    int key;  // the tonic as a MIDI note
     bool minor;
     std::vector<std::vector<int>> progressions;  // scale degrees, one per bar, per section
     float swing;

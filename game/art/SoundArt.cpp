@@ -40,8 +40,7 @@ engine::AudioClip Finish(Synth& s, const std::string& name, Role role) {
   return s.ToClip(name);
 }
 
-constexpr MusicComposer::Piece PIECES[] = {MusicComposer::Piece::HOME,
-                                           MusicComposer::Piece::LEVELS,
+constexpr MusicComposer::Piece PIECES[] = {MusicComposer::Piece::HOME, MusicComposer::Piece::LEVELS,
                                            MusicComposer::Piece::LATE};
 
 engine::AudioClip Button() {
@@ -175,11 +174,11 @@ engine::AudioClip Unlock() {
 const std::vector<SoundArt::ClipRecipe>& SoundArt::Clips() {
   static const std::vector<ClipRecipe> clips = [] {
     std::vector<ClipRecipe> list = {
-        {"button", 0.12f, Role::CLICK},     {"select", 0.22f, Role::PLACE},
-        {"combo_1", 0.9f, Role::CHIME},     {"combo_2", 0.9f, Role::CHIME},
-        {"combo_3", 0.9f, Role::CHIME},     {"win", 1.8f, Role::FANFARE},
-        {"coins", 0.9f, Role::REWARD},      {"loading", 1.0f, Role::WHOOSH},
-        {"firework", 1.6f, Role::REWARD},   {"gift", 1.3f, Role::REWARD},
+        {"button", 0.12f, Role::CLICK},   {"select", 0.22f, Role::PLACE},
+        {"combo_1", 0.9f, Role::CHIME},   {"combo_2", 0.9f, Role::CHIME},
+        {"combo_3", 0.9f, Role::CHIME},   {"win", 1.8f, Role::FANFARE},
+        {"coins", 0.9f, Role::REWARD},    {"loading", 1.0f, Role::WHOOSH},
+        {"firework", 1.6f, Role::REWARD}, {"gift", 1.3f, Role::REWARD},
         {"unlock", 1.2f, Role::REWARD}};
     for (MusicComposer::Piece piece : PIECES) {
       list.push_back({MusicComposer::ClipName(piece), MusicComposer::Seconds(piece), Role::MUSIC});

@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Services.h"
-#include "engine/platform/KeyValueStore.h"
 #include "engine/platform/AppServices.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Random.h"
 #include "game/managers/GameManager.h"
 
@@ -50,18 +50,22 @@ float AudioManager::MusicLevel(int piece) const {
   return at < musicLevels_.size() ? musicLevels_[at] : 0.0f;
 }
 
-void AudioManager::ApplyMusicVolumes() {
+void AudioManager::FitMusicState() {
   // The home piece is also backgroundMusic, which a scene may set without the list.
   if (musicPieces.empty() && backgroundMusic) musicPieces.push_back(backgroundMusic);
   musicLevels_.resize(musicPieces.size(), 0.0f);
   musicStarted_.resize(musicPieces.size(), false);
+}
+
+void AudioManager::ApplyMusicVolumes() {
+  FitMusicState();
   for (size_t i = 0; i < musicPieces.size(); ++i) {
     if (musicPieces[i]) musicPieces[i]->SetVolume(musicState == 1 ? musicLevels_[i] : 0.0f);
   }
 }
 
 void AudioManager::Update(float /*deltaTime*/) {
-  ApplyMusicVolumes();
+  FitMusicState();
   if (musicPieces.empty()) return;
   const GAME_STATE state = game ? game->currentState : GAME_STATE::IN_HOME;
   const int level = game ? game->currentLevel : 0;

@@ -31,9 +31,9 @@ class AudioManager : public engine::Component {
   Source selectItemSound;
   Source btnSound;
   Source unlockMission;
-  Source backgroundMusic;  // home's piece, the first entry of musicPieces
+  Source backgroundMusic;           // home's piece, the first entry of musicPieces
   std::vector<Source> musicPieces;  // indexed by MusicPiece
-  std::vector<Source> soundList;  // effects whose volume follows the sound setting
+  std::vector<Source> soundList;    // effects whose volume follows the sound setting
 
   // Read each frame for the scene the music should suit; without it the home piece plays.
   engine::Handle<GameManager> game;
@@ -68,6 +68,7 @@ class AudioManager : public engine::Component {
   void Update(float deltaTime) override;
 
  private:
+  void FitMusicState();
   void ApplyMusicVolumes();
 
   std::vector<float> musicLevels_;

@@ -309,7 +309,8 @@ double Loudness(const Wav& wav) {
   double loudest = 0.0;
   for (size_t from = 0; from + window <= wav.samples.size(); from += window / 2) {
     double sum = 0.0;
-    for (size_t i = from; i < from + window; ++i) sum += static_cast<double>(wav.samples[i]) * wav.samples[i];
+    for (size_t i = from; i < from + window; ++i)
+      sum += static_cast<double>(wav.samples[i]) * wav.samples[i];
     loudest = std::max(loudest, std::sqrt(sum / static_cast<double>(window)));
   }
   return loudest;
@@ -473,9 +474,10 @@ TEST(WaveOutput, MusicIsStereoAndDoesNotRepeatWithinAMinute) {
     EXPECT_GT(sideShare, 0.2);
 
     const Repeat repeat = ClosestRepeat(clip);
-    std::printf("[ measured ] %s: %.1f s, L/R correlation %.2f, side %.2f of the mid; the "
-                "closest repeat is %.2f at %.2f s\n",
-                name, seconds, correlation, sideShare, repeat.difference, repeat.seconds);
+    std::printf(
+        "[ measured ] %s: %.1f s, L/R correlation %.2f, side %.2f of the mid; the "
+        "closest repeat is %.2f at %.2f s\n",
+        name, seconds, correlation, sideShare, repeat.difference, repeat.seconds);
     EXPECT_GT(repeat.difference, REPEAT_THRESHOLD);
   }
 

@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
   for (const game::SoundArt::ClipRecipe& recipe : game::SoundArt::Clips()) {
     const auto started = std::chrono::steady_clock::now();
     const engine::AudioClip clip = game::SoundArt::Make(recipe.name);
-    const std::chrono::duration<double, std::milli> took = std::chrono::steady_clock::now() - started;
+    const std::chrono::duration<double, std::milli> took =
+        std::chrono::steady_clock::now() - started;
     const std::string path = folder + "/" + recipe.name + ".wav";
     if (!WriteWav(clip, path)) {
       std::fprintf(stderr, "sounddump: cannot write %s\n", path.c_str());
