@@ -122,7 +122,7 @@ void Mixer::MixVoice(Voice& voice, float* bus, int frames) {
   const size_t length = clip.Frames();
   const double advance = static_cast<double>(clip.rate) / OUTPUT_RATE;
   const bool stereo = clip.channels == 2;
-  for (int i = 0; i < frames; ++i) {
+  for (size_t i = 0; i < static_cast<size_t>(frames); ++i) {
     if (voice.gain != voice.target) {
       voice.gain = voice.gain < voice.target ? std::min(voice.target, voice.gain + voice.step)
                                              : std::max(voice.target, voice.gain - voice.step);
@@ -174,9 +174,9 @@ void Mixer::Render(int16_t* out, int frames) {
     if (voice.playing) MixVoice(voice, bus_.data(), frames);
   }
   const size_t delay = LOOKAHEAD - 1;
-  for (int i = 0; i < frames; ++i) {
-    const float left = bus_[2 * static_cast<size_t>(i)];
-    const float right = bus_[2 * static_cast<size_t>(i) + 1];
+  for (size_t i = 0; i < static_cast<size_t>(frames); ++i) {
+    const float left = bus_[2 * i];
+    const float right = bus_[2 * i + 1];
     const float gain = Limit(left, right);
     // The delay line: the frame leaving it is the one whose peak the gain was set for.
     const size_t slot = 2 * delayCursor_;

@@ -29,7 +29,7 @@ constexpr bool STREAM_THE_MIX = true;
 #endif
 constexpr int BUFFER_COUNT = 4;
 // Frames per queued buffer: about 12 ms, so a sound starts at most some 50 ms after its play.
-constexpr int BUFFER_FRAMES = 512;
+constexpr size_t BUFFER_FRAMES = 512;
 
 // One streaming source that plays the engine's own mix: the mixer sums the voices and limits
 // the result, so overlapping sounds never clip.
@@ -112,7 +112,7 @@ class MixStreamDevice final : public AudioDevice {
   }
 
   void Fill(ALuint buffer) {
-    mixer_.Render(block_.data(), BUFFER_FRAMES);
+    mixer_.Render(block_.data(), static_cast<int>(BUFFER_FRAMES));
     alBufferData(buffer, AL_FORMAT_STEREO16, block_.data(),
                  static_cast<ALsizei>(block_.size() * sizeof(int16_t)), Mixer::OUTPUT_RATE);
     alSourceQueueBuffers(source_, 1, &buffer);

@@ -193,9 +193,8 @@ float SoundArt::RolePeak(Role role) {
     case Role::CLICK:
       return 0.2f;  // -14 dBFS: heard on every tap, so it stays small
     case Role::PLACE:
+    case Role::WHOOSH:  // long and broad, so it sounds louder than its peak
       return 0.3f;
-    case Role::WHOOSH:
-      return 0.3f;  // long and broad, so it sounds louder than its peak
     case Role::REWARD:
       return 0.5f;
     case Role::CHIME:
