@@ -54,7 +54,7 @@ class AudioDevice {
   // registered once its last step answers it.
   void AddClipBuilder(ClipBuilder builder) { builders_.push_back(std::move(builder)); }
   bool BuildingClips() const { return !builders_.empty(); }
-  // Once a frame, from the runtime: one builder step, then the backend's own work.
+  // Once a frame, from the runtime: one builder step.
   void Update() {
     if (!builders_.empty()) {
       std::optional<AudioClip> made = builders_.front()();
@@ -63,16 +63,12 @@ class AudioDevice {
         AddClip(*made);
       }
     }
-    Pump();
   }
 
   const std::vector<PlayRecord>& Plays() const { return plays_; }
   void ClearPlays() { plays_.clear(); }
 
  protected:
-  // A backend without a thread of its own feeds its output here.
-  virtual void Pump() {}
-
   void Record(std::string_view clip, float volume, bool loop) {
     plays_.push_back({std::string(clip), volume, loop});
   }

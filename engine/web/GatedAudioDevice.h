@@ -41,9 +41,6 @@ class GatedAudioDevice final : public AudioDevice {
 
   bool Open() const { return open_; }
 
- protected:
-  void Pump() override { inner_->Update(); }
-
  private:
   struct Voice {
     VoiceId inner = NO_VOICE;  // NO_VOICE while it waits for the first gesture
