@@ -86,6 +86,7 @@ bool Start(WebSession& session, std::string& error) {
                                                           engine::SetBrowserAudioRunning);
   session.audio = audio.get();
   options.audio = std::move(audio);
+  engine::LimitBrowserAudio();
   session.runtime = std::make_unique<engine::Runtime>(std::move(options));
   engine::Runtime& runtime = *session.runtime;
   runtime.App().SetUrlOpener(engine::OpenUrlInBrowser);

@@ -1,18 +1,22 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace engine {
 
-// A synthesised sound: mono 16-bit samples.
+// A synthesised sound: 16-bit samples, mono or stereo (left and right interleaved).
 struct AudioClip {
   std::string name;
   int sampleRate = 44100;
   std::vector<int16_t> samples;
+  int channels = 1;
 };
 
 using VoiceId = int;
@@ -30,6 +34,9 @@ class AudioDevice {
 
   virtual ~AudioDevice() = default;
 
+  // One step of a clip too long to make at once: answers the clip once it is done.
+  using ClipBuilder = std::function<std::optional<AudioClip>()>;
+
   virtual bool IsSilent() const = 0;
   // Registers a clip under its name (a later clip with the same name replaces it).
   virtual void AddClip(const AudioClip& clip) = 0;
@@ -43,6 +50,21 @@ class AudioDevice {
   // Browsers start audio only after a user gesture; other backends ignore this.
   virtual void Resume() {}
 
+  // Queues a clip that is made a step a frame, so making it never holds up a frame; it is
+  // registered once its last step answers it.
+  void AddClipBuilder(ClipBuilder builder) { builders_.push_back(std::move(builder)); }
+  bool BuildingClips() const { return !builders_.empty(); }
+  // Once a frame, from the runtime: one builder step.
+  void Update() {
+    if (!builders_.empty()) {
+      std::optional<AudioClip> made = builders_.front()();
+      if (made) {
+        builders_.pop_front();
+        AddClip(*made);
+      }
+    }
+  }
+
   const std::vector<PlayRecord>& Plays() const { return plays_; }
   void ClearPlays() { plays_.clear(); }
 
@@ -53,6 +75,7 @@ class AudioDevice {
 
  private:
   std::vector<PlayRecord> plays_;
+  std::deque<ClipBuilder> builders_;
 };
 
 std::unique_ptr<AudioDevice> MakeSilentAudioDevice();

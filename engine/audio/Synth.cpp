@@ -118,6 +118,17 @@ void Synth::AddNoise(float start, float duration, float amplitude, const Envelop
   }
 }
 
+void Synth::Mix(const Synth& other, float start, float gain) {
+  const auto first = static_cast<int64_t>(start * static_cast<float>(sampleRate_));
+  const auto size = static_cast<int64_t>(samples_.size());
+  for (size_t i = 0; i < other.samples_.size(); ++i) {
+    const int64_t index = first + static_cast<int64_t>(i);
+    if (index < 0) continue;
+    if (index >= size) break;
+    samples_[static_cast<size_t>(index)] += other.samples_[i] * gain;
+  }
+}
+
 void Synth::LowPass(float cutoffHz) {
   const float alpha = 1.0f - std::exp(-TWO_PI * cutoffHz / static_cast<float>(sampleRate_));
   float state = 0.0f;

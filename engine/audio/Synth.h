@@ -42,6 +42,8 @@ class Synth {
   // Filtered noise (a whoosh, a pop, a crackle): cutoff of a one-pole low-pass in Hz.
   void AddNoise(float start, float duration, float amplitude, const Envelope& envelope,
                 float cutoffHz, uint32_t seed = 1);
+  // Adds another buffer of the same rate from `start` seconds on, scaled by `gain`.
+  void Mix(const Synth& other, float start, float gain);
   void LowPass(float cutoffHz);
   void HighPass(float cutoffHz);
   // A simple feedback echo; wraps around the end so a loop's tail falls into its start.

@@ -1,36 +1,163 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 
-#include <algorithm>
-#include <climits>
+#include <array>
+#include <atomic>
+#include <chrono>
 #include <cstdint>
-#include <map>
+#include <thread>
+#include <vector>
 
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/Mixer.h"
 #include "engine/core/Log.h"
+#include "engine/openal/OpenAlDevices.h"
 
 namespace engine {
 namespace {
 
-constexpr int SOURCE_COUNT = 24;
-// Generations wrap before generation * SOURCE_COUNT + index could overflow a VoiceId.
-constexpr int GENERATION_LIMIT = INT_MAX / SOURCE_COUNT;
+// AL_SOFT_direct_channels: a stereo buffer's channels go straight to the left and right
+// speakers instead of being placed as two virtual sources. Backends without it ignore it.
+constexpr ALenum DIRECT_CHANNELS = 0x1033;
 
-float ClampGain(float volume) {
-  // Negative or NaN gains are AL errors; above 1 the source clamps anyway.
-  if (!(volume > 0.0f)) {
-    return 0.0f;
+#if defined(__EMSCRIPTEN__)
+// A browser's page has one thread, and a stream fed from it would starve whenever a frame runs
+// long; there the page's own audio graph mixes.
+constexpr bool STREAM_THE_MIX = false;
+#else
+constexpr bool STREAM_THE_MIX = true;
+#endif
+constexpr int BUFFER_COUNT = 4;
+// Frames per queued buffer: about 12 ms, so a sound starts at most some 50 ms after its play.
+constexpr size_t BUFFER_FRAMES = 512;
+
+// One streaming source that plays the engine's own mix: the mixer sums the voices and limits
+// the result, so overlapping sounds never clip.
+class MixStreamDevice final : public AudioDevice {
+ public:
+  MixStreamDevice(ALCdevice* device, ALCcontext* context, ALuint source,
+                  const std::array<ALuint, BUFFER_COUNT>& buffers)
+      : device_(device), context_(context), source_(source), buffers_(buffers) {
+    alSourcei(source_, AL_SOURCE_RELATIVE, AL_TRUE);
+    alSourcei(source_, DIRECT_CHANNELS, AL_TRUE);
+    alGetError();
+    for (ALuint buffer : buffers_) Fill(buffer);
+    alSourcePlay(source_);
+    feeder_ = std::thread([this] {
+      while (!stopping_) {
+        Feed();
+        std::this_thread::sleep_for(std::chrono::milliseconds(3));
+      }
+    });
   }
-  return std::min(volume, 1.0f);
+
+  MixStreamDevice(const MixStreamDevice&) = delete;
+  MixStreamDevice& operator=(const MixStreamDevice&) = delete;
+
+  ~MixStreamDevice() override {
+    stopping_ = true;
+    if (feeder_.joinable()) feeder_.join();
+    // What is queued is heard out, so a sound that just finished in the mix is not cut short.
+    for (int waited = 0; waited < 500 && IsStreamPlaying(); waited += 5) {
+      ALint queued = 0;
+      ALint processed = 0;
+      alGetSourcei(source_, AL_BUFFERS_QUEUED, &queued);
+      alGetSourcei(source_, AL_BUFFERS_PROCESSED, &processed);
+      if (processed >= queued) break;
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    alSourceStop(source_);
+    alSourcei(source_, AL_BUFFER, 0);
+    alDeleteSources(1, &source_);
+    alDeleteBuffers(BUFFER_COUNT, buffers_.data());
+    CloseAl(device_, context_);
+  }
+
+  bool IsSilent() const override { return false; }
+
+  void AddClip(const AudioClip& clip) override {
+    if (clip.sampleRate <= 0) {
+      Log::Warning(Concat("audio: clip '", clip.name, "' has an unusable sample rate"));
+      return;
+    }
+    mixer_.AddClip(clip);
+  }
+
+  bool HasClip(std::string_view name) const override { return mixer_.HasClip(name); }
+
+  VoiceId Play(std::string_view clip, float volume, bool loop) override {
+    Record(clip, volume, loop);
+    if (!mixer_.HasClip(clip)) {
+      Log::Debug(Concat("audio: no clip named '", clip, "'"));
+      return NO_VOICE;
+    }
+    const VoiceId voice = mixer_.Play(clip, volume, loop);
+    if (voice == NO_VOICE) {
+      Log::Debug(Concat("audio: every voice holds a loop; '", clip, "' not played"));
+    }
+    return voice;
+  }
+
+  void SetVoiceVolume(VoiceId voice, float volume) override {
+    mixer_.SetVoiceVolume(voice, volume);
+  }
+  void StopVoice(VoiceId voice) override { mixer_.StopVoice(voice); }
+  bool IsVoicePlaying(VoiceId voice) const override { return mixer_.IsVoicePlaying(voice); }
+
+ private:
+  bool IsStreamPlaying() const {
+    ALint state = AL_STOPPED;
+    alGetSourcei(source_, AL_SOURCE_STATE, &state);
+    return state == AL_PLAYING;
+  }
+
+  void Fill(ALuint buffer) {
+    mixer_.Render(block_.data(), static_cast<int>(BUFFER_FRAMES));
+    alBufferData(buffer, AL_FORMAT_STEREO16, block_.data(),
+                 static_cast<ALsizei>(block_.size() * sizeof(int16_t)), Mixer::OUTPUT_RATE);
+    alSourceQueueBuffers(source_, 1, &buffer);
+  }
+
+  // Refills every buffer the source has finished with; restarts the stream after a starved gap.
+  void Feed() {
+    ALint processed = 0;
+    alGetSourcei(source_, AL_BUFFERS_PROCESSED, &processed);
+    for (ALint i = 0; i < processed; ++i) {
+      ALuint buffer = 0;
+      alSourceUnqueueBuffers(source_, 1, &buffer);
+      Fill(buffer);
+    }
+    if (processed > 0 && !IsStreamPlaying()) alSourcePlay(source_);
+  }
+
+  ALCdevice* device_;
+  ALCcontext* context_;
+  ALuint source_;
+  std::array<ALuint, BUFFER_COUNT> buffers_;
+  std::array<int16_t, 2 * BUFFER_FRAMES> block_{};
+  Mixer mixer_;
+  std::atomic<bool> stopping_{false};
+  std::thread feeder_;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioDevice> MakeMixStreamDevice(ALCdevice* device, ALCcontext* context) {
+  alGetError();
+  ALuint source = 0;
+  alGenSources(1, &source);
+  std::array<ALuint, BUFFER_COUNT> buffers{};
+  const bool sourced = alGetError() == AL_NO_ERROR;
+  if (sourced) alGenBuffers(BUFFER_COUNT, buffers.data());
+  if (!sourced || alGetError() != AL_NO_ERROR) {
+    if (sourced) alDeleteSources(1, &source);
+    CloseAl(device, context);
+    return nullptr;
+  }
+  return std::make_unique<MixStreamDevice>(device, context, source, buffers);
 }
 
-bool IsSourcePlaying(ALuint source) {
-  ALint state = AL_STOPPED;
-  alGetSourcei(source, AL_SOURCE_STATE, &state);
-  return state == AL_PLAYING;
-}
-
-void Close(ALCdevice* device, ALCcontext* context) {
+void CloseAl(ALCdevice* device, ALCcontext* context) {
   alcMakeContextCurrent(nullptr);
   if (context != nullptr) {
     alcDestroyContext(context);
@@ -38,172 +165,7 @@ void Close(ALCdevice* device, ALCcontext* context) {
   alcCloseDevice(device);
 }
 
-// One context on the default device, a fixed pool of sources and one buffer per clip. Sounds
-// are flat (listener-relative at the origin): the game has no positional audio. The context is
-// made current once, so there is one of these per process.
-class OpenAlAudioDevice final : public AudioDevice {
- public:
-  OpenAlAudioDevice(ALCdevice* device, ALCcontext* context, const std::vector<ALuint>& sources)
-      : device_(device), context_(context) {
-    for (ALuint source : sources) {
-      alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
-      voices_.push_back({source});
-    }
-  }
-
-  OpenAlAudioDevice(const OpenAlAudioDevice&) = delete;
-  OpenAlAudioDevice& operator=(const OpenAlAudioDevice&) = delete;
-
-  ~OpenAlAudioDevice() override {
-    // Sources first: a buffer still attached to a source cannot be deleted.
-    for (const Voice& voice : voices_) {
-      alSourceStop(voice.source);
-      alDeleteSources(1, &voice.source);
-    }
-    for (const auto& [name, buffer] : buffers_) {
-      alDeleteBuffers(1, &buffer);
-    }
-    Close(device_, context_);
-  }
-
-  bool IsSilent() const override { return false; }
-
-  void AddClip(const AudioClip& clip) override {
-    const size_t bytes = clip.samples.size() * sizeof(int16_t);
-    if (clip.sampleRate <= 0 || bytes > static_cast<size_t>(INT_MAX)) {
-      Log::Warning(Concat("audio: clip '", clip.name, "' has an unusable sample rate or length"));
-      return;
-    }
-    alGetError();
-    ALuint buffer = 0;
-    alGenBuffers(1, &buffer);
-    if (alGetError() != AL_NO_ERROR) {
-      Log::Warning(Concat("audio: no buffer left for clip '", clip.name, "'"));
-      return;
-    }
-    alBufferData(buffer, AL_FORMAT_MONO16, clip.samples.data(), static_cast<ALsizei>(bytes),
-                 clip.sampleRate);
-    if (alGetError() != AL_NO_ERROR) {
-      alDeleteBuffers(1, &buffer);
-      Log::Warning(Concat("audio: clip '", clip.name, "' was refused by the device"));
-      return;
-    }
-    const auto found = buffers_.find(clip.name);
-    if (found == buffers_.end()) {
-      buffers_.emplace(clip.name, buffer);
-      return;
-    }
-    ReleaseBuffer(found->second);
-    found->second = buffer;
-  }
-
-  bool HasClip(std::string_view name) const override {
-    return buffers_.find(name) != buffers_.end();
-  }
-
-  VoiceId Play(std::string_view clip, float volume, bool loop) override {
-    Record(clip, volume, loop);
-    const auto found = buffers_.find(clip);
-    if (found == buffers_.end()) {
-      Log::Debug(Concat("audio: no clip named '", clip, "'"));
-      return NO_VOICE;
-    }
-    const int index = PickVoice();
-    if (index < 0) {
-      Log::Debug(Concat("audio: every voice holds a loop; '", clip, "' not played"));
-      return NO_VOICE;
-    }
-    Voice& voice = voices_[static_cast<size_t>(index)];
-    // A playing source refuses a new buffer, so a stolen one is stopped first.
-    alSourceStop(voice.source);
-    alSourcei(voice.source, AL_BUFFER, static_cast<ALint>(found->second));
-    alSourcef(voice.source, AL_GAIN, ClampGain(volume));
-    alSourcei(voice.source, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
-    alSourcePlay(voice.source);
-    voice.buffer = found->second;
-    voice.loop = loop;
-    voice.startOrder = ++playCount_;
-    // Generation 0 is never handed out, so ids of never-used sources stay unused.
-    voice.generation = voice.generation + 1 >= GENERATION_LIMIT ? 1 : voice.generation + 1;
-    return voice.generation * SOURCE_COUNT + index;
-  }
-
-  void SetVoiceVolume(VoiceId id, float volume) override {
-    if (const Voice* voice = Find(id)) {
-      alSourcef(voice->source, AL_GAIN, ClampGain(volume));
-    }
-  }
-
-  void StopVoice(VoiceId id) override {
-    if (const Voice* voice = Find(id)) {
-      alSourceStop(voice->source);
-    }
-  }
-
-  bool IsVoicePlaying(VoiceId id) const override {
-    const Voice* voice = Find(id);
-    return voice != nullptr && IsSourcePlaying(voice->source);
-  }
-
- private:
-  struct Voice {
-    ALuint source = 0;
-    ALuint buffer = 0;  // the last buffer attached, so a replaced clip can be detached
-    int generation = 0;
-    uint64_t startOrder = 0;
-    bool loop = false;
-  };
-
-  // The voice an id names, or null once its source has been given to a later play.
-  const Voice* Find(VoiceId id) const {
-    if (id < 0) {
-      return nullptr;
-    }
-    const auto index = static_cast<size_t>(id % SOURCE_COUNT);
-    if (index >= voices_.size()) {
-      return nullptr;
-    }
-    const Voice& voice = voices_[index];
-    return voice.generation == id / SOURCE_COUNT ? &voice : nullptr;
-  }
-
-  // An idle source, else the oldest one-shot; loops are never cut. -1 when all are loops.
-  int PickVoice() const {
-    int oldest = -1;
-    for (size_t i = 0; i < voices_.size(); ++i) {
-      const Voice& voice = voices_[i];
-      if (!IsSourcePlaying(voice.source)) {
-        return static_cast<int>(i);
-      }
-      if (!voice.loop &&
-          (oldest < 0 || voice.startOrder < voices_[static_cast<size_t>(oldest)].startOrder)) {
-        oldest = static_cast<int>(i);
-      }
-    }
-    return oldest;
-  }
-
-  void ReleaseBuffer(ALuint buffer) {
-    for (Voice& voice : voices_) {
-      if (voice.buffer != buffer) {
-        continue;
-      }
-      alSourceStop(voice.source);
-      alSourcei(voice.source, AL_BUFFER, 0);
-      voice.buffer = 0;
-    }
-    alDeleteBuffers(1, &buffer);
-  }
-
-  ALCdevice* device_;
-  ALCcontext* context_;
-  std::vector<Voice> voices_;
-  std::map<std::string, ALuint, std::less<>> buffers_;
-  uint64_t playCount_ = 0;
-};
-
-}  // namespace
-
+// One context on the default device, made current once, so there is one device per process.
 std::unique_ptr<AudioDevice> OpenAudioDevice() {
   ALCdevice* device = alcOpenDevice(nullptr);
   if (device == nullptr) {
@@ -212,29 +174,17 @@ std::unique_ptr<AudioDevice> OpenAudioDevice() {
   }
   ALCcontext* context = alcCreateContext(device, nullptr);
   if (context == nullptr || alcMakeContextCurrent(context) == ALC_FALSE) {
-    Close(device, context);
+    CloseAl(device, context);
     Log::Info("audio: the audio device would not start; sound is off");
     return MakeSilentAudioDevice();
   }
-  std::vector<ALuint> sources;
-  alGetError();
-  for (int i = 0; i < SOURCE_COUNT; ++i) {
-    ALuint source = 0;
-    alGenSources(1, &source);
-    if (alGetError() != AL_NO_ERROR) {
-      break;
-    }
-    sources.push_back(source);
-  }
-  if (sources.empty()) {
-    Close(device, context);
+  auto made =
+      STREAM_THE_MIX ? MakeMixStreamDevice(device, context) : MakeSourcePoolDevice(device, context);
+  if (!made) {
     Log::Info("audio: the audio device has no voices; sound is off");
     return MakeSilentAudioDevice();
   }
-  if (sources.size() < static_cast<size_t>(SOURCE_COUNT)) {
-    Log::Debug(Concat("audio: the device gave only ", sources.size(), " voices"));
-  }
-  return std::make_unique<OpenAlAudioDevice>(device, context, sources);
+  return made;
 }
 
 }  // namespace engine

@@ -37,6 +37,7 @@ void Runtime::Frame(float deltaTime) {
   input_.BeginFrame();
   events_.Process(*scene_, input_);
   scene_->Frame(app_.GameTimePaused() ? 0.0f : deltaTime);
+  audio_->Update();
 }
 
 void Runtime::SetPaused(bool paused) {

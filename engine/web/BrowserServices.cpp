@@ -43,6 +43,36 @@ EM_JS(void, sw_audio_run, (int run), {
   }
 });
 
+// A compressor at a high ratio with no knee acts as a limiter. The compressor adds a makeup
+// gain of its own (the Web Audio rule: the inverse of its gain at full scale, to the power
+// 0.6); the gain after it takes that back.
+EM_JS(int, sw_audio_limit, (), {
+  if (typeof AL == 'undefined' || !AL.contexts) return 0;
+  var limited = 0;
+  for (var id in AL.contexts) {
+    var c = AL.contexts[id];
+    if (!c.audioCtx || !c.gain || c.limiter) continue;
+    var ac = c.audioCtx;
+    var threshold = -4.0, ratio = 20.0;
+    var limiter = ac.createDynamicsCompressor();
+    limiter.threshold.value = threshold;
+    limiter.knee.value = 0.0;
+    limiter.ratio.value = ratio;
+    limiter.attack.value = 0.001;
+    limiter.release.value = 0.15;
+    var fullRange = Math.pow(10.0, (threshold - threshold / ratio) / 20.0);
+    var undo = ac.createGain();
+    undo.gain.value = 1.0 / Math.pow(1.0 / fullRange, 0.6);
+    c.gain.disconnect();
+    c.gain.connect(limiter);
+    limiter.connect(undo);
+    undo.connect(ac.destination);
+    c.limiter = limiter;
+    ++limited;
+  }
+  return limited;
+});
+
 EM_JS(char*, sw_audio_state, (), {
   var state = 'none';
   if (typeof AL != 'undefined' && AL.contexts) {
@@ -72,6 +102,10 @@ void OpenUrlInBrowser(std::string_view url) {
 }
 
 void SetBrowserAudioRunning(bool run) { sw_audio_run(run ? 1 : 0); }
+
+void LimitBrowserAudio() {
+  if (sw_audio_limit() == 0) Log::Info("web: no audio context to limit");
+}
 
 std::string BrowserAudioState() {
   char* raw = sw_audio_state();

@@ -18,5 +18,9 @@ void OpenUrlInBrowser(std::string_view url);
 void SetBrowserAudioRunning(bool run);
 // "running", "suspended", "closed", or "none" before any audio context exists.
 std::string BrowserAudioState();
+// Puts a limiter between the page's OpenAL mix and the speakers, so that sounds piling up turn
+// down together instead of clipping; sounds under its threshold pass at their own level. Call
+// once the audio device is open.
+void LimitBrowserAudio();
 
 }  // namespace engine

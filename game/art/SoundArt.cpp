@@ -1,9 +1,11 @@
 #include "game/art/SoundArt.h"
 
 #include <cmath>
+#include <memory>
 
 #include "engine/audio/Synth.h"
 #include "engine/core/Log.h"
+#include "game/art/MusicComposer.h"
 
 namespace game {
 namespace {
@@ -11,9 +13,7 @@ namespace {
 using engine::Synth;
 
 constexpr int RATE = 44100;
-constexpr int MUSIC_RATE = 22050;
-constexpr float MUSIC_SECONDS = 8.0f;  // 4 bars at 120 beats a minute
-constexpr float PEAK = 0.8f;
+using Role = SoundArt::Role;
 
 Synth::Tone Bell(float hz, float amplitude, float decay) {
   Synth::Tone t;
@@ -34,11 +34,14 @@ Synth::Tone Pluck(float hz, float amplitude, float decay) {
   return t;
 }
 
-engine::AudioClip Finish(Synth& s, const std::string& name, float peak = PEAK) {
+engine::AudioClip Finish(Synth& s, const std::string& name, Role role) {
   s.FadeEdges(0.003f);
-  s.Normalize(peak);
+  s.Normalize(SoundArt::RolePeak(role));
   return s.ToClip(name);
 }
+
+constexpr MusicComposer::Piece PIECES[] = {MusicComposer::Piece::HOME, MusicComposer::Piece::LEVELS,
+                                           MusicComposer::Piece::LATE};
 
 engine::AudioClip Button() {
   Synth s(0.12f, RATE);
@@ -49,7 +52,7 @@ engine::AudioClip Button() {
   pop.envelope = {0.001f, 0.06f, 0.0f, 0.02f};
   s.AddTone(0.0f, 0.06f, pop);
   s.AddNoise(0.0f, 0.01f, 0.25f, {0.0005f, 0.008f, 0.0f, 0.005f}, 4000.0f, 3);
-  return Finish(s, "button", 0.7f);
+  return Finish(s, "button", Role::CLICK);
 }
 
 engine::AudioClip Select() {
@@ -58,7 +61,7 @@ engine::AudioClip Select() {
   s.AddTone(0.0f, 0.12f, Pluck(Synth::NoteHz(67), 0.6f, 0.11f));
   s.AddTone(0.0f, 0.08f, Pluck(Synth::NoteHz(79), 0.25f, 0.06f));
   s.AddNoise(0.0f, 0.015f, 0.3f, {0.0005f, 0.012f, 0.0f, 0.01f}, 1800.0f, 5);
-  return Finish(s, "select", 0.75f);
+  return Finish(s, "select", Role::PLACE);
 }
 
 engine::AudioClip Combo(int which) {
@@ -71,7 +74,7 @@ engine::AudioClip Combo(int which) {
               Bell(Synth::NoteHz(root + steps[i]), 0.45f, 0.35f));
   s.AddTone(0.21f, 0.4f, Bell(Synth::NoteHz(root + 12), 0.4f, 0.45f));
   s.Echo(0.11f, 0.35f, 0.4f);
-  return Finish(s, "combo_" + std::to_string(which));
+  return Finish(s, "combo_" + std::to_string(which), Role::CHIME);
 }
 
 engine::AudioClip Win() {
@@ -95,7 +98,7 @@ engine::AudioClip Win() {
   }
   s.LowPass(6000.0f);
   s.Echo(0.15f, 0.3f, 0.3f);
-  return Finish(s, "win");
+  return Finish(s, "win", Role::FANFARE);
 }
 
 engine::AudioClip Coins() {
@@ -107,7 +110,7 @@ engine::AudioClip Coins() {
     s.AddTone(0.08f * static_cast<float>(i), 0.15f, t);
   }
   s.Echo(0.07f, 0.25f, 0.3f);
-  return Finish(s, "coins", 0.7f);
+  return Finish(s, "coins", Role::REWARD);
 }
 
 engine::AudioClip Loading() {
@@ -119,7 +122,7 @@ engine::AudioClip Loading() {
   sweep.amplitude = 0.25f;
   sweep.envelope = {0.3f, 0.3f, 0.4f, 0.3f};
   s.AddTone(0.0f, 0.6f, sweep);
-  return Finish(s, "loading", 0.6f);
+  return Finish(s, "loading", Role::WHOOSH);
 }
 
 engine::AudioClip Firework() {
@@ -138,7 +141,7 @@ engine::AudioClip Firework() {
     const float at = 0.2f + 1.1f * static_cast<float>(r >> 8) / 16777216.0f;
     s.AddNoise(at, 0.004f, 0.35f, {0.0005f, 0.004f, 0.0f, 0.004f}, 6000.0f, r);
   }
-  return Finish(s, "firework", 0.75f);
+  return Finish(s, "firework", Role::REWARD);
 }
 
 engine::AudioClip Gift() {
@@ -154,7 +157,7 @@ engine::AudioClip Gift() {
               Bell(Synth::NoteHz(84 + 3 * i), 0.3f, 0.3f));
   }
   s.Echo(0.12f, 0.35f, 0.35f);
-  return Finish(s, "gift");
+  return Finish(s, "gift", Role::REWARD);
 }
 
 engine::AudioClip Unlock() {
@@ -163,77 +166,45 @@ engine::AudioClip Unlock() {
   s.AddTone(0.14f, 0.5f, Pluck(Synth::NoteHz(72), 0.5f, 0.5f));
   for (int note : {76, 79, 84}) s.AddTone(0.14f, 0.5f, Bell(Synth::NoteHz(note), 0.22f, 0.6f));
   s.Echo(0.13f, 0.3f, 0.3f);
-  return Finish(s, "unlock");
-}
-
-engine::AudioClip Music() {
-  // I - vi - IV - V in C major: a soft pad, a marimba-like arpeggio, a round bass and a
-  // light shaker. Rendered with a tail that is folded back onto the start, so it loops clean.
-  const float beat = 0.5f;
-  const float tail = 2.0f;
-  Synth s(MUSIC_SECONDS + tail, MUSIC_RATE);
-  const int chords[4][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
-  for (int bar = 0; bar < 4; ++bar) {
-    const int* chord = chords[bar];
-    const float start = static_cast<float>(bar) * 4.0f * beat;
-    for (int k = 0; k < 3; ++k) {
-      Synth::Tone pad;
-      pad.frequency = Synth::NoteHz(chord[k]);
-      pad.wave = Synth::Wave::TRIANGLE;
-      pad.amplitude = 0.06f;
-      pad.envelope = {0.4f, 0.6f, 0.7f, 0.8f};
-      pad.vibratoHz = 4.0f;
-      pad.vibratoDepth = 0.002f;
-      s.AddTone(start, 4.0f * beat - 0.2f, pad);
-    }
-    Synth::Tone bass;
-    bass.frequency = Synth::NoteHz(chord[0] - 24);
-    bass.amplitude = 0.28f;
-    bass.envelope = {0.01f, 0.5f, 0.35f, 0.2f};
-    bass.harmonics = {0.3f};
-    s.AddTone(start, 1.5f * beat, bass);
-    s.AddTone(start + 2.0f * beat, 1.2f * beat, bass);
-    // Chord tones of the arpeggio, the fifth one an octave up.
-    const int pattern[8] = {0, 1, 2, 1, 0, 2, 1, 2};
-    for (int i = 0; i < 8; ++i) {
-      const int note = chord[pattern[i]] + (i == 4 ? 24 : 12);
-      Synth::Tone mallet = Pluck(Synth::NoteHz(note), 0.16f, 0.35f);
-      mallet.wave = Synth::Wave::SINE;
-      mallet.harmonics = {0.0f, 0.0f, 0.18f};
-      s.AddTone(start + static_cast<float>(i) * 0.5f * beat, 0.1f, mallet);
-    }
-    for (int i = 0; i < 8; ++i) {
-      const float amp = i % 2 ? 0.05f : 0.08f;
-      s.AddNoise(start + static_cast<float>(i) * 0.5f * beat, 0.02f, amp,
-                 {0.002f, 0.03f, 0.0f, 0.02f}, 7000.0f, static_cast<uint32_t>(bar * 8 + i + 1));
-    }
-  }
-  s.Echo(0.375f, 0.25f, 0.25f);
-  // Fold the tail into the start so the loop's seam is seamless.
-  Synth loop(MUSIC_SECONDS, MUSIC_RATE);
-  std::vector<float> folded = loop.Samples();
-  const std::vector<float>& full = s.Samples();
-  for (size_t i = 0; i < full.size(); ++i) folded[i % folded.size()] += full[i];
-  engine::AudioClip clip;
-  clip.name = "music";
-  clip.sampleRate = MUSIC_RATE;
-  float peak = 0.0f;
-  for (float v : folded) peak = std::max(peak, std::fabs(v));
-  const float gain = peak > 0.0f ? 0.6f / peak : 1.0f;
-  clip.samples.reserve(folded.size());
-  for (float v : folded)
-    clip.samples.push_back(static_cast<int16_t>(std::lround(v * gain * 32767.0f)));
-  return clip;
+  return Finish(s, "unlock", Role::REWARD);
 }
 
 }  // namespace
 
 const std::vector<SoundArt::ClipRecipe>& SoundArt::Clips() {
-  static const std::vector<ClipRecipe> clips = {
-      {"button", 0.12f},  {"select", 0.22f}, {"combo_1", 0.9f}, {"combo_2", 0.9f},
-      {"combo_3", 0.9f},  {"win", 1.8f},     {"coins", 0.9f},   {"loading", 1.0f},
-      {"firework", 1.6f}, {"gift", 1.3f},    {"unlock", 1.2f},  {"music", MUSIC_SECONDS}};
+  static const std::vector<ClipRecipe> clips = [] {
+    std::vector<ClipRecipe> list = {
+        {"button", 0.12f, Role::CLICK},   {"select", 0.22f, Role::PLACE},
+        {"combo_1", 0.9f, Role::CHIME},   {"combo_2", 0.9f, Role::CHIME},
+        {"combo_3", 0.9f, Role::CHIME},   {"win", 1.8f, Role::FANFARE},
+        {"coins", 0.9f, Role::REWARD},    {"loading", 1.0f, Role::WHOOSH},
+        {"firework", 1.6f, Role::REWARD}, {"gift", 1.3f, Role::REWARD},
+        {"unlock", 1.2f, Role::REWARD}};
+    for (MusicComposer::Piece piece : PIECES) {
+      list.push_back({MusicComposer::ClipName(piece), MusicComposer::Seconds(piece), Role::MUSIC});
+    }
+    return list;
+  }();
   return clips;
+}
+
+float SoundArt::RolePeak(Role role) {
+  switch (role) {
+    case Role::CLICK:
+      return 0.2f;  // -14 dBFS: heard on every tap, so it stays small
+    case Role::PLACE:
+    case Role::WHOOSH:  // long and broad, so it sounds louder than its peak
+      return 0.3f;
+    case Role::REWARD:
+      return 0.5f;
+    case Role::CHIME:
+      return 0.62f;
+    case Role::FANFARE:
+      return 0.7f;  // -3 dBFS, the loudest moment of a level
+    case Role::MUSIC:
+      return 0.32f;  // under the effects, and far under the limiter when they pile up
+  }
+  return 0.3f;
 }
 
 engine::AudioClip SoundArt::Make(const std::string& name) {
@@ -248,14 +219,23 @@ engine::AudioClip SoundArt::Make(const std::string& name) {
   if (name == "firework") return Firework();
   if (name == "gift") return Gift();
   if (name == "unlock") return Unlock();
-  if (name == "music") return Music();
+  for (MusicComposer::Piece piece : PIECES) {
+    if (name == MusicComposer::ClipName(piece)) return MusicComposer(piece).MakeAll();
+  }
   engine::Log::Warning("sound: no recipe for clip '" + name + "'");
   return {name, RATE, {}};
 }
 
 void SoundArt::Register(engine::AudioDevice& device) {
   if (device.IsSilent()) return;
-  for (const ClipRecipe& recipe : Clips()) device.AddClip(Make(recipe.name));
+  for (const ClipRecipe& recipe : Clips()) {
+    if (recipe.role != Role::MUSIC) device.AddClip(Make(recipe.name));
+  }
+  // Home's piece first: it is the first one heard.
+  for (MusicComposer::Piece piece : PIECES) {
+    auto composer = std::make_shared<MusicComposer>(piece);
+    device.AddClipBuilder([composer] { return composer->Step(); });
+  }
 }
 
 }  // namespace game

@@ -89,9 +89,12 @@ AudioManager* BuildAudio(SceneContext& context) {
   audio->selectItemSound = source("select");
   audio->btnSound = source("button");
   audio->unlockMission = source("unlock");
-  audio->backgroundMusic = source("music");
-  audio->backgroundMusic->loop = true;
-  audio->backgroundMusic->playOnStart = true;
+  // The pieces start once the device has them: music is written a bar a frame after start-up.
+  for (const char* piece : {"music_home", "music_levels", "music_late"}) {
+    audio->musicPieces.push_back(source(piece));
+    audio->musicPieces.back()->loop = true;
+  }
+  audio->backgroundMusic = audio->musicPieces.front();
   audio->soundList = audio->comboSound;
   for (const auto& s :
        {audio->winSound, audio->moreCoinSound, audio->loadingGameSound, audio->fireworkSound,
@@ -182,6 +185,7 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::Create(engine::Runtime& runtim
   manager->livesManager = timers.lives;
   manager->freeAdsTimer = timers.freeAds;
   WireBoard(board, *manager);
+  context.audio->game = manager;
   if (config.testLevel) {
     manager->isTestLevel = true;
     manager->testLevel = *config.testLevel;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "engine/audio/AudioDevice.h"
+#include "game/art/SoundArt.h"
 
 namespace engine {
 namespace {
@@ -64,7 +66,8 @@ struct Wav {
   int rate = 0;
   int channels = 0;
   int bits = 0;
-  std::vector<int16_t> samples;
+  std::vector<int16_t> samples;  // the left channel of a stereo file
+  std::vector<int16_t> right;
 };
 
 uint32_t ReadLe(const std::vector<unsigned char>& bytes, size_t at, int size) {
@@ -156,11 +159,18 @@ int Peak(const Wav& wav, size_t from, size_t to) {
   return peak;
 }
 
+// The device's output, split into its left and right channels.
 Wav ReadOutput() {
   Wav wav = ReadWav(SHELFWISE_AUDIO_WAVE_OUT);
-  EXPECT_EQ(wav.channels, 1);
+  EXPECT_EQ(wav.channels, 2);
   EXPECT_EQ(wav.bits, 16);
   EXPECT_GT(wav.rate, 0);
+  std::vector<int16_t> both = std::move(wav.samples);
+  wav.samples.clear();
+  for (size_t i = 0; i + 1 < both.size(); i += 2) {
+    wav.samples.push_back(both[i]);
+    wav.right.push_back(both[i + 1]);
+  }
   return wav;
 }
 
@@ -271,6 +281,225 @@ TEST(WaveOutput, PoolOfLoopsTurnsAwayFurtherPlays) {
   EXPECT_EQ(device->Play("unknown", 1.0f, false), NO_VOICE);
   // Turned-away plays are still recorded: the log is what was asked for.
   EXPECT_EQ(device->Plays().size(), 26u);
+}
+
+// Plays the game's clips together, in one device session, and answers what came out.
+Wav PlayTogether(const std::vector<std::string>& clips) {
+  {
+    auto device = OpenWaveDevice();
+    if (device->IsSilent()) return {};
+    for (const std::string& name : clips) device->AddClip(game::SoundArt::Make(name));
+    std::vector<VoiceId> voices;
+    voices.reserve(clips.size());
+    for (const std::string& name : clips) voices.push_back(device->Play(name, 1.0f, false));
+    for (VoiceId voice : voices) EXPECT_TRUE(WaitUntilDone(*device, voice));
+  }
+  return ReadOutput();
+}
+
+int PeakOfBoth(const Wav& wav) {
+  int peak = Peak(wav, 0, wav.samples.size());
+  for (int16_t s : wav.right) peak = std::max(peak, std::abs(static_cast<int>(s)));
+  return peak;
+}
+
+// How loud a sound is heard: the loudest 50 ms of it, as an rms.
+double Loudness(const Wav& wav) {
+  const size_t window = static_cast<size_t>(wav.rate) / 20;
+  double loudest = 0.0;
+  for (size_t from = 0; from + window <= wav.samples.size(); from += window / 2) {
+    double sum = 0.0;
+    for (size_t i = from; i < from + window; ++i)
+      sum += static_cast<double>(wav.samples[i]) * wav.samples[i];
+    loudest = std::max(loudest, std::sqrt(sum / static_cast<double>(window)));
+  }
+  return loudest;
+}
+
+double Decibels(double level) { return 20.0 * std::log10(std::max(level, 1.0) / 32767.0); }
+
+TEST(WaveOutput, TheLoudestSoundsTogetherNeverReachFullScale) {
+  // A click over the loading whoosh is the everyday case; every effect at once is the worst.
+  const std::vector<std::vector<std::string>> cases = {
+      {"button", "loading"},
+      {"win", "combo_1", "combo_2", "combo_3", "firework", "gift", "unlock", "coins", "loading",
+       "button", "select"}};
+  for (const auto& clips : cases) {
+    SCOPED_TRACE(clips.size());
+    // Summed as they are, the clips would go past full scale: the mix has to take care of it.
+    std::vector<double> sum;
+    for (const std::string& name : clips) {
+      const AudioClip clip = game::SoundArt::Make(name);
+      const double step = static_cast<double>(clip.sampleRate) / RATE;
+      const auto frames = static_cast<size_t>(static_cast<double>(clip.samples.size()) / step);
+      if (sum.size() < frames) sum.resize(frames, 0.0);
+      for (size_t i = 0; i < frames; ++i) {
+        sum[i] += clip.samples[std::min(clip.samples.size() - 1, static_cast<size_t>(i * step))];
+      }
+    }
+    double unmixedPeak = 0.0;
+    for (double v : sum) unmixedPeak = std::max(unmixedPeak, std::fabs(v));
+
+    const Wav wav = PlayTogether(clips);
+    ASSERT_FALSE(wav.samples.empty());
+    const int peak = PeakOfBoth(wav);
+    std::printf("[ measured ] %zu clips: summed peak %.1f dBFS, output peak %.1f dBFS\n",
+                clips.size(), Decibels(unmixedPeak), Decibels(peak));
+    if (clips.size() > 2) {
+      EXPECT_GT(unmixedPeak, 32767.0);
+    }
+    EXPECT_LT(peak, 32767 * 91 / 100) << "the limiter holds the mix under about -1 dBFS";
+    EXPECT_GT(peak, 32767 * 20 / 100) << "and still lets it be heard";
+  }
+}
+
+TEST(WaveOutput, FanfareAndChimesSoundAboveClicks) {
+  struct Heard {
+    const char* clip;
+    int peak;
+    double loudness;
+  };
+  std::vector<Heard> heard;
+  for (const char* clip : {"button", "select", "combo_1", "win"}) {
+    const Wav wav = PlayTogether({clip});
+    ASSERT_FALSE(wav.samples.empty());
+    heard.push_back({clip, PeakOfBoth(wav), Loudness(wav)});
+    std::printf("[ measured ] %-8s peak %.1f dBFS, loudest 50 ms %.1f dBFS rms\n", clip,
+                Decibels(heard.back().peak), Decibels(heard.back().loudness));
+  }
+  for (size_t quiet : {0u, 1u}) {
+    for (size_t loud : {2u, 3u}) {
+      SCOPED_TRACE(std::string(heard[loud].clip) + " over " + heard[quiet].clip);
+      // At least 6 dB apart on both counts.
+      EXPECT_GT(heard[loud].peak, 2 * heard[quiet].peak);
+      EXPECT_GT(heard[loud].loudness, 2.0 * heard[quiet].loudness);
+    }
+  }
+}
+
+// A coarse picture of a stretch of music, one entry every 10 ms over the 40 ms around it: how
+// loud each side is and how bright (the rms of the sample-to-sample change). The windows
+// overlap, so a repeat that falls between two entries still reads as one.
+std::vector<std::array<double, 3>> Fingerprint(const AudioClip& clip) {
+  const size_t hop = static_cast<size_t>(clip.sampleRate) / 100;
+  const size_t window = 4 * hop;
+  const size_t frames = clip.samples.size() / 2;
+  std::vector<std::array<double, 3>> energy(frames);
+  for (size_t i = 0; i < frames; ++i) {
+    const double l = clip.samples[2 * i];
+    const double r = clip.samples[2 * i + 1];
+    const double dl = l - clip.samples[2 * ((i + frames - 1) % frames)];
+    energy[i] = {l * l, r * r, dl * dl};
+  }
+  std::vector<std::array<double, 3>> prints;
+  for (size_t from = 0; from < frames; from += hop) {
+    std::array<double, 3> f{};
+    for (size_t k = 0; k < window; ++k) {
+      const auto& e = energy[(from + k) % frames];
+      for (size_t c = 0; c < 3; ++c) f[c] += e[c];
+    }
+    for (double& v : f) v = std::sqrt(v / static_cast<double>(window));
+    prints.push_back(f);
+  }
+  return prints;
+}
+
+// Under this, a shifted picture matches: the music repeats there.
+constexpr double REPEAT_THRESHOLD = 0.05;
+
+struct Repeat {
+  double difference = 1e9;  // 0 where the music repeats exactly
+  double seconds = 0.0;
+};
+
+// Where the clip, looped, comes closest to repeating itself: were any shorter stretch of it
+// repeating, its picture shifted by that much would match itself. Shifts under a second are
+// neighbours, not repeats.
+Repeat ClosestRepeat(const AudioClip& clip) {
+  const auto prints = Fingerprint(clip);
+  const size_t n = prints.size();
+  double scale = 0.0;
+  for (const auto& f : prints) scale += f[0] + f[1] + f[2];
+  scale /= static_cast<double>(n);
+  Repeat closest;
+  for (size_t shift = 100; shift + 100 < n; ++shift) {
+    double difference = 0.0;
+    for (size_t t = 0; t < n; ++t) {
+      const auto& a = prints[t];
+      const auto& b = prints[(t + shift) % n];
+      difference += std::fabs(a[0] - b[0]) + std::fabs(a[1] - b[1]) + std::fabs(a[2] - b[2]);
+    }
+    difference /= static_cast<double>(n) * scale;
+    if (difference < closest.difference) {
+      const double hop = static_cast<double>(clip.samples.size() / 2) / static_cast<double>(n);
+      closest = {difference, static_cast<double>(shift) * hop / clip.sampleRate};
+    }
+  }
+  return closest;
+}
+
+TEST(WaveOutput, ARepeatingClipIsCaughtRepeating) {
+  // The check below is only worth its threshold if a real repeat reads far under it: half of a
+  // piece played twice.
+  AudioClip twice = game::SoundArt::Make("music_home");
+  const size_t half = twice.samples.size() / 4 * 2;
+  std::copy(twice.samples.begin(), twice.samples.begin() + static_cast<long>(half),
+            twice.samples.begin() + static_cast<long>(half));
+  const Repeat repeat = ClosestRepeat(twice);
+  EXPECT_LT(repeat.difference, REPEAT_THRESHOLD);
+  EXPECT_NEAR(repeat.seconds, static_cast<double>(half / 2) / twice.sampleRate, 0.02);
+}
+
+TEST(WaveOutput, MusicIsStereoAndDoesNotRepeatWithinAMinute) {
+  for (const char* name : {"music_home", "music_levels", "music_late"}) {
+    SCOPED_TRACE(name);
+    const AudioClip clip = game::SoundArt::Make(name);
+    ASSERT_EQ(clip.channels, 2);
+    const double seconds = static_cast<double>(clip.samples.size() / 2) / clip.sampleRate;
+    EXPECT_GE(seconds, 60.0);
+
+    // A real stereo image: the sides differ, they are not one signal twice.
+    double ll = 0.0, rr = 0.0, lr = 0.0, side = 0.0;
+    for (size_t i = 0; i + 1 < clip.samples.size(); i += 2) {
+      const double l = clip.samples[i];
+      const double r = clip.samples[i + 1];
+      ll += l * l;
+      rr += r * r;
+      lr += l * r;
+      side += (l - r) * (l - r) / 4.0;
+    }
+    const double correlation = lr / std::sqrt(ll * rr);
+    const double sideShare = std::sqrt(side / ((ll + rr) / 2.0));
+    EXPECT_LT(correlation, 0.9);
+    EXPECT_GT(sideShare, 0.2);
+
+    const Repeat repeat = ClosestRepeat(clip);
+    std::printf(
+        "[ measured ] %s: %.1f s, L/R correlation %.2f, side %.2f of the mid; the "
+        "closest repeat is %.2f at %.2f s\n",
+        name, seconds, correlation, sideShare, repeat.difference, repeat.seconds);
+    EXPECT_GT(repeat.difference, REPEAT_THRESHOLD);
+  }
+
+  // And the image survives the device: played, its two output channels differ as much.
+  Wav wav;
+  {
+    auto device = OpenWaveDevice();
+    ASSERT_FALSE(device->IsSilent());
+    device->AddClip(game::SoundArt::Make("music_levels"));
+    const VoiceId voice = device->Play("music_levels", 1.0f, true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    device->StopVoice(voice);
+  }
+  wav = ReadOutput();
+  double ll = 0.0, rr = 0.0, lr = 0.0;
+  for (size_t i = 0; i < wav.samples.size(); ++i) {
+    ll += static_cast<double>(wav.samples[i]) * wav.samples[i];
+    rr += static_cast<double>(wav.right[i]) * wav.right[i];
+    lr += static_cast<double>(wav.samples[i]) * wav.right[i];
+  }
+  ASSERT_GT(ll * rr, 0.0);
+  EXPECT_LT(lr / std::sqrt(ll * rr), 0.9);
 }
 
 }  // namespace

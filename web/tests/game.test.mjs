@@ -86,6 +86,8 @@ describe('the game in a phone browser', { timeout: 240000 }, () => {
     }
     const audio = await phone.waitFor((s) => s.audio === 'running', 'the sound to start', 5000);
     assert.equal(audio.audio, 'running');
+    assert.ok(await phone.run('Object.values(AL.contexts).every((c) => c.limiter)'),
+      'the mix goes through a limiter on its way out');
     const won = await phone.waitFor((s) => s.state.shownViews.includes('WinView'),
       'the win view', 20000);
     assert.equal(won.state.currentState, 'LEVEL_CLEAR');
