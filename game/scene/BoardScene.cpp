@@ -1,11 +1,18 @@
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/Services.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/gameplay/BoardContext.h"
 #include "game/gameplay/BoardGenerator.h"
 #include "game/gameplay/ClearVfx.h"
 #include "game/gameplay/Layers.h"
+#include "game/managers/AudioManager.h"
+#include "game/managers/GameManager.h"
 #include "game/scene/Sprites.h"
 #include "game/scene/Subsystems.h"
+#include "game/views/FlyingStarRoot.h"
+#include "game/views/GameView.h"
 
 namespace game {
 namespace {
@@ -42,10 +49,50 @@ BoardObjects BuildBoard(SceneContext& context, ProductSet products) {
 
   engine::GameObject* boardObject = context.scene.CreateObject("Board");
   objects.board = boardObject->AddComponent<BoardGenerator>();
+  objects.context = boardObject->AddComponent<BoardContext>();
+  objects.context->board = objects.board;
   objects.board->productSetData = std::move(products);
   objects.board->shelfLayerMask = engine::LayerMask::Of(Layers::SHELF);
   objects.board->waresLayerMask = engine::LayerMask::Of(Layers::WARES);
   return objects;
+}
+
+void WireBoard(const BoardObjects& board, GameManager& manager, AudioManager& audio, GameView& view,
+               FlyingStarRoot& stars) {
+  BoardContext& context = *board.context;
+  context.setting = &manager.gamePlaySetting;
+  engine::Signal<const glm::vec3&>& cleared = context.events.tripleCleared;
+
+  // The order is the order players see and hear: the burst and the flash, the sound and the
+  // buzz, then the count, and the stars of a combo last, since they fly by the new count.
+  const engine::Handle<engine::ParticleSystem> combo = board.comboVfx;
+  const engine::Handle<ClearVfx> flash = board.clearVfx;
+  const engine::Handle<GameManager> settings = &manager;
+  cleared.Connect(context.Owner(), [combo, flash, settings](const glm::vec3& place) {
+    const float tileY = settings ? settings->gamePlaySetting.tileSizeY : 0.0f;
+    if (combo) {
+      combo->GetTransform().SetPosition(place + glm::vec3(0.0f, 0.5f * tileY, 1.0f));
+      combo->Play();
+    }
+    if (flash) {
+      flash->GetTransform().SetLocalPosition(place + glm::vec3(0.0f, tileY, 1.0f));
+      flash->PlayClearEffect();
+    }
+  });
+  cleared.Connect(audio.Owner(), [sound = engine::Handle<AudioManager>(&audio)](const glm::vec3&) {
+    sound->PlayComboSound();
+    if (sound->hapticState == 1) sound->GetServices().haptics->PlayMediumImpact();
+  });
+  cleared.Connect(view.Owner(), [hud = engine::Handle<GameView>(&view)](const glm::vec3&) {
+    hud->OnTripleCleared();
+  });
+  const engine::Handle<GameView> hud = &view;
+  cleared.Connect(stars.Owner(), [hud, settings, flyer = engine::Handle<FlyingStarRoot>(&stars)](
+                                     const glm::vec3& place) {
+    if (!hud || hud->comboCount <= 1) return;
+    const float tileY = settings ? settings->gamePlaySetting.tileSizeY : 0.0f;
+    flyer->FlyStars(place + glm::vec3(0.0f, 0.5f * tileY, 1.0f), hud->comboCount);
+  });
 }
 
 }  // namespace game

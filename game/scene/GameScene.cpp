@@ -182,6 +182,7 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::Create(engine::Runtime& runtim
   manager->uiManager = ui;
   manager->livesManager = timers.lives;
   manager->freeAdsTimer = timers.freeAds;
+  WireBoard(board, *manager, *context.audio, *ui->gameView, *starRoot);
   if (config.testLevel) {
     manager->isTestLevel = true;
     manager->testLevel = *config.testLevel;

@@ -12,20 +12,29 @@ class ParticleSystem;
 namespace game {
 
 class AdsControl;
+class AudioManager;
+class BoardContext;
 class BoardGenerator;
 class ClearVfx;
 class FlyingStarRoot;
 class FreeAdsTimer;
+class GameManager;
+class GameView;
 class LivesManager;
 
 // The board and its effects (BoardScene.cpp).
 struct BoardObjects {
   BoardGenerator* board = nullptr;
+  BoardContext* context = nullptr;
   engine::ParticleSystem* comboVfx = nullptr;
   engine::ParticleSystem* winVfx = nullptr;
   ClearVfx* clearVfx = nullptr;
 };
 BoardObjects BuildBoard(SceneContext& context, ProductSet products);
+// Hands the board the game's settings and connects what the board raises to the effects,
+// the sounds, the in-game view and the flying stars.
+void WireBoard(const BoardObjects& board, GameManager& manager, AudioManager& audio, GameView& view,
+               FlyingStarRoot& stars);
 
 // The flying stars over the in-game view (GameViewLayout.cpp).
 FlyingStarRoot* BuildFlyingStarRoot(SceneContext& context);

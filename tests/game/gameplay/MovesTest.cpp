@@ -1,5 +1,6 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/gameplay/BoardContext.h"
 #include "game/gameplay/ClearVfx.h"
 #include "game/scene/UiPaths.h"
 #include "game/views/RewardRankView.h"
@@ -87,6 +88,9 @@ TEST_F(MovesTest, ADropIntoTheNearestFreePlaceMakesATripleThatClearsIn0_4s) {
     EXPECT_EQ(row[c]->currentState, WaresController::STATE::PROCESS);
   }
   const glm::vec3 middle = row[1]->GetTransform().Position();
+  std::vector<glm::vec3> raised;
+  engine::Connection heard = game::BoardContext::Instance()->events.tripleCleared.Connect(
+      [&raised](const glm::vec3& place) { raised.push_back(place); });
   harness->Advance(23);
   EXPECT_TRUE(row[0] && row[1] && row[2]) << "0.25 s still, then 0.15 s sliding together";
   EXPECT_EQ(Cleared(), 0);
@@ -94,6 +98,9 @@ TEST_F(MovesTest, ADropIntoTheNearestFreePlaceMakesATripleThatClearsIn0_4s) {
   EXPECT_FALSE(row[0] || row[1] || row[2]);
   EXPECT_EQ(Cleared(), 3);
   EXPECT_EQ(Rows(Triple(1)), (std::vector<Row>{{3, 3, 3}})) << "the cleared row is dropped";
+  heard.Disconnect();
+  ASSERT_EQ(raised.size(), 1u) << "one clear, one event";
+  EXPECT_NEAR(glm::distance(raised[0], middle), 0.0f, 1e-3f);
 
   const float tileY = Setting().tileSizeY;
   EXPECT_TRUE(Manager().comboVfx->IsPlaying());
