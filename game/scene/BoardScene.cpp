@@ -80,16 +80,17 @@ void WireBoard(const BoardObjects& board, GameManager& manager, AudioManager& au
     }
   });
   cleared.Connect(audio.Owner(), [sound = engine::Handle<AudioManager>(&audio)](const glm::vec3&) {
+    if (!sound) return;
     sound->PlayComboSound();
     if (sound->hapticState == 1) sound->GetServices().haptics->PlayMediumImpact();
   });
   cleared.Connect(view.Owner(), [hud = engine::Handle<GameView>(&view)](const glm::vec3&) {
-    hud->OnTripleCleared();
+    if (hud) hud->OnTripleCleared();
   });
   const engine::Handle<GameView> hud = &view;
   cleared.Connect(stars.Owner(), [hud, settings, flyer = engine::Handle<FlyingStarRoot>(&stars)](
                                      const glm::vec3& place) {
-    if (!hud || hud->comboCount <= 1) return;
+    if (!hud || !flyer || hud->comboCount <= 1) return;
     const float tileY = settings ? settings->gamePlaySetting.tileSizeY : 0.0f;
     flyer->FlyStars(place + glm::vec3(0.0f, 0.5f * tileY, 1.0f), hud->comboCount);
   });

@@ -183,6 +183,7 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::Create(engine::Runtime& runtim
   manager->livesManager = timers.lives;
   manager->freeAdsTimer = timers.freeAds;
   WireBoard(board, *manager, *context.audio, *ui->gameView, *starRoot);
+  WireScreens(*manager, *ui);
   if (config.testLevel) {
     manager->isTestLevel = true;
     manager->testLevel = *config.testLevel;

@@ -21,6 +21,7 @@ class FreeAdsTimer;
 class GameManager;
 class GameView;
 class LivesManager;
+class UIManager;
 
 // The board and its effects (BoardScene.cpp).
 struct BoardObjects {
@@ -38,6 +39,9 @@ void WireBoard(const BoardObjects& board, GameManager& manager, AudioManager& au
 
 // The flying stars over the in-game view (GameViewLayout.cpp).
 FlyingStarRoot* BuildFlyingStarRoot(SceneContext& context);
+
+// Connects what the game manager raises to the views that show it (ScreenWiring.cpp).
+void WireScreens(GameManager& manager, const UIManager& ui);
 
 // Lives, the free-ad allowance and the advertising control, on the managers object, and the
 // built-in advertisement panel on its own canvas (TimersScene.cpp).
