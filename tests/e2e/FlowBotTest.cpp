@@ -2,6 +2,8 @@
 
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/WallClock.h"
+#include "game/bot/Bot.h"
+#include "game/bot/ViewDriver.h"
 #include "game/gameplay/BoardGenerator.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/LivesManager.h"
@@ -13,8 +15,6 @@
 #include "game/views/RewardRankView.h"
 #include "game/views/StoreView.h"
 #include "tests/support/GameFixture.h"
-#include "tools/bot/Bot.h"
-#include "tools/bot/ViewDriver.h"
 
 namespace {
 

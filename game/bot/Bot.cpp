@@ -1,4 +1,4 @@
-#include "tools/bot/Bot.h"
+#include "game/bot/Bot.h"
 
 #include <algorithm>
 #include <sstream>
