@@ -10,7 +10,7 @@
 #include "game/art/GameArt.h"
 #include "game/art/GoodsArt.h"
 #include "game/data/ContentRecords.h"
-#include "game/scene/Sprites.h"
+#include "game/data/Sprites.h"
 
 namespace {
 
