@@ -90,9 +90,9 @@ void WireBoard(const BoardObjects& board, GameManager& manager, AudioManager& au
   const engine::Handle<GameView> hud = &view;
   cleared.Connect(stars.Owner(), [hud, settings, flyer = engine::Handle<FlyingStarRoot>(&stars)](
                                      const glm::vec3& place) {
-    if (!hud || !flyer || hud->comboCount <= 1) return;
+    if (!hud || !hud->combo || !flyer || hud->combo->comboCount <= 1) return;
     const float tileY = settings ? settings->gamePlaySetting.tileSizeY : 0.0f;
-    flyer->FlyStars(place + glm::vec3(0.0f, 0.5f * tileY, 1.0f), hud->comboCount);
+    flyer->FlyStars(place + glm::vec3(0.0f, 0.5f * tileY, 1.0f), hud->combo->comboCount);
   });
 }
 

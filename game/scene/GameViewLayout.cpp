@@ -130,15 +130,16 @@ void BuildTopBar(UiKit& ui, engine::Transform& root, GameView* view) {
   comboGroup->alpha = 0.0f;
   comboGroup->interactable = false;
   comboGroup->blocksRaycasts = false;
-  view->comboTransform = comboGroup;
+  view->combo = view->Owner().AddComponent<ComboMeter>();
+  view->combo->comboTransform = comboGroup;
   engine::Transform& comboT = combo->GetTransform();
   auto* comboBg = combo->AddComponent<engine::Image>();
   comboBg->sprite = Sprites::PANEL;
   comboBg->color = Palette::ORANGE;
   Sliced(comboBg);
-  view->comboTxt = ui.Label("Label", comboT, "Combo x1", 30.0f, Palette::WHITE, Anchor::TOP,
-                            {180.0f, 44.0f}, {0.0f, -4.0f}, true);
-  view->comboLoading =
+  view->combo->comboTxt = ui.Label("Label", comboT, "Combo x1", 30.0f, Palette::WHITE, Anchor::TOP,
+                                   {180.0f, 44.0f}, {0.0f, -4.0f}, true);
+  view->combo->comboLoading =
       ui.Bar("Countdown", comboT, Palette::GOLD, Anchor::BOTTOM, {160.0f, 14.0f}, {0.0f, 12.0f});
 }
 

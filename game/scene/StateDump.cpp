@@ -65,8 +65,8 @@ nlohmann::json GameApp::DumpState() const {
     level["timerMax"] = view.timerMax;
     level["currentCollectWares"] = view.currentCollectWares;
     level["collectWaresMax"] = view.collectWaresMax;
-    level["comboCount"] = view.comboCount;
-    level["comboShown"] = view.currentComboState != GameView::ComboState::HIDE;
+    level["comboCount"] = view.combo->comboCount;
+    level["comboShown"] = view.combo->currentComboState != ComboMeter::ComboState::HIDE;
     level["isFrozen"] = view.IsFrozen();
     nlohmann::json boosters;
     const std::pair<const char*, const BoostItem*> items[] = {{"hint", view.hintItem.Get()},

@@ -54,7 +54,7 @@ void GameView::InitView() {
     StartRoutine(TUTORIAL_SHOW_AT, [this] { ShowTutorialLater(); });
     StartRoutine(TUTORIAL_HIDE_AT, [this] { HideTutorialLater(); });
   }
-  if (comboTransform) comboTransform->alpha = 0.0f;
+  if (combo) combo->ResetCombo();
 
   currentCollectWares = 0;
   manager->inGameStar = 0;
@@ -73,8 +73,6 @@ void GameView::InitView() {
   }
   if (collectedStarTxt) collectedStarTxt->text = std::to_string(manager->inGameStar);
 
-  comboCount = 0;
-  currentComboState = ComboState::HIDE;
   isFrozen_ = false;
   SetActive(frozenPanel, false);
 
@@ -124,25 +122,7 @@ void GameView::OnTripleCleared() {
   RefreshRankBar();
   RefreshProgress();
 
-  const int previous = comboCount;
-  comboCount += 1;
-  if (previous > 0) {
-    if (comboTxt) comboTxt->text = COMBO_PREFIX + std::to_string(comboCount - 1);
-    switch (currentComboState) {
-      case ComboState::HIDE:
-        StartCombo();
-        break;
-      case ComboState::SHOWING:
-        comboMax_ = COMBO_MAX;
-        comboCountdown_.Restart();
-        break;
-      case ComboState::MOVING_BACK:
-        if (comboTransform) comboTransform->alpha = 1.0f;
-        break;
-      case ComboState::MOVING_FORWARD:
-        break;
-    }
-  }
+  if (combo) combo->AddToCombo();
 
   if (currentCollectWares == collectWaresMax) {
     CloseLevelPopups();
@@ -161,29 +141,6 @@ void GameView::CloseLevelPopups() {
   auto up = [](const BaseView& view) { return view.canvasGroup && view.canvasGroup->alpha > 0.0f; };
   if (manager->currentState == GAME_STATE::TIME_OUT || up(*ui.failView)) ui.failView->HideView();
   if (up(*ui.pauseView)) ui.pauseView->HideView();
-}
-
-void GameView::StartCombo() {
-  currentComboState = ComboState::SHOWING;
-  comboMax_ = COMBO_MAX;
-  if (comboTransform) comboTransform->alpha = 1.0f;
-  comboCountdown_ = engine::TweenFloat(
-                        GetScene(), [this] { return comboMax_; },
-                        [this](float v) { comboValue_ = v; }, 0.0f, COMBO_SECONDS)
-                        .SetEase(engine::Ease::LINEAR)
-                        .SetTarget(&Owner())
-                        .OnUpdate([this] { UpdateComboBar(); })
-                        .OnComplete([this] { EndCombo(); });
-}
-
-void GameView::UpdateComboBar() {
-  if (comboLoading) comboLoading->SetFillAmount(comboValue_ / comboMax_);
-}
-
-void GameView::EndCombo() {
-  currentComboState = ComboState::HIDE;
-  comboCount = 0;
-  if (comboTransform) comboTransform->alpha = 0.0f;
 }
 
 void GameView::RefreshProgress() {

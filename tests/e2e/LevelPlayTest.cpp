@@ -94,15 +94,15 @@ TEST_F(LevelPlayTest, TheTutorialIsWonByDraggingAndTheWinViewLeadsOnWithTheStars
   Seconds(0.6);
   EXPECT_EQ(Hud().currentCollectWares, 3);
   EXPECT_EQ(Hud().stageProgressTxt->text, "3/6");
-  EXPECT_EQ(Hud().comboCount, 1);
+  EXPECT_EQ(Hud().combo->comboCount, 1);
 
   // Shelf 2 is [B, B, -]: the last B makes the second triple of the chain.
   Move(0, 0, 2, 2);
   Seconds(0.6);
   EXPECT_EQ(Hud().currentCollectWares, 6);
   EXPECT_EQ(Manager().currentState, GAME_STATE::LEVEL_CLEAR);
-  EXPECT_EQ(Hud().comboCount, 2);
-  EXPECT_FLOAT_EQ(Hud().comboTransform->alpha, 1.0f);
+  EXPECT_EQ(Hud().combo->comboCount, 2);
+  EXPECT_FLOAT_EQ(Hud().combo->comboTransform->alpha, 1.0f);
   Seconds(1.2);
   EXPECT_EQ(Manager().inGameStar, 2) << "the combo's two stars have landed";
   EXPECT_EQ(Hud().collectStarTxt->text, "2");

@@ -217,11 +217,11 @@ TEST_F(MovesTest, TheSecondClearOfAComboSendsStars) {
   Lay(FOUR_SHELVES, {{{0, 1, E}}, {{0, 0, E}}, {{1, 1, E}}, {{E, E, E}}});
   Drag(*At(Triple(0), 0, 0), Triple(1), 2);
   Seconds(1.6);
-  EXPECT_EQ(View().comboCount, 1);
+  EXPECT_EQ(View().combo->comboCount, 1);
   EXPECT_EQ(Manager().inGameStar, 0) << "the first triple of a chain sends none";
   Drag(*At(Triple(0), 0, 1), Triple(2), 2);
   Seconds(1.6);
-  EXPECT_EQ(View().comboCount, 2);
+  EXPECT_EQ(View().combo->comboCount, 2);
   EXPECT_EQ(Manager().inGameStar, 2);
 }
 

@@ -13,6 +13,7 @@
 namespace {
 
 using game::BoostItem;
+using game::ComboMeter;
 using game::GAME_STATE;
 using game::GameView;
 using STATE = game::BoostItem::STATE;
@@ -85,31 +86,31 @@ TEST_F(GameViewTest, ComboChainShowsFromTheSecondTripleAndEndsAfterQuietTime) {
   StartLevel(8);  // seven triples: no win on the way
   GameView& hud = Hud();
   hud.OnTripleCleared();
-  EXPECT_EQ(hud.comboCount, 1) << "one triple is no combo: no stars fly";
-  EXPECT_FLOAT_EQ(hud.comboTransform->alpha, 0.0f);
+  EXPECT_EQ(hud.combo->comboCount, 1) << "one triple is no combo: no stars fly";
+  EXPECT_FLOAT_EQ(hud.combo->comboTransform->alpha, 0.0f);
 
   Seconds(20.0);  // the chain's second triple may come at any time
   hud.OnTripleCleared();
-  EXPECT_EQ(hud.comboCount, 2);
-  EXPECT_EQ(hud.comboTxt->text, "Combo x1");
-  EXPECT_EQ(hud.currentComboState, GameView::ComboState::SHOWING);
-  EXPECT_FLOAT_EQ(hud.comboTransform->alpha, 1.0f);
+  EXPECT_EQ(hud.combo->comboCount, 2);
+  EXPECT_EQ(hud.combo->comboTxt->text, "Combo x1");
+  EXPECT_EQ(hud.combo->currentComboState, ComboMeter::ComboState::SHOWING);
+  EXPECT_FLOAT_EQ(hud.combo->comboTransform->alpha, 1.0f);
 
   Seconds(7.0);
-  EXPECT_NEAR(hud.comboLoading->FillAmount(), 0.5f / 7.5f, 0.01f);
+  EXPECT_NEAR(hud.combo->comboLoading->FillAmount(), 0.5f / 7.5f, 0.01f);
   hud.OnTripleCleared();
-  EXPECT_EQ(hud.comboCount, 3);
-  EXPECT_EQ(hud.comboTxt->text, "Combo x2");
+  EXPECT_EQ(hud.combo->comboCount, 3);
+  EXPECT_EQ(hud.combo->comboTxt->text, "Combo x2");
 
   Seconds(7.0);  // the third triple restarted the 7.5 s
-  EXPECT_EQ(hud.currentComboState, GameView::ComboState::SHOWING);
+  EXPECT_EQ(hud.combo->currentComboState, ComboMeter::ComboState::SHOWING);
   Seconds(0.6);
-  EXPECT_EQ(hud.currentComboState, GameView::ComboState::HIDE);
-  EXPECT_FLOAT_EQ(hud.comboTransform->alpha, 0.0f);
-  EXPECT_EQ(hud.comboCount, 0);
+  EXPECT_EQ(hud.combo->currentComboState, ComboMeter::ComboState::HIDE);
+  EXPECT_FLOAT_EQ(hud.combo->comboTransform->alpha, 0.0f);
+  EXPECT_EQ(hud.combo->comboCount, 0);
 
   hud.OnTripleCleared();
-  EXPECT_EQ(hud.comboCount, 1) << "a new chain starts";
+  EXPECT_EQ(hud.combo->comboCount, 1) << "a new chain starts";
 }
 
 TEST_F(GameViewTest, ARankStepShowsTheRankRewardAndRestartsTheBar) {
