@@ -160,7 +160,7 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::Create(engine::Runtime& runtim
   ui->coinView = BuildCoinView(context);
   ui->gameLoadingView = BuildGameLoadingView(context);
 
-  if (config.openLoading) ui->gameView->startupCover = &BuildOpenLoading(context)->Owner();
+  if (config.openLoading) ui->gameView->clock->startupCover = &BuildOpenLoading(context)->Owner();
 
   TimerObjects timers = BuildTimersAndAds(context, *managers);
   // One notification of the allowance refreshes the store page and the in-level store alike.

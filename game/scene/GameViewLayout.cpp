@@ -74,8 +74,8 @@ void BuildTopBar(UiKit& ui, engine::Transform& root, GameView* view) {
   engine::Transform& timerT = timer->Owner().GetTransform();
   ui.Picture("Clock", timerT, Sprites::CLOCK, Palette::WHITE, Anchor::LEFT, {62.0f, 62.0f},
              {12.0f, 0.0f});
-  view->timerTxt = ui.Label("Time", timerT, "03:20", 46.0f, Palette::WHITE, Anchor::CENTER,
-                            {150.0f, 72.0f}, {30.0f, 0.0f}, true);
+  view->clock->timerTxt = ui.Label("Time", timerT, "03:20", 46.0f, Palette::WHITE, Anchor::CENTER,
+                                   {150.0f, 72.0f}, {30.0f, 0.0f}, true);
 
   engine::Image* stars = Sliced(ui.Picture("Stars", t, Sprites::PILL, WELL, Anchor::TOP_RIGHT,
                                            {176.0f, 66.0f}, {-22.0f, ROW_A + 33.0f}));
@@ -227,7 +227,7 @@ void BuildFrozenPanel(UiKit& ui, engine::Transform& root, GameView* view) {
   ui.Label("Label", panel->GetTransform(), "Frozen!", 30.0f, {0.85f, 0.95f, 1.0f, 1.0f},
            Anchor::TOP, {220.0f, 40.0f}, {0.0f, -(TOP_BAND + 10.0f)}, true);
   panel->SetActive(false);
-  view->frozenPanel = panel;
+  view->clock->frozenPanel = panel;
 }
 
 void BuildTutorial(UiKit& ui, engine::Transform& root, GameView* view) {
@@ -254,6 +254,8 @@ GameView* BuildGameView(SceneContext& context) {
   engine::CanvasGroup* root = ui.ViewRoot("GameView", *context.canvas, false);
   engine::Transform& t = root->Owner().GetTransform();
   auto* view = root->Owner().AddComponent<GameView>();
+  // Next to the view, so the countdown updates where the view's own update did.
+  view->clock = root->Owner().AddComponent<LevelClock>();
   view->canvasGroup = root;
   BuildTopBar(ui, t, view);
   BuildBottomBar(ui, t, view);

@@ -61,8 +61,8 @@ nlohmann::json GameApp::DumpState() const {
     level["singlePushCount"] = board_->singlePushCount;
     level["shelfDeepMax"] = board_->shelfDeepMax;
     const GameView& view = *ui_->gameView;
-    level["currentTime"] = view.currentTime;
-    level["timerMax"] = view.timerMax;
+    level["currentTime"] = view.clock->currentTime;
+    level["timerMax"] = view.clock->timerMax;
     level["currentCollectWares"] = view.currentCollectWares;
     level["collectWaresMax"] = view.collectWaresMax;
     level["comboCount"] = view.combo->comboCount;

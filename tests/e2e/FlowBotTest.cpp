@@ -131,7 +131,7 @@ TEST_F(FlowBotTest, ATimedOutLevelContinuesForCoinsThenFreeAndIsThenGivenUpForAL
   ASSERT_TRUE(player.PlayFromHome());
   EXPECT_EQ(Manager().currentState, GAME_STATE::IN_GAME);
   EXPECT_EQ(Manager().currentLevel, 20);
-  EXPECT_NEAR(Ui().gameView->currentTime, 89.0f, 1.0f);
+  EXPECT_NEAR(Ui().gameView->clock->currentTime, 89.0f, 1.0f);
 }
 
 TEST_F(FlowBotTest, WithTheLastLifeGivenUpTheRunEndsAtHomeUnlessTheBotWaitsForALife) {

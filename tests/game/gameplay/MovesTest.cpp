@@ -249,7 +249,7 @@ TEST_F(MovesTest, AnItemHeldWhenThePlayStopsGoesBackToItsPlace) {
     if (c.byPopup) {
       Drag(*At(Triple(3), 0, 0), Triple(2), 2);  // clears 0.4 s from now
     } else {
-      View().currentTime = 0.3f;
+      View().clock->currentTime = 0.3f;
     }
     WaresController& item = *At(Triple(0), 0, 0);
     const glm::vec3 rest = item.GetTransform().LocalPosition();
