@@ -14,6 +14,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Camera.h"
 #include "engine/resources/JsonLimits.h"
+#include "game/bot/Bot.h"
+#include "game/bot/RunReport.h"
 #include "game/data/ContentPaths.h"
 #include "game/data/ContentRecords.h"
 #include "game/data/LevelParser.h"
@@ -21,8 +23,6 @@
 #include "game/gameplay/ShelfController.h"
 #include "game/gameplay/WaresController.h"
 #include "game/managers/GameManager.h"
-#include "tools/bot/Bot.h"
-#include "tools/bot/RunReport.h"
 
 namespace app {
 namespace {

@@ -39,7 +39,7 @@ void BM_HeadlessFrame(benchmark::State& state) {
   for (auto _ : state) {
     scene.Frame(1.0f / 60.0f);
   }
-  state.counters["tweens"] = scene.Tweens().Count();
+  state.counters["tweens"] = engine::Tweens(scene).Count();
 }
 BENCHMARK(BM_HeadlessFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly();
 

@@ -8,7 +8,7 @@
 #include "engine/web/BrowserHost.h"
 #include "engine/web/BrowserServices.h"
 #include "game/scene/GameApp.h"
-#include "tools/bot/BoardSight.h"
+#include "game/sight/BoardSight.h"
 
 namespace app {
 namespace {

@@ -3,11 +3,9 @@
 #include <algorithm>
 #include <iterator>
 
-#include "engine/tween/TweenManager.h"
-
 namespace engine {
 
-Scene::Scene(Services& services) : services_(services), tweens_(std::make_unique<TweenManager>()) {}
+Scene::Scene(Services& services) : services_(services) {}
 
 Scene::~Scene() {
   if (active_ == this) active_ = nullptr;
@@ -18,7 +16,7 @@ Scene::~Scene() {
       c->OnDestroy();
     }
   }
-  tweens_->KillAll();
+  for (auto& part : parts_) part->Close();
   for (auto& object : objects_) {
     object->MarkDestroyed();
     for (auto& c : object->components_) c->MarkDestroyed();
@@ -166,7 +164,9 @@ void Scene::Frame(float deltaTime) {
                                    [](const Component* c) { return c->noUpdate_; }),
                     updating_.end());
   }
-  tweens_->Step(deltaTime, frame);
+  // By index: a part made while the parts step starts with the next frame.
+  const size_t parts = parts_.size();
+  for (size_t i = 0; i < parts; ++i) parts_[i]->Step(deltaTime, frame);
   routines_.Step(deltaTime, frame);
   Sweep();
 }

@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "engine/core/ComponentIndex.h"
+#include "engine/core/FramePart.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Routines.h"
 #include "engine/core/Services.h"
 
 namespace engine {
-
-class TweenManager;
 
 // Owns every scene object and runs the frame: start pending components, update, advance tweens
 // and routines, then free what was destroyed. Destruction takes effect at once for handles and
@@ -27,7 +26,18 @@ class Scene {
   Scene& operator=(const Scene&) = delete;
 
   Services& GetServices() const { return services_; }
-  TweenManager& Tweens() const { return *tweens_; }
+  // The scene's part of type T (a FramePart), made on first use; parts step in the order
+  // they were made.
+  template <class T>
+  T& Part() {
+    for (const auto& part : parts_) {
+      if (auto* found = dynamic_cast<T*>(part.get())) return *found;
+    }
+    auto made = std::make_unique<T>();
+    T& part = *made;
+    parts_.push_back(std::move(made));
+    return part;
+  }
   Routines& GetRoutines() { return routines_; }
   int FrameCount() const { return services_.time.frameCount; }
 
@@ -114,7 +124,7 @@ class Scene {
   void Sweep();
 
   Services& services_;
-  std::unique_ptr<TweenManager> tweens_;
+  std::vector<std::unique_ptr<FramePart>> parts_;
   Routines routines_;
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Transform*> roots_;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/core/Scene.h"
+
 namespace engine {
 namespace {
 // Frame times add up with rounding error; a tween of exactly N frames must end on frame N.
@@ -149,5 +151,7 @@ int TweenManager::Count() const {
   for (const auto& t : tweens_) n += t->finished_ ? 0 : 1;
   return n;
 }
+
+TweenManager& Tweens(Scene& scene) { return scene.Part<TweenManager>(); }
 
 }  // namespace engine

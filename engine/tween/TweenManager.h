@@ -4,10 +4,13 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/FramePart.h"
 #include "engine/core/Handle.h"
 #include "engine/tween/Ease.h"
 
 namespace engine {
+
+class Scene;
 
 enum class LoopType {
   RESTART,      // each loop starts again from the start value
@@ -82,12 +85,14 @@ class TweenHandle {
   std::weak_ptr<Tween> tween_;
 };
 
-class TweenManager {
+// The tweens of one scene: a part of the scene's frame (Tweens(scene)).
+class TweenManager : public FramePart {
  public:
   TweenHandle Add(std::shared_ptr<Tween> tween, int frame);
   // Tweens added during a frame first advance in the next one, so a 0.1 s tween started
   // at frame N completes when 0.1 s of further frame time has passed.
-  void Step(double deltaTime, int frame);
+  void Step(double deltaTime, int frame) override;
+  void Close() override { KillAll(); }
   void KillAll();
   // Kills every tween whose target is this object.
   void KillTarget(const Object* target);
@@ -97,6 +102,9 @@ class TweenManager {
   std::vector<std::shared_ptr<Tween>> tweens_;
   bool stepping_ = false;
 };
+
+// The scene's tweens, made with its first tween.
+TweenManager& Tweens(Scene& scene);
 
 // A tween over any value type with a getter and a setter.
 template <class V>

@@ -19,7 +19,7 @@ TweenHandle Add(Transform& transform, std::function<V()> getter,
   Scene& scene = transform.Owner().GetScene();
   auto tween = std::make_shared<ValueTween<V>>(std::move(getter), std::move(setter), end, Lerp<V>);
   tween->duration = duration;
-  TweenHandle handle = scene.Tweens().Add(tween, scene.FrameCount());
+  TweenHandle handle = Tweens(scene).Add(tween, scene.FrameCount());
   handle.SetTarget(&transform.Owner());
   return handle;
 }
@@ -103,7 +103,7 @@ class PathTween : public Tween {
 TweenHandle AddToTransform(Transform& transform, std::shared_ptr<Tween> tween, float duration) {
   Scene& scene = transform.Owner().GetScene();
   tween->duration = duration;
-  TweenHandle handle = scene.Tweens().Add(std::move(tween), scene.FrameCount());
+  TweenHandle handle = Tweens(scene).Add(std::move(tween), scene.FrameCount());
   handle.SetTarget(&transform.Owner());
   return handle;
 }
@@ -116,7 +116,7 @@ TweenHandle TweenFloat(Scene& scene, std::function<float()> getter,
       std::move(getter), [setter = std::move(setter)](const float& v) { setter(v); }, end,
       Lerp<float>);
   tween->duration = duration;
-  return scene.Tweens().Add(tween, scene.FrameCount());
+  return Tweens(scene).Add(tween, scene.FrameCount());
 }
 
 TweenHandle TweenMove(Transform& t, const glm::vec3& worldEnd, float duration) {

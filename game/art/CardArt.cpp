@@ -3,7 +3,7 @@
 #include <array>
 #include <cmath>
 
-#include "game/scene/Sprites.h"
+#include "game/data/Sprites.h"
 
 namespace game {
 namespace {

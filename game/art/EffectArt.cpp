@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "game/art/UiArt.h"
-#include "game/scene/Sprites.h"
+#include "game/data/Sprites.h"
 
 namespace game {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "game/scene/Sprites.h"
+#include "game/data/Sprites.h"
 
 namespace game {
 namespace {

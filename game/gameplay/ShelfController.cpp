@@ -2,24 +2,17 @@
 
 #include <limits>
 
-#include "engine/audio/AudioDevice.h"
 #include "engine/core/Scene.h"
-#include "engine/core/Services.h"
 #include "engine/tween/Tweens.h"
+#include "game/gameplay/BoardContext.h"
 #include "game/gameplay/BoardGenerator.h"
-#include "game/gameplay/ClearVfx.h"
 #include "game/gameplay/ShelfContainer.h"
 #include "game/gameplay/WaresController.h"
-#include "game/managers/AudioManager.h"
-#include "game/managers/GameManager.h"
-#include "game/managers/UIManager.h"
-#include "game/views/FlyingStarRoot.h"
-#include "game/views/GameView.h"
 
 namespace game {
 namespace {
 
-const GamePlaySetting& Settings() { return GameManager::Instance()->gamePlaySetting; }
+const GamePlaySetting& Settings() { return BoardContext::Instance()->Setting(); }
 
 glm::vec3 TriplePlace(int row, int col) {
   const GamePlaySetting& s = Settings();
@@ -40,7 +33,7 @@ void ShelfController::ReadBoardSizes() {
   engine::Transform* first = GetTransform().Child(0);
   container = first ? first->Owner().GetComponent<ShelfContainer>() : nullptr;
   colSize = Settings().colSizeMax;
-  BoardGenerator* board = GameManager::Instance()->gameBoard.Get();
+  BoardGenerator* board = BoardContext::Instance()->board.Get();
   deptSize = board ? board->shelfDeepMax : 0;
 }
 
@@ -298,28 +291,7 @@ void ShelfController::OnTripleMerged(
     }
   }
 
-  GameManager* manager = GameManager::Instance();
-  const float tileY = manager->gamePlaySetting.tileSizeY;
-  const glm::vec3 burst = p + glm::vec3(0.0f, 0.5f * tileY, 1.0f);
-  if (engine::ParticleSystem* combo = manager->comboVfx.Get()) {
-    combo->GetTransform().SetPosition(burst);
-    combo->Play();
-  }
-  if (ClearVfx* flash = manager->clearVfx.Get()) {
-    flash->GetTransform().SetLocalPosition(p + glm::vec3(0.0f, tileY, 1.0f));
-    flash->PlayClearEffect();
-  }
-  if (AudioManager* audio = AudioManager::instance.Get()) {
-    audio->PlayComboSound();
-    if (audio->hapticState == 1) GetServices().haptics->PlayMediumImpact();
-  }
-  UIManager* ui = manager->uiManager.Get();
-  GameView* view = ui ? ui->gameView.Get() : nullptr;
-  if (!view) return;
-  view->OnTripleCleared();
-  if (view->comboCount > 1 && manager->starRoot) {
-    manager->starRoot->FlyStars(burst, view->comboCount);
-  }
+  BoardContext::Instance()->events.tripleCleared.Emit(p);
 }
 
 }  // namespace game

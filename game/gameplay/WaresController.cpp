@@ -2,9 +2,9 @@
 
 #include "engine/core/Scene.h"
 #include "engine/tween/Tweens.h"
+#include "game/gameplay/BoardContext.h"
 #include "game/gameplay/ShelfContainer.h"
 #include "game/gameplay/ShelfController.h"
-#include "game/managers/GameManager.h"
 
 namespace game {
 
@@ -67,7 +67,7 @@ void WaresController::PutBackInSlot() {
 }
 
 glm::vec3 WaresController::GetRestPosition() const {
-  const GamePlaySetting& s = GameManager::Instance()->gamePlaySetting;
+  const GamePlaySetting& s = BoardContext::Instance()->Setting();
   return {(2.0f * static_cast<float>(colID) + 1.0f) * 0.5f * s.tileSizeX, 0.0f,
           -static_cast<float>(deptID) * s.tileSizeZ};
 }

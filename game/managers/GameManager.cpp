@@ -8,17 +8,6 @@
 #include "game/gameplay/BoardGenerator.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/SaveLimits.h"
-#include "game/managers/UIManager.h"
-#include "game/views/AlbumView.h"
-#include "game/views/FailView.h"
-#include "game/views/GameLoadingView.h"
-#include "game/views/GameView.h"
-#include "game/views/HomeView.h"
-#include "game/views/PauseView.h"
-#include "game/views/RewardRankView.h"
-#include "game/views/StoreView.h"
-#include "game/views/UnlockStampView.h"
-#include "game/views/WinView.h"
 
 namespace game {
 
@@ -127,26 +116,23 @@ bool GameManager::StartBoard() {
 
 void GameManager::OpenHome() {
   currentState = GAME_STATE::IN_HOME;
-  uiManager->homeView->InitView();
-  uiManager->homeView->ShowView();
-  uiManager->storeView->InitView();
+  screens.homeOpened.Emit();
 }
 
 void GameManager::PlayLevel() {
   currentState = GAME_STATE::IN_GAME;
-  uiManager->homeView->HideView();
+  screens.homeClosed.Emit();
   if (!StartBoard()) return;
-  uiManager->gameView->InitView();
-  uiManager->gameView->ShowView();
+  screens.levelOpened.Emit();
 }
 
 void GameManager::LeaveLevel() {
-  uiManager->gameLoadingView->ShowView();
+  screens.loadingShown.Emit();
   if (winVfx) {
     winVfx->Stop();
     winVfx->Owner().SetActive(false);
   }
-  uiManager->winView->HideView();
+  screens.winClosed.Emit();
   gameBoard->ClearBoard();
 }
 
@@ -155,8 +141,7 @@ void GameManager::EnterLevel() {
   currentState = GAME_STATE::IN_GAME;
   inGameStar = 0;
   if (!StartBoard()) return;
-  uiManager->gameView->InitView();
-  uiManager->gameView->ShowView();
+  screens.levelOpened.Emit();
 }
 
 void GameManager::ReplayLevel() {
@@ -185,18 +170,16 @@ void GameManager::SaveNextLevel() {
 
 void GameManager::BackToHome() {
   gameBoard->ClearBoard();
-  uiManager->gameView->HideView();
+  screens.levelClosed.Emit();
   currentState = GAME_STATE::IN_HOME;
-  uiManager->gameLoadingView->ShowView();
+  screens.loadingShown.Emit();
   inGameStar = 0;
-  uiManager->homeView->InitView();
-  uiManager->homeView->ShowView();
-  uiManager->storeView->InitView();
+  screens.homeOpened.Emit();
 }
 
 void GameManager::ShowWin() { PlayWinSequence(); }
 
-void GameManager::ShowFail() { uiManager->failView->ShowView(); }
+void GameManager::ShowFail() { screens.failShown.Emit(); }
 
 void GameManager::PlayWinSequence() {
   StartRoutine(FIREWORK_DELAY, [this] {
@@ -206,10 +189,9 @@ void GameManager::PlayWinSequence() {
       winVfx->Play();
     }
     StartRoutine(WIN_VIEW_DELAY, [this] {
-      uiManager->gameView->HideView();
+      screens.levelClosed.Emit();
       if (AudioManager* audio = AudioManager::instance.Get()) audio->winSound->Play();
-      uiManager->winView->InitView();
-      uiManager->winView->ShowView();
+      screens.winShown.Emit();
     });
   });
 }
@@ -217,33 +199,31 @@ void GameManager::PlayWinSequence() {
 void GameManager::AddCoin(int amount) {
   currentCoin = SaveLimits::AddWithin(currentCoin, amount, SaveLimits::MAX_COINS);
   SaveInt(COIN_KEY, currentCoin);
-  uiManager->homeView->RefreshCoinText();
-  uiManager->storeView->RefreshCoinText();
+  screens.coinsChanged.Emit();
 }
 
 void GameManager::CommitStars() {
   currentStar = SaveLimits::AddWithin(currentStar, inGameStar, SaveLimits::MAX_STARS);
   SaveInt(STAR_KEY, currentStar);
-  uiManager->homeView->RefreshStarText();
-  uiManager->storeView->RefreshStarText();
+  screens.starsChanged.Emit();
 }
 
 void GameManager::AddHint(int amount) {
   currentHint = SaveLimits::AddWithin(currentHint, amount, SaveLimits::MAX_BOOSTERS);
   SaveInt(HINT_KEY, currentHint);
-  uiManager->gameView->RefreshBoosters();
+  screens.boostersChanged.Emit();
 }
 
 void GameManager::AddShuffle(int amount) {
   currentShuffle = SaveLimits::AddWithin(currentShuffle, amount, SaveLimits::MAX_BOOSTERS);
   SaveInt(SHUFFLE_KEY, currentShuffle);
-  uiManager->gameView->RefreshBoosters();
+  screens.boostersChanged.Emit();
 }
 
 void GameManager::AddFreeze(int amount) {
   currentFreeze = SaveLimits::AddWithin(currentFreeze, amount, SaveLimits::MAX_BOOSTERS);
   SaveInt(FREEZE_KEY, currentFreeze);
-  uiManager->gameView->RefreshBoosters();
+  screens.boostersChanged.Emit();
 }
 
 void GameManager::AddReward(RewardModel::RewardType type, int amount) {
@@ -277,18 +257,12 @@ void GameManager::TryUnlockAlbumCard() {
   // A single open package takes no draw of its own.
   const int package = open == 1 ? 0 : random.Range(0, open);
   if (GetServices().store->GetInt(AlbumCardKey(package, card)) != 0) return;
-  uiManager->albumView->UnlockAlbumCard(package, card);
-  uiManager->unlockStampView->SetCard(package, card);
-  uiManager->unlockStampView->ShowView();
+  screens.cardUnlocked.Emit(package, card);
 }
 
 void GameManager::OnLevelPopupClosed() {
   if (currentState != GAME_STATE::IN_GAME_POPUP) return;
-  const UIManager& ui = *uiManager;
-  const BaseView* popups[] = {ui.pauseView.Get(), ui.rwRankView.Get(), ui.unlockStampView.Get()};
-  for (const BaseView* popup : popups) {
-    if (popup && popup->IsUp()) return;
-  }
+  if (screens.levelPopupUp && screens.levelPopupUp()) return;
   currentState = GAME_STATE::IN_GAME;
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Handle.h"
+#include "engine/core/Signal.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/data/GamePlaySetting.h"
 #include "game/data/RewardModel.h"
@@ -57,6 +60,26 @@ class GameManager : public Singleton<GameManager> {
   engine::Handle<FreeAdsTimer> freeAdsTimer;
   bool isTestLevel = false;
   int testLevel = 1;
+
+  // What the screens show follows from these; the scene's builder connects the views, so the
+  // manager never needs to know them. Each is raised where the screen changes, in that order.
+  struct Screens {
+    engine::Signal<> homeOpened;    // the home screen comes up afresh, with its store page
+    engine::Signal<> homeClosed;    // a level starts from the home screen
+    engine::Signal<> levelOpened;   // a level's board is built: the in-game view comes up
+    engine::Signal<> levelClosed;   // the in-game view goes
+    engine::Signal<> loadingShown;  // the loading curtain comes up
+    engine::Signal<> winShown;
+    engine::Signal<> winClosed;
+    engine::Signal<> failShown;
+    engine::Signal<> coinsChanged;
+    engine::Signal<> starsChanged;
+    engine::Signal<> boostersChanged;
+    engine::Signal<int, int> cardUnlocked;  // package, card: a card not held before
+    // Whether a pop-up over the running level is still up.
+    std::function<bool()> levelPopupUp;
+  };
+  Screens screens;
 
   int currentLevel = 0;
   int currentCoin = 0;

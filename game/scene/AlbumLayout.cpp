@@ -1,7 +1,7 @@
 #include "engine/core/Log.h"
 #include "game/data/CollectionRecords.h"
+#include "game/data/Sprites.h"
 #include "game/scene/Layouts.h"
-#include "game/scene/Sprites.h"
 #include "game/scene/UiPaths.h"
 #include "game/views/AlbumView.h"
 #include "game/views/CellItemView.h"

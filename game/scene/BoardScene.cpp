@@ -1,17 +1,20 @@
+#include "engine/audio/AudioDevice.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Services.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/data/Sprites.h"
 #include "game/gameplay/BoardBoosters.h"
+#include "game/gameplay/BoardContext.h"
 #include "game/gameplay/BoardGenerator.h"
 #include "game/gameplay/BoardTouch.h"
 #include "game/gameplay/ClearVfx.h"
 #include "game/gameplay/Layers.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/GameManager.h"
-#include "game/managers/UIManager.h"
-#include "game/scene/Sprites.h"
 #include "game/scene/Subsystems.h"
+#include "game/views/FlyingStarRoot.h"
 #include "game/views/GameView.h"
 
 namespace game {
@@ -49,6 +52,8 @@ BoardObjects BuildBoard(SceneContext& context, ProductSet products) {
 
   engine::GameObject* boardObject = context.scene.CreateObject("Board");
   objects.board = boardObject->AddComponent<BoardGenerator>();
+  objects.context = boardObject->AddComponent<BoardContext>();
+  objects.context->board = objects.board;
   objects.board->productSetData = std::move(products);
   // Right after the board, so the touch steps where the board's own step was.
   objects.touch = boardObject->AddComponent<BoardTouch>();
@@ -61,28 +66,58 @@ BoardObjects BuildBoard(SceneContext& context, ProductSet products) {
   return objects;
 }
 
-namespace {
+void WireBoard(const BoardObjects& board, GameManager& manager, AudioManager& audio, GameView& view,
+               FlyingStarRoot& stars) {
+  BoardContext& context = *board.context;
+  context.setting = &manager.gamePlaySetting;
+  engine::Signal<const glm::vec3&>& cleared = context.events.tripleCleared;
 
-GameView* InGameView(const GameManager& manager) {
-  UIManager* ui = manager.uiManager.Get();
-  return ui ? ui->gameView.Get() : nullptr;
-}
+  // The order is the order players see and hear: the burst and the flash, the sound and the
+  // buzz, then the count, and the stars of a combo last, since they fly by the new count.
+  const engine::Handle<engine::ParticleSystem> combo = board.comboVfx;
+  const engine::Handle<ClearVfx> flash = board.clearVfx;
+  const engine::Handle<GameManager> settings = &manager;
+  cleared.Connect(context.Owner(), [combo, flash, settings](const glm::vec3& place) {
+    const float tileY = settings ? settings->gamePlaySetting.tileSizeY : 0.0f;
+    if (combo) {
+      combo->GetTransform().SetPosition(place + glm::vec3(0.0f, 0.5f * tileY, 1.0f));
+      combo->Play();
+    }
+    if (flash) {
+      flash->GetTransform().SetLocalPosition(place + glm::vec3(0.0f, tileY, 1.0f));
+      flash->PlayClearEffect();
+    }
+  });
+  cleared.Connect(audio.Owner(), [sound = engine::Handle<AudioManager>(&audio)](const glm::vec3&) {
+    if (!sound) return;
+    sound->PlayComboSound();
+    if (sound->hapticState == 1) sound->GetServices().haptics->PlayMediumImpact();
+  });
+  cleared.Connect(view.Owner(), [hud = engine::Handle<GameView>(&view)](const glm::vec3&) {
+    if (hud) hud->OnTripleCleared();
+  });
+  const engine::Handle<GameView> hud = &view;
+  cleared.Connect(stars.Owner(), [hud, settings, flyer = engine::Handle<FlyingStarRoot>(&stars)](
+                                     const glm::vec3& place) {
+    if (!hud || !hud->combo || !flyer || hud->combo->comboCount <= 1) return;
+    const float tileY = settings ? settings->gamePlaySetting.tileSizeY : 0.0f;
+    flyer->FlyStars(place + glm::vec3(0.0f, 0.5f * tileY, 1.0f), hud->combo->comboCount);
+  });
 
-}  // namespace
-
-void WireBoard(const BoardObjects& board, GameManager& manager) {
+  // What the board's touch and boosters raise.
   const engine::Handle<GameManager> game(&manager);
   board.board->setting = &manager.gamePlaySetting;
   board.touch->setting = &manager.gamePlaySetting;
   board.boosters->setting = &manager.gamePlaySetting;
-  if (GameView* view = InGameView(manager)) board.boosters->hintArea = view->boardArea;
+  board.boosters->hintArea = view.boardArea;
 
   board.board->levelToPlay = [game] { return game ? game->currentLevel : 1; };
   board.touch->takesInput = [game] { return game && game->currentState == GAME_STATE::IN_GAME; };
 
-  board.touch->releasedOverShelf.Connect(manager, [game](ShelfController&) {
+  const engine::Handle<GameView> inGame = &view;
+  board.touch->releasedOverShelf.Connect(manager, [game, inGame](ShelfController&) {
     if (game->currentLevel != BoardGenerator::TUTORIAL_LEVEL) return;
-    if (GameView* view = InGameView(*game)) view->HideTutorial();
+    if (inGame) inGame->HideTutorial();
   });
   board.touch->dropAccepted.Connect(manager, [](ShelfController&) {
     AudioManager* audio = AudioManager::instance.Get();
@@ -90,9 +125,9 @@ void WireBoard(const BoardObjects& board, GameManager& manager) {
   });
   // A hinted triple counts as cleared at once, with the clear's sound; its effect plays where
   // the goods vanish.
-  board.boosters->hintCleared.Connect(manager, [game] {
+  board.boosters->hintCleared.Connect(manager, [inGame] {
     if (AudioManager* audio = AudioManager::instance.Get()) audio->PlayComboSound();
-    if (GameView* view = InGameView(*game)) view->OnTripleCleared();
+    if (inGame) inGame->OnTripleCleared();
   });
   board.boosters->hintLanded.Connect(manager, [game](glm::vec3 point) {
     if (engine::ParticleSystem* combo = game->comboVfx.Get()) {

@@ -162,7 +162,7 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::Create(engine::Runtime& runtim
   ui->coinView = BuildCoinView(context);
   ui->gameLoadingView = BuildGameLoadingView(context);
 
-  if (config.openLoading) ui->gameView->startupCover = &BuildOpenLoading(context)->Owner();
+  if (config.openLoading) ui->gameView->clock->startupCover = &BuildOpenLoading(context)->Owner();
 
   TimerObjects timers = BuildTimersAndAds(context, *managers);
   // One notification of the allowance refreshes the store page and the in-level store alike.
@@ -184,7 +184,8 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::Create(engine::Runtime& runtim
   manager->uiManager = ui;
   manager->livesManager = timers.lives;
   manager->freeAdsTimer = timers.freeAds;
-  WireBoard(board, *manager);
+  WireBoard(board, *manager, *context.audio, *ui->gameView, *starRoot);
+  WireScreens(*manager, *ui);
   context.audio->game = manager;
   if (config.testLevel) {
     manager->isTestLevel = true;

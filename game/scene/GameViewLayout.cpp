@@ -1,6 +1,6 @@
 #include "engine/ui/UiBuilder.h"
+#include "game/data/Sprites.h"
 #include "game/scene/Layouts.h"
-#include "game/scene/Sprites.h"
 #include "game/scene/Subsystems.h"
 #include "game/scene/UiPaths.h"
 #include "game/views/BoostItem.h"
@@ -74,8 +74,8 @@ void BuildTopBar(UiKit& ui, engine::Transform& root, GameView* view) {
   engine::Transform& timerT = timer->Owner().GetTransform();
   ui.Picture("Clock", timerT, Sprites::CLOCK, Palette::WHITE, Anchor::LEFT, {62.0f, 62.0f},
              {12.0f, 0.0f});
-  view->timerTxt = ui.Label("Time", timerT, "03:20", 46.0f, Palette::WHITE, Anchor::CENTER,
-                            {150.0f, 72.0f}, {30.0f, 0.0f}, true);
+  view->clock->timerTxt = ui.Label("Time", timerT, "03:20", 46.0f, Palette::WHITE, Anchor::CENTER,
+                                   {150.0f, 72.0f}, {30.0f, 0.0f}, true);
 
   engine::Image* stars = Sliced(ui.Picture("Stars", t, Sprites::PILL, WELL, Anchor::TOP_RIGHT,
                                            {176.0f, 66.0f}, {-22.0f, ROW_A + 33.0f}));
@@ -130,15 +130,16 @@ void BuildTopBar(UiKit& ui, engine::Transform& root, GameView* view) {
   comboGroup->alpha = 0.0f;
   comboGroup->interactable = false;
   comboGroup->blocksRaycasts = false;
-  view->comboTransform = comboGroup;
+  view->combo = view->Owner().AddComponent<ComboMeter>();
+  view->combo->comboTransform = comboGroup;
   engine::Transform& comboT = combo->GetTransform();
   auto* comboBg = combo->AddComponent<engine::Image>();
   comboBg->sprite = Sprites::PANEL;
   comboBg->color = Palette::ORANGE;
   Sliced(comboBg);
-  view->comboTxt = ui.Label("Label", comboT, "Combo x1", 30.0f, Palette::WHITE, Anchor::TOP,
-                            {180.0f, 44.0f}, {0.0f, -4.0f}, true);
-  view->comboLoading =
+  view->combo->comboTxt = ui.Label("Label", comboT, "Combo x1", 30.0f, Palette::WHITE, Anchor::TOP,
+                                   {180.0f, 44.0f}, {0.0f, -4.0f}, true);
+  view->combo->comboLoading =
       ui.Bar("Countdown", comboT, Palette::GOLD, Anchor::BOTTOM, {160.0f, 14.0f}, {0.0f, 12.0f});
 }
 
@@ -226,7 +227,7 @@ void BuildFrozenPanel(UiKit& ui, engine::Transform& root, GameView* view) {
   ui.Label("Label", panel->GetTransform(), "Frozen!", 30.0f, {0.85f, 0.95f, 1.0f, 1.0f},
            Anchor::TOP, {220.0f, 40.0f}, {0.0f, -(TOP_BAND + 10.0f)}, true);
   panel->SetActive(false);
-  view->frozenPanel = panel;
+  view->clock->frozenPanel = panel;
 }
 
 void BuildTutorial(UiKit& ui, engine::Transform& root, GameView* view) {
@@ -253,6 +254,8 @@ GameView* BuildGameView(SceneContext& context) {
   engine::CanvasGroup* root = ui.ViewRoot("GameView", *context.canvas, false);
   engine::Transform& t = root->Owner().GetTransform();
   auto* view = root->Owner().AddComponent<GameView>();
+  // Next to the view, so the countdown updates where the view's own update did.
+  view->clock = root->Owner().AddComponent<LevelClock>();
   view->canvasGroup = root;
   BuildTopBar(ui, t, view);
   BuildBottomBar(ui, t, view);

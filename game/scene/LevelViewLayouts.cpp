@@ -1,6 +1,6 @@
 #include "engine/ui/UiBuilder.h"
+#include "game/data/Sprites.h"
 #include "game/scene/Layouts.h"
-#include "game/scene/Sprites.h"
 #include "game/scene/UiPaths.h"
 #include "game/views/BuyBoostView.h"
 #include "game/views/CoinView.h"

@@ -3,9 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/ui/UiBuilder.h"
 #include "game/data/ContentRecords.h"
+#include "game/data/Sprites.h"
 #include "game/scene/HomePages.h"
 #include "game/scene/Layouts.h"
-#include "game/scene/Sprites.h"
 #include "game/views/RankItem.h"
 #include "game/views/RankLayer.h"
 

@@ -1,8 +1,8 @@
 #include <cmath>
 
 #include "engine/render/Animator.h"
+#include "game/data/Sprites.h"
 #include "game/scene/Layouts.h"
-#include "game/scene/Sprites.h"
 #include "game/scene/UiPaths.h"
 #include "game/views/LuckyWheelView.h"
 #include "game/views/RewardAchievementView.h"

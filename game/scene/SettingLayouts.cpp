@@ -2,8 +2,8 @@
 
 #include "engine/core/Log.h"
 #include "engine/resources/Resources.h"
+#include "game/data/Sprites.h"
 #include "game/scene/Layouts.h"
-#include "game/scene/Sprites.h"
 #include "game/scene/UiPaths.h"
 #include "game/views/RateView.h"
 #include "game/views/SettingView.h"

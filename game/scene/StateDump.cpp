@@ -61,12 +61,12 @@ nlohmann::json GameApp::DumpState() const {
     level["singlePushCount"] = board_->singlePushCount;
     level["shelfDeepMax"] = board_->shelfDeepMax;
     const GameView& view = *ui_->gameView;
-    level["currentTime"] = view.currentTime;
-    level["timerMax"] = view.timerMax;
+    level["currentTime"] = view.clock->currentTime;
+    level["timerMax"] = view.clock->timerMax;
     level["currentCollectWares"] = view.currentCollectWares;
     level["collectWaresMax"] = view.collectWaresMax;
-    level["comboCount"] = view.comboCount;
-    level["comboShown"] = view.currentComboState != GameView::ComboState::HIDE;
+    level["comboCount"] = view.combo->comboCount;
+    level["comboShown"] = view.combo->currentComboState != ComboMeter::ComboState::HIDE;
     level["isFrozen"] = view.IsFrozen();
     nlohmann::json boosters;
     const std::pair<const char*, const BoostItem*> items[] = {{"hint", view.hintItem.Get()},

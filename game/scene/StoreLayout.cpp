@@ -1,6 +1,6 @@
+#include "game/data/Sprites.h"
 #include "game/scene/HomePages.h"
 #include "game/scene/Layouts.h"
-#include "game/scene/Sprites.h"
 #include "game/scene/UiPaths.h"
 #include "game/views/StoreLayer.h"
 #include "game/views/StoreView.h"

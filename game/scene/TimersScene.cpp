@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/data/Sprites.h"
 #include "game/managers/AdsControl.h"
 #include "game/managers/FreeAdsTimer.h"
 #include "game/managers/LivesManager.h"
@@ -10,7 +11,6 @@
 #include "game/managers/ads/AdsSetting.h"
 #include "game/managers/ads/BuiltInAdPanel.h"
 #include "game/managers/ads/BuiltInAdService.h"
-#include "game/scene/Sprites.h"
 #include "game/scene/Subsystems.h"
 #include "game/views/HomeView.h"
 

@@ -1,7 +1,7 @@
 #include "game/scene/UiKit.h"
 
 #include "engine/ui/UiBuilder.h"
-#include "game/scene/Sprites.h"
+#include "game/data/Sprites.h"
 
 namespace game {
 

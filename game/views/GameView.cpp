@@ -1,8 +1,5 @@
 #include "game/views/GameView.h"
 
-#include <cmath>
-#include <cstdio>
-
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Camera.h"
@@ -36,15 +33,6 @@ void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
 
 }  // namespace
 
-std::string GameView::FormatTime(float seconds) {
-  const int whole = seconds > 0.0f ? static_cast<int>(std::ceil(seconds - 1e-4f)) : 0;
-  const int minutes = whole / 60;
-  const int rest = whole % 60;
-  char text[32];
-  std::snprintf(text, sizeof(text), "%02d:%02d", minutes, rest);
-  return text;
-}
-
 void GameView::InitView() {
   GameManager* manager = GameManager::Instance();
   const LevelData& level = manager->gameBoard->currentLv;
@@ -54,7 +42,7 @@ void GameView::InitView() {
     StartRoutine(TUTORIAL_SHOW_AT, [this] { ShowTutorialLater(); });
     StartRoutine(TUTORIAL_HIDE_AT, [this] { HideTutorialLater(); });
   }
-  if (comboTransform) comboTransform->alpha = 0.0f;
+  if (combo) combo->ResetCombo();
 
   currentCollectWares = 0;
   manager->inGameStar = 0;
@@ -65,18 +53,10 @@ void GameView::InitView() {
   collectStars = 0;
   if (collectStarTxt) collectStarTxt->text = std::to_string(collectStars);
 
-  timerMax = level.time == -1 ? UNTIMED_LEVEL_SECONDS : level.time;
-  currentTime = static_cast<float>(timerMax);
-  if (timerTxt) {
-    timerTxt->Owner().SetActive(true);
-    timerTxt->text = FormatTime(currentTime);
-  }
+  if (clock) clock->StartClock(level.time);
   if (collectedStarTxt) collectedStarTxt->text = std::to_string(manager->inGameStar);
 
-  comboCount = 0;
-  currentComboState = ComboState::HIDE;
-  isFrozen_ = false;
-  SetActive(frozenPanel, false);
+  if (clock) clock->ResetFreeze();
 
   for (const auto& item : {hintItem, shuffleItem, freezeItem}) {
     if (item) item->SetLocked();
@@ -87,22 +67,6 @@ void GameView::InitView() {
   if (lv >= FREEZE_LEVEL && freezeItem) freezeItem->SetFromStock(manager->currentFreeze);
 
   RefreshRankBar();
-}
-
-void GameView::Update(float deltaTime) {
-  GameManager* manager = GameManager::Instance();
-  if (!manager || manager->currentState != GAME_STATE::IN_GAME || isFrozen_) return;
-  if (startupCover && startupCover->ActiveInHierarchy()) return;
-  if (currentTime - deltaTime > 0.0f) {
-    currentTime -= deltaTime;
-    if (timerTxt) timerTxt->text = FormatTime(currentTime);
-    return;
-  }
-  // The last positive value stays: the fail view's continue starts again from 60 s anyway.
-  engine::Log::Info("level " + std::to_string(manager->currentLevel) + ": time is up");
-  if (timerTxt) timerTxt->Owner().SetActive(false);
-  manager->currentState = GAME_STATE::TIME_OUT;
-  manager->ShowFail();
 }
 
 void GameView::OnTripleCleared() {
@@ -124,25 +88,7 @@ void GameView::OnTripleCleared() {
   RefreshRankBar();
   RefreshProgress();
 
-  const int previous = comboCount;
-  comboCount += 1;
-  if (previous > 0) {
-    if (comboTxt) comboTxt->text = COMBO_PREFIX + std::to_string(comboCount - 1);
-    switch (currentComboState) {
-      case ComboState::HIDE:
-        StartCombo();
-        break;
-      case ComboState::SHOWING:
-        comboMax_ = COMBO_MAX;
-        comboCountdown_.Restart();
-        break;
-      case ComboState::MOVING_BACK:
-        if (comboTransform) comboTransform->alpha = 1.0f;
-        break;
-      case ComboState::MOVING_FORWARD:
-        break;
-    }
-  }
+  if (combo) combo->AddToCombo();
 
   if (currentCollectWares == collectWaresMax) {
     CloseLevelPopups();
@@ -161,29 +107,6 @@ void GameView::CloseLevelPopups() {
   auto up = [](const BaseView& view) { return view.canvasGroup && view.canvasGroup->alpha > 0.0f; };
   if (manager->currentState == GAME_STATE::TIME_OUT || up(*ui.failView)) ui.failView->HideView();
   if (up(*ui.pauseView)) ui.pauseView->HideView();
-}
-
-void GameView::StartCombo() {
-  currentComboState = ComboState::SHOWING;
-  comboMax_ = COMBO_MAX;
-  if (comboTransform) comboTransform->alpha = 1.0f;
-  comboCountdown_ = engine::TweenFloat(
-                        GetScene(), [this] { return comboMax_; },
-                        [this](float v) { comboValue_ = v; }, 0.0f, COMBO_SECONDS)
-                        .SetEase(engine::Ease::LINEAR)
-                        .SetTarget(&Owner())
-                        .OnUpdate([this] { UpdateComboBar(); })
-                        .OnComplete([this] { EndCombo(); });
-}
-
-void GameView::UpdateComboBar() {
-  if (comboLoading) comboLoading->SetFillAmount(comboValue_ / comboMax_);
-}
-
-void GameView::EndCombo() {
-  currentComboState = ComboState::HIDE;
-  comboCount = 0;
-  if (comboTransform) comboTransform->alpha = 0.0f;
 }
 
 void GameView::RefreshProgress() {
@@ -231,15 +154,6 @@ void GameView::AddLevelStars(int count) {
   GameManager* manager = GameManager::Instance();
   manager->inGameStar += count;
   if (collectStarTxt) collectStarTxt->text = std::to_string(manager->inGameStar);
-}
-
-void GameView::ResumeAfterTimeOut() {
-  GameManager::Instance()->currentState = GAME_STATE::IN_GAME;
-  currentTime = RESUME_SECONDS;
-  if (timerTxt) {
-    timerTxt->Owner().SetActive(true);
-    timerTxt->text = FormatTime(currentTime);
-  }
 }
 
 void GameView::PauseGame() {
@@ -318,10 +232,7 @@ void GameView::UseShuffle() {
 void GameView::UseFreeze() {
   GameManager* manager = GameManager::Instance();
   UseBooster(freezeItem.Get(), BuyBoostView::BoostType::FREEZE, manager->currentFreeze,
-             GameManager::FREEZE_KEY, [this] {
-               isFrozen_ = true;
-               StartFreezeCountdown();
-             });
+             GameManager::FREEZE_KEY, [this] { clock->Freeze(); });
 }
 
 void GameView::UseBooster(BoostItem* item, BuyBoostView::BoostType type, int& stock,
@@ -339,14 +250,6 @@ void GameView::UseBooster(BoostItem* item, BuyBoostView::BoostType type, int& st
   stock -= 1;
   GetServices().store->SetInt(saveKey, stock);
   item->SetFromStock(stock);
-}
-
-void GameView::StartFreezeCountdown() {
-  SetActive(frozenPanel, true);
-  StartRoutine(FREEZE_SECONDS, [this] {
-    isFrozen_ = false;
-    SetActive(frozenPanel, false);
-  });
 }
 
 }  // namespace game

@@ -13,25 +13,20 @@
 #include "game/views/BaseView.h"
 #include "game/views/BoostItem.h"
 #include "game/views/BuyBoostView.h"
+#include "game/views/ComboMeter.h"
+#include "game/views/LevelClock.h"
 
 namespace game {
 
-// The head-up display of a running level and the keeper of its bookkeeping: the countdown and
-// the time-out, cleared goods and the win test, the combo chain, the level's stars, the rank
-// bar, the booster buttons, the freeze and the tutorial hint of level 1.
+// The head-up display of a running level and the keeper of its bookkeeping: cleared goods and
+// the win test, the level's stars, the rank bar, the booster buttons and the tutorial hint of
+// level 1. The countdown (with the time-out and the freeze) is its LevelClock, the combo chain
+// its ComboMeter, both on the view's object.
 class GameView : public BaseView {
  public:
-  enum class ComboState { HIDE = 0, SHOWING = 1, MOVING_FORWARD = 2, MOVING_BACK = 3 };
-
   static constexpr const char* LEVEL_PREFIX = "Level ";
-  static constexpr const char* COMBO_PREFIX = "Combo x";
-  static constexpr int UNTIMED_LEVEL_SECONDS = 200;  // a level record's time -1
-  static constexpr float RESUME_SECONDS = 60.0f;
   static constexpr float PROGRESS_BAR_WIDTH = 140.0f;
   static constexpr float PROGRESS_BAR_HEIGHT = 16.0f;
-  static constexpr float COMBO_MAX = 100.0f;
-  static constexpr float COMBO_SECONDS = 7.5f;
-  static constexpr float FREEZE_SECONDS = 10.0f;
   static constexpr float TUTORIAL_SHOW_AT = 1.0f;
   static constexpr float TUTORIAL_HIDE_AT = 6.0f;
   // An album card is tried when a draw in [0, CARD_ROLL_RANGE) hits CARD_ROLL_HIT.
@@ -45,31 +40,21 @@ class GameView : public BaseView {
   int currentCollectWares = 0;
   int collectWaresMax = 0;
   int collectStars = 0;
-  int comboCount = 0;
-  int timerMax = 0;
-  float currentTime = 0.0f;
-  ComboState currentComboState = ComboState::HIDE;
 
   // Set when the scene is built.
   engine::Handle<engine::Text> stageProgressTxt;
   engine::Handle<engine::Image> stageProgressBar;
-  engine::Handle<engine::Image> comboLoading;
   engine::Handle<engine::Text> currentLevelTxt;
   engine::Handle<engine::Text> collectStarTxt;
-  engine::Handle<engine::Text> timerTxt;
   engine::Handle<engine::Text> collectedStarTxt;
-  engine::Handle<engine::Text> comboTxt;
   engine::Handle<engine::Text> currentRankTxt;
   engine::Handle<engine::Text> nextRankTxt;
   engine::Handle<engine::Image> rankProcessImg;
-  engine::Handle<engine::CanvasGroup> comboTransform;
+  engine::Handle<LevelClock> clock;
+  engine::Handle<ComboMeter> combo;
   engine::Handle<BoostItem> hintItem;
   engine::Handle<BoostItem> shuffleItem;
   engine::Handle<BoostItem> freezeItem;
-  engine::Handle<engine::GameObject> frozenPanel;
-  // The start-up loading screen, where there is one: the countdown waits while it covers the
-  // board, so a level's time starts when the player first sees it.
-  engine::Handle<engine::GameObject> startupCover;
   engine::Handle<engine::GameObject> tutObj;
   // The hand inside tutObj; it sweeps over the tutorial's first move.
   engine::Handle<engine::RectTransform> tutHand;
@@ -80,7 +65,7 @@ class GameView : public BaseView {
   void OnTripleCleared();
   void HideTutorial();
   void AddLevelStars(int count);
-  void ResumeAfterTimeOut();
+  void ResumeAfterTimeOut() { clock->ResumeAfterTimeOut(); }
   void RefreshBoosters();
   void RefreshRankBar();
 
@@ -90,33 +75,22 @@ class GameView : public BaseView {
   void UseShuffle();
   void UseFreeze();
 
-  void StartCombo();
-  void EndCombo();
+  void StartCombo() { combo->StartCombo(); }
+  void EndCombo() { combo->EndCombo(); }
 
-  bool IsFrozen() const { return isFrozen_; }
-  // Whole seconds rounded up, as minutes and seconds ("03:20").
-  static std::string FormatTime(float seconds);
-
- protected:
-  void Update(float deltaTime) override;
+  bool IsFrozen() const { return clock && clock->IsFrozen(); }
 
  private:
   void RefreshProgress();
   void CloseLevelPopups();
-  void UpdateComboBar();
   void ShowTutorialLater();
   void HideTutorialLater();
   void PlaceTutorialHand();
-  void StartFreezeCountdown();
   // The shared steps of the three booster buttons; `apply` runs only for an available one.
   void UseBooster(BoostItem* item, BuyBoostView::BoostType type, int& stock, const char* saveKey,
                   const std::function<void()>& apply);
 
-  engine::TweenHandle comboCountdown_;
   engine::TweenHandle tutorialSweep_;
-  bool isFrozen_ = false;
-  float comboValue_ = 0.0f;
-  float comboMax_ = COMBO_MAX;
 };
 
 }  // namespace game

@@ -1,11 +1,11 @@
+#include "game/bot/Bot.h"
+#include "game/bot/RunReport.h"
 #include "game/gameplay/BoardGenerator.h"
 #include "game/gameplay/ShelfController.h"
 #include "game/gameplay/WaresController.h"
 #include "game/managers/GameManager.h"
+#include "game/sight/BoardSight.h"
 #include "tests/support/GameFixture.h"
-#include "tools/bot/BoardSight.h"
-#include "tools/bot/Bot.h"
-#include "tools/bot/RunReport.h"
 
 namespace {
 

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "engine/platform/KeyValueStore.h"
+#include "game/bot/Bot.h"
+#include "game/bot/ViewDriver.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/UIManager.h"
 #include "game/views/WinView.h"
 #include "tests/support/GameFixture.h"
-#include "tools/bot/Bot.h"
-#include "tools/bot/ViewDriver.h"
 
 namespace {
 

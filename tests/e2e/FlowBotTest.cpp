@@ -2,6 +2,8 @@
 
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/WallClock.h"
+#include "game/bot/Bot.h"
+#include "game/bot/ViewDriver.h"
 #include "game/gameplay/BoardGenerator.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/LivesManager.h"
@@ -13,8 +15,6 @@
 #include "game/views/RewardRankView.h"
 #include "game/views/StoreView.h"
 #include "tests/support/GameFixture.h"
-#include "tools/bot/Bot.h"
-#include "tools/bot/ViewDriver.h"
 
 namespace {
 
@@ -131,7 +131,7 @@ TEST_F(FlowBotTest, ATimedOutLevelContinuesForCoinsThenFreeAndIsThenGivenUpForAL
   ASSERT_TRUE(player.PlayFromHome());
   EXPECT_EQ(Manager().currentState, GAME_STATE::IN_GAME);
   EXPECT_EQ(Manager().currentLevel, 20);
-  EXPECT_NEAR(Ui().gameView->currentTime, 89.0f, 1.0f);
+  EXPECT_NEAR(Ui().gameView->clock->currentTime, 89.0f, 1.0f);
 }
 
 TEST_F(FlowBotTest, WithTheLastLifeGivenUpTheRunEndsAtHomeUnlessTheBotWaitsForALife) {

@@ -69,7 +69,7 @@ class LevelPlayTest : public testsupport::GameFixture {
     harness->Drag(ItemAt(fromShelf, fromPlace), PlaceAt(toShelf, toPlace), 8);
   }
   void TimeOut() {
-    Hud().currentTime = 0.05f;
+    Hud().clock->currentTime = 0.05f;
     Seconds(0.3);
     ASSERT_EQ(Manager().currentState, GAME_STATE::TIME_OUT);
   }
@@ -94,15 +94,15 @@ TEST_F(LevelPlayTest, TheTutorialIsWonByDraggingAndTheWinViewLeadsOnWithTheStars
   Seconds(0.6);
   EXPECT_EQ(Hud().currentCollectWares, 3);
   EXPECT_EQ(Hud().stageProgressTxt->text, "3/6");
-  EXPECT_EQ(Hud().comboCount, 1);
+  EXPECT_EQ(Hud().combo->comboCount, 1);
 
   // Shelf 2 is [B, B, -]: the last B makes the second triple of the chain.
   Move(0, 0, 2, 2);
   Seconds(0.6);
   EXPECT_EQ(Hud().currentCollectWares, 6);
   EXPECT_EQ(Manager().currentState, GAME_STATE::LEVEL_CLEAR);
-  EXPECT_EQ(Hud().comboCount, 2);
-  EXPECT_FLOAT_EQ(Hud().comboTransform->alpha, 1.0f);
+  EXPECT_EQ(Hud().combo->comboCount, 2);
+  EXPECT_FLOAT_EQ(Hud().combo->comboTransform->alpha, 1.0f);
   Seconds(1.2);
   EXPECT_EQ(Manager().inGameStar, 2) << "the combo's two stars have landed";
   EXPECT_EQ(Hud().collectStarTxt->text, "2");
@@ -136,8 +136,8 @@ TEST_F(LevelPlayTest, ATimedOutLevelContinuesForCoinsAndThenForFree) {
   EXPECT_EQ(Manager().currentCoin, 0);
   EXPECT_EQ(save->GetInt(GameManager::COIN_KEY), 0);
   Seconds(1.0);
-  EXPECT_NEAR(Hud().currentTime, 59.0f, 0.05f);
-  EXPECT_EQ(Hud().timerTxt->text, "00:59");
+  EXPECT_NEAR(Hud().clock->currentTime, 59.0f, 0.05f);
+  EXPECT_EQ(Hud().clock->timerTxt->text, "00:59");
 
   TimeOut();
   Seconds(0.2);
@@ -148,7 +148,7 @@ TEST_F(LevelPlayTest, ATimedOutLevelContinuesForCoinsAndThenForFree) {
   Seconds(0.2);
   ASSERT_TRUE(harness->Tap(game::UiPaths::FAIL_FREE_CONTINUE).ok());
   EXPECT_EQ(Manager().currentState, GAME_STATE::IN_GAME);
-  EXPECT_NEAR(Hud().currentTime, 60.0f, 0.05f);
+  EXPECT_NEAR(Hud().clock->currentTime, 60.0f, 0.05f);
   EXPECT_EQ(Manager().currentCoin, 0);
   Seconds(0.2);
   EXPECT_FALSE(Ui().failView->isShow);
@@ -180,7 +180,7 @@ TEST_F(LevelPlayTest, PauseReplaysTheLevelAndGoesHome) {
   EXPECT_EQ(Manager().currentState, GAME_STATE::IN_GAME);
   EXPECT_EQ(Manager().currentLevel, 3);
   EXPECT_NE(Board().shelfRoot.Get(), firstBoard) << "a new board";
-  EXPECT_GT(Hud().currentTime, 198.0f);
+  EXPECT_GT(Hud().clock->currentTime, 198.0f);
 
   const int lives = Manager().livesManager->lives;
   ASSERT_TRUE(harness->Tap(game::UiPaths::GAME_PAUSE).ok());
@@ -215,13 +215,13 @@ TEST_F(LevelPlayTest, EachBoosterWorksOnTheBoard) {
   // The freeze holds the clock.
   ASSERT_TRUE(harness->Tap(game::UiPaths::GAME_FREEZE).ok());
   EXPECT_EQ(Manager().currentFreeze, 1);
-  const float frozenAt = Hud().currentTime;
+  const float frozenAt = Hud().clock->currentTime;
   Seconds(9.5);
-  EXPECT_FLOAT_EQ(Hud().currentTime, frozenAt);
-  EXPECT_TRUE(Hud().frozenPanel->ActiveSelf());
+  EXPECT_FLOAT_EQ(Hud().clock->currentTime, frozenAt);
+  EXPECT_TRUE(Hud().clock->frozenPanel->ActiveSelf());
   Seconds(1.5);
-  EXPECT_LT(Hud().currentTime, frozenAt);
-  EXPECT_FALSE(Hud().frozenPanel->ActiveSelf());
+  EXPECT_LT(Hud().clock->currentTime, frozenAt);
+  EXPECT_FALSE(Hud().clock->frozenPanel->ActiveSelf());
   EXPECT_EQ(Hud().freezeItem->countText->text, "1");
 }
 

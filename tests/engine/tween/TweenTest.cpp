@@ -93,7 +93,7 @@ TEST_F(TweenTest, YoyoLoopsSweepBackAndForthWithoutEnd) {
   Run(45);
   EXPECT_NEAR(t.LocalPosition().x, -200.0f, 1e-3);
   Run(600);
-  EXPECT_EQ(scene.Tweens().Count(), 1);
+  EXPECT_EQ(engine::Tweens(scene).Count(), 1);
   for (float x : xs) {
     EXPECT_GE(x, -200.001f);
     EXPECT_LE(x, 200.001f);
@@ -181,7 +181,7 @@ TEST_F(TweenTest, DiesWithItsTarget) {
   scene.Destroy(object);
   Run(60);
   EXPECT_FALSE(completed);
-  EXPECT_EQ(scene.Tweens().Count(), 0);
+  EXPECT_EQ(engine::Tweens(scene).Count(), 0);
 }
 
 }  // namespace

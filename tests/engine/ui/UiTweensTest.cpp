@@ -30,7 +30,7 @@ TEST_F(UiTweensTest, TweensReachTheirEndValues) {
   EXPECT_EQ(group->alpha, 1.0f);
   EXPECT_EQ(image.color.a, 0.25f);
   ExpectNear(image.GetRectTransform()->AnchoredPosition(), {50, 0});
-  EXPECT_EQ(scene.Tweens().Count(), 0);
+  EXPECT_EQ(engine::Tweens(scene).Count(), 0);
 }
 
 TEST_F(UiTweensTest, TweensDieWithTheirComponent) {
@@ -46,7 +46,7 @@ TEST_F(UiTweensTest, TweensDieWithTheirComponent) {
   TweenGraphicAlpha(image, 1.0f, 1.0f);
   scene.Destroy(&image.Owner());
   Frames(2);
-  EXPECT_EQ(scene.Tweens().Count(), 0);
+  EXPECT_EQ(engine::Tweens(scene).Count(), 0);
 }
 
 }  // namespace

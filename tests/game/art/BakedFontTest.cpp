@@ -5,7 +5,7 @@
 #include "engine/render/ArtLibrary.h"
 #include "game/art/GameArt.h"
 #include "game/data/GoodsDefinition.h"
-#include "game/scene/Sprites.h"
+#include "game/data/Sprites.h"
 #include "tests/engine/platform/TempDirectory.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "game/art/GameArt.h"
 #include "game/art/GoodsArt.h"
 #include "game/data/ContentRecords.h"
+#include "game/data/Sprites.h"
 #include "game/data/StampData.h"
 #include "game/managers/GameManager.h"
-#include "game/scene/Sprites.h"
 #include "game/views/UnlockStampView.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include <set>
 
-#include "game/scene/Sprites.h"
+#include "game/data/Sprites.h"
 #include "game/scene/UiPaths.h"
 #include "game/views/CellItemView.h"
 #include "game/views/CellTable.h"

@@ -1,7 +1,7 @@
 #include "engine/render/SpriteRenderer.h"
+#include "game/data/Sprites.h"
 #include "game/gameplay/ClearVfx.h"
 #include "game/managers/GameManager.h"
-#include "game/scene/Sprites.h"
 #include "tests/support/GameFixture.h"
 
 namespace {

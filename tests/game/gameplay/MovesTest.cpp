@@ -1,5 +1,6 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/render/ParticleSystem.h"
+#include "game/gameplay/BoardContext.h"
 #include "game/gameplay/ClearVfx.h"
 #include "game/scene/UiPaths.h"
 #include "game/views/RewardRankView.h"
@@ -115,6 +116,9 @@ TEST_F(MovesTest, ADropIntoTheNearestFreePlaceMakesATripleThatClearsIn0_4s) {
     EXPECT_EQ(row[c]->currentState, WaresController::STATE::PROCESS);
   }
   const glm::vec3 middle = row[1]->GetTransform().Position();
+  std::vector<glm::vec3> raised;
+  engine::Connection heard = game::BoardContext::Instance()->events.tripleCleared.Connect(
+      [&raised](const glm::vec3& place) { raised.push_back(place); });
   harness->Advance(23);
   EXPECT_TRUE(row[0] && row[1] && row[2]) << "0.25 s still, then 0.15 s sliding together";
   EXPECT_EQ(Cleared(), 0);
@@ -122,6 +126,9 @@ TEST_F(MovesTest, ADropIntoTheNearestFreePlaceMakesATripleThatClearsIn0_4s) {
   EXPECT_FALSE(row[0] || row[1] || row[2]);
   EXPECT_EQ(Cleared(), 3);
   EXPECT_EQ(Rows(Triple(1)), (std::vector<Row>{{3, 3, 3}})) << "the cleared row is dropped";
+  heard.Disconnect();
+  ASSERT_EQ(raised.size(), 1u) << "one clear, one event";
+  EXPECT_NEAR(glm::distance(raised[0], middle), 0.0f, 1e-3f);
 
   const float tileY = Setting().tileSizeY;
   EXPECT_TRUE(Manager().comboVfx->IsPlaying());
@@ -238,11 +245,11 @@ TEST_F(MovesTest, TheSecondClearOfAComboSendsStars) {
   Lay(FOUR_SHELVES, {{{0, 1, E}}, {{0, 0, E}}, {{1, 1, E}}, {{E, E, E}}});
   Drag(*At(Triple(0), 0, 0), Triple(1), 2);
   Seconds(1.6);
-  EXPECT_EQ(View().comboCount, 1);
+  EXPECT_EQ(View().combo->comboCount, 1);
   EXPECT_EQ(Manager().inGameStar, 0) << "the first triple of a chain sends none";
   Drag(*At(Triple(0), 0, 1), Triple(2), 2);
   Seconds(1.6);
-  EXPECT_EQ(View().comboCount, 2);
+  EXPECT_EQ(View().combo->comboCount, 2);
   EXPECT_EQ(Manager().inGameStar, 2);
 }
 
@@ -270,7 +277,7 @@ TEST_F(MovesTest, AnItemHeldWhenThePlayStopsGoesBackToItsPlace) {
     if (c.byPopup) {
       Drag(*At(Triple(3), 0, 0), Triple(2), 2);  // clears 0.4 s from now
     } else {
-      View().currentTime = 0.3f;
+      View().clock->currentTime = 0.3f;
     }
     WaresController& item = *At(Triple(0), 0, 0);
     const glm::vec3 rest = item.GetTransform().LocalPosition();

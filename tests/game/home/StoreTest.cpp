@@ -56,6 +56,14 @@ TEST_F(StoreTest, AWatchedAdPaysFiftyCoinsOnceAndStartsTheAllowanceCountdown) {
   EXPECT_EQ(View().freeAdsTimerTxt->text, timer);
 }
 
+TEST_F(StoreTest, StarsCommittedFromALevelShowOnTheHomeScreenAndInTheStore) {
+  StartHome();
+  Manager().inGameStar = 12;
+  Manager().CommitStars();
+  EXPECT_EQ(Home().starTxt->text, "12");
+  EXPECT_EQ(View().starTxt->text, "12");
+}
+
 TEST_F(StoreTest, ARestartKeepsTheTimeAlreadyWaitedForTheNextFreeAd) {
   // Two taken 35 minutes ago: one is back and 5 minutes of the next are waited.
   save->SetInt(game::FreeAdsTimer::FREE_ADS_NUMBER_KEY, 8);

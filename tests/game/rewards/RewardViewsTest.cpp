@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "game/scene/Sprites.h"
+#include "game/data/Sprites.h"
 #include "game/scene/UiPaths.h"
 #include "game/views/RewardAchievementView.h"
 #include "game/views/RewardVictoryView.h"

@@ -13,6 +13,7 @@
 namespace {
 
 using game::BoostItem;
+using game::ComboMeter;
 using game::GAME_STATE;
 using game::GameView;
 using STATE = game::BoostItem::STATE;
@@ -26,39 +27,39 @@ TEST_F(GameViewTest, TimeLimitComesFromTheLevelRecordAndMinusOneMeans200Seconds)
   };
   for (const Case& c : {Case{1, 200}, Case{7, 150}}) {
     StartLevel(c.level);
-    EXPECT_EQ(Hud().timerMax, c.seconds) << "level " << c.level;
-    EXPECT_NEAR(Hud().currentTime, c.seconds - 0.2f, 0.05f) << "level " << c.level;
+    EXPECT_EQ(Hud().clock->timerMax, c.seconds) << "level " << c.level;
+    EXPECT_NEAR(Hud().clock->currentTime, c.seconds - 0.2f, 0.05f) << "level " << c.level;
   }
 }
 
 TEST_F(GameViewTest, TheLastFrameRunsOutTheClockAndKeepsTheLastPositiveTime) {
   StartLevel(2);
   harness->SetDeltaTime(0.02f);
-  Hud().currentTime = 0.03f;
+  Hud().clock->currentTime = 0.03f;
   Seconds(0.02);
   EXPECT_EQ(State(), GAME_STATE::IN_GAME);
-  EXPECT_NEAR(Hud().currentTime, 0.01f, 1e-5f);
+  EXPECT_NEAR(Hud().clock->currentTime, 0.01f, 1e-5f);
 
   Seconds(0.02);
   EXPECT_EQ(State(), GAME_STATE::TIME_OUT);
-  EXPECT_NEAR(Hud().currentTime, 0.01f, 1e-5f);
-  EXPECT_FALSE(Hud().timerTxt->Owner().ActiveSelf());
+  EXPECT_NEAR(Hud().clock->currentTime, 0.01f, 1e-5f);
+  EXPECT_FALSE(Hud().clock->timerTxt->Owner().ActiveSelf());
   Seconds(0.2);
   EXPECT_TRUE(Ui().failView->isShow);
-  EXPECT_NEAR(Hud().currentTime, 0.01f, 1e-5f) << "the clock stops at time-out";
+  EXPECT_NEAR(Hud().clock->currentTime, 0.01f, 1e-5f) << "the clock stops at time-out";
 
   Hud().ResumeAfterTimeOut();
   EXPECT_EQ(State(), GAME_STATE::IN_GAME);
-  EXPECT_FLOAT_EQ(Hud().currentTime, 60.0f);
-  EXPECT_EQ(Hud().timerMax, 200);
-  EXPECT_TRUE(Hud().timerTxt->Owner().ActiveSelf());
+  EXPECT_FLOAT_EQ(Hud().clock->currentTime, 60.0f);
+  EXPECT_EQ(Hud().clock->timerMax, 200);
+  EXPECT_TRUE(Hud().clock->timerTxt->Owner().ActiveSelf());
 }
 
 TEST_F(GameViewTest, TimeIsShownInWholeSecondsRoundedUp) {
-  EXPECT_EQ(GameView::FormatTime(200.0f), "03:20");
-  EXPECT_EQ(GameView::FormatTime(199.98f), "03:20");
-  EXPECT_EQ(GameView::FormatTime(59.5f), "01:00");
-  EXPECT_EQ(GameView::FormatTime(0.01f), "00:01");
+  EXPECT_EQ(game::LevelClock::FormatTime(200.0f), "03:20");
+  EXPECT_EQ(game::LevelClock::FormatTime(199.98f), "03:20");
+  EXPECT_EQ(game::LevelClock::FormatTime(59.5f), "01:00");
+  EXPECT_EQ(game::LevelClock::FormatTime(0.01f), "00:01");
 }
 
 TEST_F(GameViewTest, ProgressCountsThreeGoodsPerTripleAndTheLastOneWins) {
@@ -85,31 +86,31 @@ TEST_F(GameViewTest, ComboChainShowsFromTheSecondTripleAndEndsAfterQuietTime) {
   StartLevel(8);  // seven triples: no win on the way
   GameView& hud = Hud();
   hud.OnTripleCleared();
-  EXPECT_EQ(hud.comboCount, 1) << "one triple is no combo: no stars fly";
-  EXPECT_FLOAT_EQ(hud.comboTransform->alpha, 0.0f);
+  EXPECT_EQ(hud.combo->comboCount, 1) << "one triple is no combo: no stars fly";
+  EXPECT_FLOAT_EQ(hud.combo->comboTransform->alpha, 0.0f);
 
   Seconds(20.0);  // the chain's second triple may come at any time
   hud.OnTripleCleared();
-  EXPECT_EQ(hud.comboCount, 2);
-  EXPECT_EQ(hud.comboTxt->text, "Combo x1");
-  EXPECT_EQ(hud.currentComboState, GameView::ComboState::SHOWING);
-  EXPECT_FLOAT_EQ(hud.comboTransform->alpha, 1.0f);
+  EXPECT_EQ(hud.combo->comboCount, 2);
+  EXPECT_EQ(hud.combo->comboTxt->text, "Combo x1");
+  EXPECT_EQ(hud.combo->currentComboState, ComboMeter::ComboState::SHOWING);
+  EXPECT_FLOAT_EQ(hud.combo->comboTransform->alpha, 1.0f);
 
   Seconds(7.0);
-  EXPECT_NEAR(hud.comboLoading->FillAmount(), 0.5f / 7.5f, 0.01f);
+  EXPECT_NEAR(hud.combo->comboLoading->FillAmount(), 0.5f / 7.5f, 0.01f);
   hud.OnTripleCleared();
-  EXPECT_EQ(hud.comboCount, 3);
-  EXPECT_EQ(hud.comboTxt->text, "Combo x2");
+  EXPECT_EQ(hud.combo->comboCount, 3);
+  EXPECT_EQ(hud.combo->comboTxt->text, "Combo x2");
 
   Seconds(7.0);  // the third triple restarted the 7.5 s
-  EXPECT_EQ(hud.currentComboState, GameView::ComboState::SHOWING);
+  EXPECT_EQ(hud.combo->currentComboState, ComboMeter::ComboState::SHOWING);
   Seconds(0.6);
-  EXPECT_EQ(hud.currentComboState, GameView::ComboState::HIDE);
-  EXPECT_FLOAT_EQ(hud.comboTransform->alpha, 0.0f);
-  EXPECT_EQ(hud.comboCount, 0);
+  EXPECT_EQ(hud.combo->currentComboState, ComboMeter::ComboState::HIDE);
+  EXPECT_FLOAT_EQ(hud.combo->comboTransform->alpha, 0.0f);
+  EXPECT_EQ(hud.combo->comboCount, 0);
 
   hud.OnTripleCleared();
-  EXPECT_EQ(hud.comboCount, 1) << "a new chain starts";
+  EXPECT_EQ(hud.combo->comboCount, 1) << "a new chain starts";
 }
 
 TEST_F(GameViewTest, ARankStepShowsTheRankRewardAndRestartsTheBar) {
@@ -129,9 +130,9 @@ TEST_F(GameViewTest, ARankStepShowsTheRankRewardAndRestartsTheBar) {
   Seconds(0.2);
   EXPECT_TRUE(Ui().rwRankView->isShow);
 
-  const float time = Hud().currentTime;
+  const float time = Hud().clock->currentTime;
   Seconds(1.0);
-  EXPECT_FLOAT_EQ(Hud().currentTime, time) << "the clock waits under the pop-up";
+  EXPECT_FLOAT_EQ(Hud().clock->currentTime, time) << "the clock waits under the pop-up";
 }
 
 TEST_F(GameViewTest, ARankStepPaysOnceEvenWhenTheAppIsClosedBeforeAWin) {
@@ -238,18 +239,18 @@ TEST_F(GameViewTest, RefillingAStockKeepsTheLevelLocks) {
 
 TEST_F(GameViewTest, FreezeHoldsTheClockForTenSeconds) {
   StartLevel(4, {100, 1, 1, 1});
-  Hud().currentTime = 30.0f;
+  Hud().clock->currentTime = 30.0f;
   Hud().UseFreeze();
   EXPECT_TRUE(Hud().IsFrozen());
-  EXPECT_TRUE(Hud().frozenPanel->ActiveSelf());
+  EXPECT_TRUE(Hud().clock->frozenPanel->ActiveSelf());
   EXPECT_EQ(Manager().currentFreeze, 0);
   Seconds(9.9);
-  EXPECT_FLOAT_EQ(Hud().currentTime, 30.0f);
+  EXPECT_FLOAT_EQ(Hud().clock->currentTime, 30.0f);
   Seconds(0.1);
   EXPECT_FALSE(Hud().IsFrozen());
-  EXPECT_FALSE(Hud().frozenPanel->ActiveSelf());
+  EXPECT_FALSE(Hud().clock->frozenPanel->ActiveSelf());
   Seconds(1.0);
-  EXPECT_NEAR(Hud().currentTime, 29.0f, 0.05f);
+  EXPECT_NEAR(Hud().clock->currentTime, 29.0f, 0.05f);
 }
 
 TEST_F(GameViewTest, TutorialShowsAtOneSecondAndHidesAtSixOrOnTheFirstRelease) {
@@ -281,15 +282,15 @@ TEST_F(GameViewTest, PauseWaitsAndContinues) {
   EXPECT_EQ(State(), GAME_STATE::IN_GAME_POPUP);
   Seconds(0.2);
   EXPECT_TRUE(Ui().pauseView->isShow);
-  const float time = Hud().currentTime;
+  const float time = Hud().clock->currentTime;
   Seconds(2.0);
-  EXPECT_FLOAT_EQ(Hud().currentTime, time);
+  EXPECT_FLOAT_EQ(Hud().clock->currentTime, time);
 
   ASSERT_TRUE(harness->Tap(game::UiPaths::PAUSE_CONTINUE).ok());
   EXPECT_EQ(State(), GAME_STATE::IN_GAME);
   Seconds(0.2);
   EXPECT_FALSE(Ui().pauseView->isShow);
-  EXPECT_LT(Hud().currentTime, time);
+  EXPECT_LT(Hud().clock->currentTime, time);
 }
 
 TEST_F(GameViewTest, PauseDoesNothingOnceTheLevelIsCleared) {
@@ -306,7 +307,7 @@ TEST_F(GameViewTest, ALastTripleThatLandsAfterTimeOutOrPauseStillWins) {
   StartLevel(2);
   Hud().OnTripleCleared();
   Hud().OnTripleCleared();
-  Hud().currentTime = 0.01f;
+  Hud().clock->currentTime = 0.01f;
   Seconds(0.2);
   ASSERT_TRUE(Ui().failView->isShow);
   Hud().OnTripleCleared();

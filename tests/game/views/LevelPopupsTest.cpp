@@ -23,7 +23,7 @@ using STATE = game::BoostItem::STATE;
 class FailViewTest : public viewtest::ViewFixture {
  protected:
   void TimeOut() {
-    Hud().currentTime = 0.01f;
+    Hud().clock->currentTime = 0.01f;
     Seconds(0.2);
     ASSERT_EQ(State(), GAME_STATE::TIME_OUT);
     ASSERT_TRUE(Ui().failView->isShow);
@@ -46,7 +46,7 @@ TEST_F(FailViewTest, ContinueByCoinsNeedsFourHundred) {
   EXPECT_EQ(State(), GAME_STATE::IN_GAME);
   EXPECT_EQ(Manager().currentCoin, 0);
   EXPECT_EQ(save->GetInt(GameManager::COIN_KEY), 0);
-  EXPECT_NEAR(Hud().currentTime, 60.0f, 0.02f);
+  EXPECT_NEAR(Hud().clock->currentTime, 60.0f, 0.02f);
   // A second tap while the view fades out spends nothing more.
   ASSERT_TRUE(harness->Tap(game::UiPaths::FAIL_COIN_CONTINUE).ok());
   EXPECT_EQ(Manager().currentCoin, 0);
@@ -59,9 +59,9 @@ TEST_F(FailViewTest, TheOtherContinueIsFree) {
   TimeOut();
   ASSERT_TRUE(harness->Tap(game::UiPaths::FAIL_FREE_CONTINUE).ok());
   EXPECT_EQ(State(), GAME_STATE::IN_GAME);
-  EXPECT_NEAR(Hud().currentTime, 60.0f, 0.02f);
+  EXPECT_NEAR(Hud().clock->currentTime, 60.0f, 0.02f);
   EXPECT_EQ(Manager().currentCoin, 0);
-  EXPECT_TRUE(Hud().timerTxt->Owner().ActiveSelf());
+  EXPECT_TRUE(Hud().clock->timerTxt->Owner().ActiveSelf());
 }
 
 TEST_F(FailViewTest, GivingUpSpendsOneLifeAndGoesHome) {
@@ -96,9 +96,9 @@ class StackedPopupsTest : public viewtest::ViewFixture {
   }
   // The countdown over one second.
   float ClockRunsFor1s() {
-    const float before = Hud().currentTime;
+    const float before = Hud().clock->currentTime;
     Seconds(1.0);
-    return before - Hud().currentTime;
+    return before - Hud().clock->currentTime;
   }
   void CloseCard() { ASSERT_TRUE(harness->Tap(game::UiPaths::UNLOCK_STAMP_CLOSE).ok()); }
   // Taken plainly, the rank reward closes itself after its coin flight.
@@ -171,7 +171,7 @@ TEST_F(PauseViewTest, ReplayAndHomeLeaveTheLevelWithoutSpendingALife) {
   EXPECT_EQ(Manager().inGameStar, 0);
   Seconds(0.2);
   EXPECT_FALSE(Ui().pauseView->isShow);
-  EXPECT_GT(Hud().currentTime, 199.0f) << "the level starts over";
+  EXPECT_GT(Hud().clock->currentTime, 199.0f) << "the level starts over";
 
   Pause();
   ASSERT_TRUE(harness->Tap(game::UiPaths::PAUSE_HOME).ok());

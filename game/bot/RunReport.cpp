@@ -1,4 +1,4 @@
-#include "tools/bot/RunReport.h"
+#include "game/bot/RunReport.h"
 
 #include <cstdio>
 #include <sstream>

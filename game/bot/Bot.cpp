@@ -1,4 +1,4 @@
-#include "tools/bot/Bot.h"
+#include "game/bot/Bot.h"
 
 #include <algorithm>
 #include <sstream>
@@ -23,6 +23,7 @@
 #include "game/views/GameLoadingView.h"
 #include "game/views/GameView.h"
 #include "game/views/HomeView.h"
+#include "game/views/LevelClock.h"
 #include "game/views/LuckyWheelView.h"
 #include "game/views/PauseView.h"
 #include "game/views/RewardRankView.h"
@@ -90,7 +91,8 @@ game::BoostItem* BoosterItem(game::GameView& hud, Booster kind) {
 }
 
 int LevelSeconds(const game::BoardGenerator& board) {
-  return board.currentLv.time == -1 ? game::GameView::UNTIMED_LEVEL_SECONDS : board.currentLv.time;
+  return board.currentLv.time == -1 ? game::LevelClock::UNTIMED_LEVEL_SECONDS
+                                    : board.currentLv.time;
 }
 
 // On the screen, or on its way in or out.
@@ -352,8 +354,9 @@ bool Bot::UseBooster(Booster kind, LevelResult& result) {
 bool Bot::UseBoosters(bool noMove, double stalledSeconds, LevelResult& result) {
   if (!options_.boosters) return false;
   game::GameView& hud = *game_.Ui().gameView;
-  const bool frozen = hud.frozenPanel && hud.frozenPanel->ActiveSelf();
-  if (hud.currentTime < FREEZE_BELOW_SECONDS && !frozen && UseBooster(Booster::FREEZE, result)) {
+  const bool frozen = hud.clock->frozenPanel && hud.clock->frozenPanel->ActiveSelf();
+  if (hud.clock->currentTime < FREEZE_BELOW_SECONDS && !frozen &&
+      UseBooster(Booster::FREEZE, result)) {
     return true;
   }
   if (!noMove && stalledSeconds < STALL_SECONDS) return false;
@@ -383,8 +386,8 @@ LevelResult Bot::PlayLevel() {
   // Every continue and freeze gives the level more time.
   auto limit = [&] {
     const int freezes = ledger_.Used(Booster::FREEZE) - freezesBefore;
-    return LevelSeconds(board) + game::GameView::RESUME_SECONDS * result.continues +
-           game::GameView::FREEZE_SECONDS * freezes + LEVEL_MARGIN_SECONDS;
+    return LevelSeconds(board) + game::LevelClock::RESUME_SECONDS * result.continues +
+           game::LevelClock::FREEZE_SECONDS * freezes + LEVEL_MARGIN_SECONDS;
   };
 
   WaitUntilSettled();
@@ -461,9 +464,9 @@ LevelResult Bot::PlayLevel() {
   result.seconds = Now() - start;
   result.unevenBoards = ledger_.unevenBoards - unevenBefore;
   // A continue sets the countdown to its own length; at a give-up the clock has run out.
-  const double left = result.won ? std::max(0.0, static_cast<double>(hud.currentTime)) : 0.0;
+  const double left = result.won ? std::max(0.0, static_cast<double>(hud.clock->currentTime)) : 0.0;
   result.clockSeconds =
-      result.levelSeconds - left + game::GameView::RESUME_SECONDS * result.continues;
+      result.levelSeconds - left + game::LevelClock::RESUME_SECONDS * result.continues;
   return result;
 }
 

@@ -1,4 +1,4 @@
-#include "tools/bot/BoardSight.h"
+#include "game/sight/BoardSight.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/physics/BoxCollider.h"

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "game/bot/Ledger.h"
+#include "game/bot/ViewDriver.h"
 #include "game/scene/UiPaths.h"
-#include "tools/bot/Ledger.h"
-#include "tools/bot/MovePlanner.h"
-#include "tools/bot/ViewDriver.h"
+#include "game/sight/MovePlanner.h"
 
 namespace engine {
 class Harness;

@@ -1,4 +1,4 @@
-#include "tools/bot/ViewDriver.h"
+#include "game/bot/ViewDriver.h"
 
 #include <cctype>
 #include <cmath>

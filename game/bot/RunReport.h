@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/bot/Bot.h"
-#include "tools/bot/Ledger.h"
+#include "game/bot/Bot.h"
+#include "game/bot/Ledger.h"
 
 namespace bot {
 

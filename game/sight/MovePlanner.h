@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "tools/bot/BoardSight.h"
+#include "game/sight/BoardSight.h"
 
 namespace bot {
 

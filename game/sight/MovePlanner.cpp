@@ -1,4 +1,4 @@
-#include "tools/bot/MovePlanner.h"
+#include "game/sight/MovePlanner.h"
 
 #include <algorithm>
 #include <array>
