@@ -109,6 +109,9 @@ Status RunStep(Harness& h, const nlohmann::json& step, const ScriptHooks& hooks)
       return Error{"\"clock\" needs minutes from -1000000 to 1000000"};
     }
     return h.MoveClockMinutes(minutes);
+  } else if (has("paste")) {
+    if (!step["paste"].is_string()) return Error{"\"paste\" needs a text"};
+    h.GetRuntime().App().CopyText(step["paste"].get<std::string>());
   } else if (has("pause")) {
     h.Background();
   } else if (has("resume")) {

@@ -20,6 +20,7 @@ namespace engine {
 //   {"key": "R"}                  press and release (two frames)
 //   {"clock": 30}                 move the wall clock by minutes (fake clock runs)
 //   {"pause": true}  {"resume": true}                    app to the background and back
+//   {"paste": "text"}             put a text on the clipboard, as a player copying it
 //   {"dump": true}                print the game state as one JSON line
 // A bad line stops the script with an error naming the script and line. Counts are bounded so
 // that a typing slip cannot hang a run: "frames" (also a drag's) and the frames of a "wait" are
