@@ -130,6 +130,10 @@ int RunDesktop(const CommandLine& options) {
     engine::Renderer renderer(art);
     renderer.Init();
     window->Attach(&session->runtime->GetInput());
+    engine::DesktopWindow* clipboard = window.get();
+    session->runtime->App().SetClipboard(
+        [clipboard](std::string_view text) { clipboard->SetClipboardText(text); },
+        [clipboard](std::string_view) { return clipboard->ClipboardText(); });
     DesktopLoop loop(*window, *session, renderer);
     loop.Start();
     std::vector<double> frameMs;

@@ -9,6 +9,8 @@
 
 namespace game {
 
+class TransferView;
+
 // The settings pop-up of the home screen: the music, sound and vibration switches, the links
 // (rating, terms, privacy, contact), the version and the way out of the app.
 class SettingView : public BaseView {
@@ -29,6 +31,7 @@ class SettingView : public BaseView {
   engine::Handle<engine::Text> txtVersionNumber;
   // Shown only where the app can be quit.
   engine::Handle<engine::GameObject> quitButton;
+  engine::Handle<TransferView> transferView;
 
   // Redraws the switches from the audio manager, writes the version line and offers the way
   // out only where there is one.
@@ -45,6 +48,7 @@ class SettingView : public BaseView {
   void Policy();
   void ContactUs();
   void QuitGame();
+  void OpenTransfer();
 
  private:
   void Open(const std::string& url);
