@@ -64,7 +64,9 @@ std::string Usage() {
          "  --export-save        print the save (--save, else the user's) as a code\n"
          "  --import-save CODE   replace the save's progress with the code's; the replaced\n"
          "                       progress is kept for one --restore-save\n"
-         "  --restore-save       put back the progress the last --import-save replaced\n";
+         "  --restore-save       put back the progress the last --import-save replaced\n"
+         "  --record FILE        write the session down as a script that --script replays\n"
+         "                       exactly (seed, clock, save, every input and frame time)\n";
 }
 
 ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
@@ -145,6 +147,11 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
       {"--screenshot",
        [&](const std::string& v) {
          cl.screenshotPath = v;
+         return !v.empty();
+       }},
+      {"--record",
+       [&](const std::string& v) {
+         cl.recordPath = v;
          return !v.empty();
        }},
       {"--import-save",

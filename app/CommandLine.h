@@ -39,6 +39,9 @@ struct CommandLine {
   bool exportSave = false;
   std::optional<std::string> importSave;
   bool restoreSave = false;
+  std::string recordPath;
+  // Set by a recording's session step: the start-up loading bar of a window's session.
+  bool openLoading = false;
   int width = 720;
   int height = 1280;
 };

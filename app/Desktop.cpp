@@ -92,6 +92,11 @@ class DesktopLoop {
     window_.FramebufferSize(width, height);
     if (width <= 0 || height <= 0) return true;
     runtime.SetScreenSize(width, height);
+    if (session_.clockPerFrame) {
+      if (engine::FakeClock* clock = runtime.GetFakeClock()) {
+        clock->Set(engine::SystemClock().NowTicks());
+      }
+    }
     runtime.Frame(dt);
     renderer_.Draw(runtime.GetScene(), width, height);
     window_.Swap();
@@ -166,6 +171,7 @@ int RunDesktop(const CommandLine& options) {
           Percentile(frameMs, 0.95), " ms, p99 ", Percentile(frameMs, 0.99), " ms"));
     }
     window->Attach(nullptr);
+    SaveRecording(*session, options);
     // The game goes first (it saves); the GL objects go while the context still exists.
     session.reset();
   }

@@ -28,6 +28,21 @@ bool ParseKey(std::string_view text, Key& key) {
   return true;
 }
 
+std::string KeyName(Key key) {
+  switch (key) {
+    case Key::SPACE:
+      return "SPACE";
+    case Key::ESCAPE:
+      return "ESCAPE";
+    case Key::ENTER:
+      return "ENTER";
+    default:
+      break;
+  }
+  const int letter = static_cast<int>(key);
+  return letter >= 0 && letter < 26 ? std::string(1, static_cast<char>('A' + letter)) : "";
+}
+
 namespace {
 
 const std::string FRAME_LIMIT = std::to_string(MAX_STEP_FRAMES);
@@ -50,6 +65,81 @@ bool ReadFrames(const nlohmann::json& j, int& out) {
   if (!frames) return false;
   out = static_cast<int>(*frames);
   return true;
+}
+
+Status MoveClockTicks(Harness& h, const nlohmann::json& j) {
+  constexpr double MAX_TICKS = MAX_CLOCK_MINUTES * static_cast<double>(Ticks::PER_MINUTE);
+  auto ticks = JsonLimits::WholeNumberIn(j, -static_cast<int64_t>(MAX_TICKS),
+                                         static_cast<int64_t>(MAX_TICKS));
+  if (!ticks) return Error{"\"clockTicks\" needs a whole number of ticks within 1000000 minutes"};
+  FakeClock* clock = h.GetRuntime().GetFakeClock();
+  if (!clock) return Error{"the wall clock can be moved only in runs with a fake clock"};
+  const int64_t now = clock->NowTicks();
+  if (now + *ticks < 0 || now + *ticks > Ticks::MAX_VALUE) {
+    return Error{"the move takes the wall clock outside the years 1 to 9999"};
+  }
+  clock->Advance(*ticks);
+  return Status::Ok();
+}
+
+// One recorded input event, fed as it was.
+Status FeedRecorded(Input& input, const nlohmann::json& event) {
+  const std::string type = event.is_array() && !event.empty() && event[0].is_string()
+                               ? event[0].get<std::string>()
+                               : std::string();
+  Key key;
+  glm::vec2 p;
+  if ((type == "keyDown" || type == "keyUp") && event.size() == 2 && event[1].is_string() &&
+      ParseKey(event[1].get<std::string>(), key)) {
+    input.FeedKey(key, type == "keyDown");
+    return Status::Ok();
+  }
+  const bool pointer = type == "down" || type == "move" || type == "up";
+  if (!pointer || event.size() != 3 || !ReadCoordinate(event[1], p.x) ||
+      !ReadCoordinate(event[2], p.y)) {
+    return Error{"an \"input\" event is [\"down\" | \"move\" | \"up\", x, y] or "
+                 "[\"keyDown\" | \"keyUp\", key]"};
+  }
+  if (type == "down") {
+    input.FeedPointerDown(p);
+  } else if (type == "move") {
+    input.FeedPointerMove(p);
+  } else {
+    input.FeedPointerUp(p);
+  }
+  return Status::Ok();
+}
+
+Status RunFrameStep(Harness& h, const nlohmann::json& step) {
+  const nlohmann::json& frame = step["frame"];
+  const double seconds = frame.is_number() ? frame.get<double>() : -1.0;
+  if (!(seconds >= 0.0 && seconds <= 10.0)) {
+    return Error{"\"frame\" needs the frame time in seconds (0 to 10)"};
+  }
+  int repeat = 1;
+  if (step.contains("repeat") && (!ReadFrames(step["repeat"], repeat) || repeat < 1)) {
+    return Error{"\"repeat\" needs a whole number from 1 to " + FRAME_LIMIT};
+  }
+  const nlohmann::json none = nlohmann::json::array();
+  const nlohmann::json& input = step.contains("input") ? step["input"] : none;
+  if (!input.is_array()) return Error{"\"input\" needs a list of events"};
+  Runtime& runtime = h.GetRuntime();
+  if (step.contains("clockTicks")) {
+    if (Status moved = MoveClockTicks(h, step["clockTicks"]); !moved) return moved;
+  }
+  if (step.contains("size")) {
+    const nlohmann::json& size = step["size"];
+    auto width = size.is_array() && size.size() == 2 ? JsonLimits::WholeNumberIn(size[0], 1, 16384)
+                                                     : std::nullopt;
+    auto height = width ? JsonLimits::WholeNumberIn(size[1], 1, 16384) : std::nullopt;
+    if (!height) return Error{"\"size\" needs [width, height] in pixels (1 to 16384)"};
+    runtime.SetScreenSize(static_cast<int>(*width), static_cast<int>(*height));
+  }
+  for (const nlohmann::json& event : input) {
+    if (Status fed = FeedRecorded(runtime.GetInput(), event); !fed) return fed;
+  }
+  for (int i = 0; i < repeat; ++i) runtime.Frame(static_cast<float>(seconds));
+  return Status::Ok();
 }
 
 Status RunStep(Harness& h, const nlohmann::json& step, const ScriptHooks& hooks) {
@@ -109,6 +199,12 @@ Status RunStep(Harness& h, const nlohmann::json& step, const ScriptHooks& hooks)
       return Error{"\"clock\" needs minutes from -1000000 to 1000000"};
     }
     return h.MoveClockMinutes(minutes);
+  } else if (has("frame")) {
+    return RunFrameStep(h, step);
+  } else if (has("clockTicks")) {
+    return MoveClockTicks(h, step["clockTicks"]);
+  } else if (has("session")) {
+    // Read by the front end before the session starts.
   } else if (has("paste")) {
     if (!step["paste"].is_string()) return Error{"\"paste\" needs a text"};
     h.GetRuntime().App().CopyText(step["paste"].get<std::string>());
