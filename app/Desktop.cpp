@@ -86,17 +86,18 @@ class DesktopLoop {
     const float dt =
         static_cast<float>(std::clamp(now - last_, 0.0, static_cast<double>(MAX_FRAME_SECONDS)));
     last_ = now;
+    // Before the pause changes too: the game reads the clock as it returns.
+    if (session_.clockPerFrame) {
+      if (engine::FakeClock* clock = runtime.GetFakeClock()) {
+        clock->Set(engine::SystemClock().NowTicks());
+      }
+    }
     runtime.SetPaused(window_.Iconified());
     if (window_.Iconified()) return true;
     int width = 0, height = 0;
     window_.FramebufferSize(width, height);
     if (width <= 0 || height <= 0) return true;
     runtime.SetScreenSize(width, height);
-    if (session_.clockPerFrame) {
-      if (engine::FakeClock* clock = runtime.GetFakeClock()) {
-        clock->Set(engine::SystemClock().NowTicks());
-      }
-    }
     runtime.Frame(dt);
     renderer_.Draw(runtime.GetScene(), width, height);
     window_.Swap();

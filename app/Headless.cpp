@@ -163,6 +163,10 @@ std::unique_ptr<Session> StartSession(const CommandLine& commandLine, bool withA
     nlohmann::json start = {{"seed", seed}, {"openLoading", config.openLoading}, {"save", startSave}};
     if (options.testLevel) start["testLevel"] = *options.testLevel;
     session->recorder = std::make_unique<engine::SessionRecorder>(*session->runtime, start);
+    session->runtime->App().SetReplaySaver(
+        [recorder = session->recorder.get(), path = options.recordPath] {
+          return recorder->WriteTo(path).ok();
+        });
   }
   auto game = game::GameApp::Create(*session->runtime, config);
   if (!game) {

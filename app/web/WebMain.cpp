@@ -10,6 +10,8 @@
 #include "app/web/WebSight.h"
 #include "engine/core/Log.h"
 #include "engine/gl/Renderer.h"
+#include "engine/harness/SessionRecorder.h"
+#include "engine/platform/SaveCode.h"
 #include "engine/platform/WallClock.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/web/BrowserHost.h"
@@ -51,6 +53,8 @@ void ToConsole(engine::LogLevel level, std::string_view line) {
 // Lives as long as the page: the browser calls into it after main returns.
 struct WebSession {
   std::unique_ptr<engine::Runtime> runtime;
+  // The whole session, for the replay the settings can save (held, the version line).
+  std::unique_ptr<engine::SessionRecorder> recorder;
   std::unique_ptr<game::GameApp> game;
   engine::GatedAudioDevice* audio = nullptr;
   engine::ArtLibrary art;
@@ -76,6 +80,10 @@ bool Start(WebSession& session, std::string& error) {
   options.contentRoot = CONTENT;
   options.seed = static_cast<uint64_t>(engine::SystemClock().NowTicks());
   options.store = engine::MakeLocalStorageStore();
+  // Read once per frame (the host sets it), so a replay sees what each frame saw.
+  options.clock = std::make_unique<engine::FakeClock>(engine::SystemClock().NowTicks());
+  const uint64_t seed = options.seed;
+  const std::string startSave = engine::EncodeSaveCode(engine::TakeSnapshot(*options.store));
   double cssWidth = 0.0, cssHeight = 0.0;
   if (engine::BrowserHost::MeasureCanvas(CANVAS, cssWidth, cssHeight, options.screen.width,
                                          options.screen.height)) {
@@ -92,6 +100,15 @@ bool Start(WebSession& session, std::string& error) {
   runtime.App().SetCanQuit(false);
   runtime.App().SetClipboard(engine::CopyTextInBrowser, engine::PromptInBrowser);
   runtime.GetHaptics().SetPlatformPulse(engine::VibrateInBrowser);
+
+  session.recorder = std::make_unique<engine::SessionRecorder>(
+      runtime, nlohmann::json{{"seed", seed}, {"openLoading", false}, {"save", startSave}});
+  runtime.App().SetReplaySaver([recorder = session.recorder.get(), &runtime] {
+    engine::DownloadTextInBrowser(
+        engine::Concat("shelfwise-replay-", runtime.Clock().NowTicks(), ".jsonl"),
+        recorder->Text());
+    return true;
+  });
 
   game::GameConfig config;
   // The page's splash (boot.js) shows the start-up progress and covers the canvas until the

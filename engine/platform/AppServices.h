@@ -37,6 +37,11 @@ class AppServices {
   // prompt says what is asked for, where the front end asks (the browser's prompt).
   std::optional<std::string> PasteText(std::string_view prompt);
 
+  // Saves the replay of the session so far where the front end records one (a download in the
+  // browser, the --record file elsewhere); false where none is recorded.
+  void SetReplaySaver(std::function<bool()> saver) { replaySaver_ = std::move(saver); }
+  bool SaveReplay() { return replaySaver_ && replaySaver_(); }
+
   void PauseGameTime(bool paused) { gameTimePaused_ = paused; }
   bool GameTimePaused() const { return gameTimePaused_; }
 
@@ -55,6 +60,7 @@ class AppServices {
   std::vector<std::string> openedUrls_;
   ClipboardWriter clipboardWriter_;
   ClipboardReader clipboardReader_;
+  std::function<bool()> replaySaver_;
   std::optional<std::string> clipboard_;
 };
 

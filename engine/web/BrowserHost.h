@@ -51,6 +51,9 @@ class BrowserHost {
   void FitCanvas();
   void SetHidden(bool hidden);
   void Gesture();
+  // A fake wall clock follows the system's, read once per frame, so that a recorded session
+  // replays with the times each frame saw.
+  void SyncClock();
   void RegisterCallbacks();
 
   std::string canvas_;

@@ -51,6 +51,20 @@ EM_JS(char*, sw_prompt, (const char* question), {
   return p;
 });
 
+EM_JS(void, sw_download, (const char* name, const char* text), {
+  try {
+    var blob = new Blob([UTF8ToString(text)], {type: 'application/x-ndjson'});
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = UTF8ToString(name);
+    document.body.appendChild(link);
+    link.click();
+    document.body.removeChild(link);
+    setTimeout(function() { URL.revokeObjectURL(link.href); }, 10000);
+  } catch (e) {
+  }
+});
+
 // The contexts emscripten's OpenAL made (alcCreateContext); browsers create them suspended
 // until a gesture.
 EM_JS(void, sw_audio_run, (int run), {
@@ -102,6 +116,10 @@ std::optional<std::string> PromptInBrowser(std::string_view question) {
   std::string answer(raw);
   std::free(raw);
   return answer;
+}
+
+void DownloadTextInBrowser(std::string_view fileName, std::string_view text) {
+  sw_download(std::string(fileName).c_str(), std::string(text).c_str());
 }
 
 void SetBrowserAudioRunning(bool run) { sw_audio_run(run ? 1 : 0); }

@@ -5,6 +5,7 @@
 #include "game/scene/Layouts.h"
 #include "game/scene/Sprites.h"
 #include "game/scene/UiPaths.h"
+#include "game/views/LongPress.h"
 #include "game/views/RateView.h"
 #include "game/views/SettingView.h"
 #include "game/views/TransferView.h"
@@ -112,6 +113,11 @@ SettingView* BuildSettingView(SceneContext& context) {
             "Transfer progress", [view] { view->OpenTransfer(); });
   view->txtVersionNumber = ui.Label("Version", body, "", 28.0f, Palette::INK, Anchor::BOTTOM,
                                     {500.0f, 40.0f}, {0.0f, 30.0f});
+  // Held, the version line saves a replay of the session (a developer's option).
+  view->txtVersionNumber->raycastTarget = true;
+  engine::GameObject& version = view->txtVersionNumber->Owner();
+  version.AddComponent<engine::Button>()->pressedScale = 1.0f;
+  version.AddComponent<LongPress>()->onLongPress = [view] { view->SaveReplay(); };
   ui.IconButton(UiPaths::Name(UiPaths::SETTING_CLOSE), body, Sprites::CLOSE, Palette::RED,
                 Anchor::TOP_RIGHT, 84.0f, {30.0f, 30.0f}, [view] { view->HideView(); });
   view->transferView = BuildTransferView(context);

@@ -74,6 +74,7 @@ inline constexpr const char* SETTING_VIBRATION = "UI/SettingView/Panel/Vibration
 inline constexpr const char* SETTING_RATE = "UI/SettingView/Panel/RateButton";
 inline constexpr const char* SETTING_TERMS = "UI/SettingView/Panel/TermsButton";
 inline constexpr const char* SETTING_PRIVACY = "UI/SettingView/Panel/PrivacyButton";
+inline constexpr const char* SETTING_VERSION = "UI/SettingView/Panel/Version";
 inline constexpr const char* SETTING_TRANSFER = "UI/SettingView/Panel/TransferButton";
 inline constexpr const char* TRANSFER_COPY = "UI/TransferView/Panel/CopyButton";
 inline constexpr const char* TRANSFER_ENTER = "UI/TransferView/Panel/EnterButton";
@@ -135,6 +136,7 @@ inline constexpr const char* ALL[] = {
     SETTING_RATE,
     SETTING_TERMS,
     SETTING_PRIVACY,
+    SETTING_VERSION,
     SETTING_TRANSFER,
     TRANSFER_COPY,
     TRANSFER_ENTER,

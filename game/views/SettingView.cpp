@@ -67,6 +67,11 @@ void SettingView::QuitGame() {
   GetServices().app->Quit();
 }
 
+void SettingView::SaveReplay() {
+  const bool saved = GetServices().app->SaveReplay();
+  if (txtVersionNumber) txtVersionNumber->text = saved ? REPLAY_SAVED : NO_REPLAY;
+}
+
 void SettingView::OpenTransfer() {
   PlayButtonSound();
   if (transferView) transferView->ShowView();

@@ -16,6 +16,8 @@ class TransferView;
 class SettingView : public BaseView {
  public:
   static constexpr const char* VERSION_PREFIX = "Version ";
+  static constexpr const char* REPLAY_SAVED = "Replay saved";
+  static constexpr const char* NO_REPLAY = "No replay is recorded here";
 
   // Set when the scene is built.
   engine::Handle<engine::GameObject> musicOn;
@@ -49,6 +51,8 @@ class SettingView : public BaseView {
   void ContactUs();
   void QuitGame();
   void OpenTransfer();
+  // A developer's way to a bug report: the replay of this session, saved by the front end.
+  void SaveReplay();
 
  private:
   void Open(const std::string& url);
