@@ -84,7 +84,11 @@ engine::Status ApplySessionStep(const nlohmann::json& session, CommandLine& opti
     if (!level) return engine::Error{bad + "has a bad test level"};
     options.testLevel = static_cast<int>(*level);
   }
-  options.openLoading = session.value("openLoading", false);
+  options.openLoading = false;
+  if (session.contains("openLoading")) {
+    if (!session["openLoading"].is_boolean()) return engine::Error{bad + "has a bad openLoading"};
+    options.openLoading = session["openLoading"].get<bool>();
+  }
   store = engine::MakeMemoryStore();
   if (session.contains("save")) {
     if (!session["save"].is_string()) return engine::Error{bad + "has a bad save"};
@@ -133,7 +137,8 @@ std::unique_ptr<Session> StartSession(const CommandLine& commandLine, bool withA
     }
     runtimeOptions.store = std::move(*store);
   }
-  const bool clockPerFrame = !options.recordPath.empty() && !options.headless && !options.clockTicks;
+  const bool clockPerFrame =
+      !options.recordPath.empty() && !options.headless && !options.clockTicks;
   if (options.clockTicks) {
     runtimeOptions.clock = std::make_unique<engine::FakeClock>(*options.clockTicks);
   } else if (options.headless || clockPerFrame) {
@@ -147,8 +152,9 @@ std::unique_ptr<Session> StartSession(const CommandLine& commandLine, bool withA
   const uint64_t seed = runtimeOptions.seed;
   std::string startSave;
   if (!options.recordPath.empty()) {
-    startSave = runtimeOptions.store ? engine::EncodeSaveCode(engine::TakeSnapshot(*runtimeOptions.store))
-                                     : engine::EncodeSaveCode({});
+    startSave = runtimeOptions.store
+                    ? engine::EncodeSaveCode(engine::TakeSnapshot(*runtimeOptions.store))
+                    : engine::EncodeSaveCode({});
   }
 
   auto session = std::make_unique<Session>();
@@ -160,7 +166,8 @@ std::unique_ptr<Session> StartSession(const CommandLine& commandLine, bool withA
   config.testLevel = options.testLevel;
   config.openLoading = replay ? options.openLoading : !options.headless;
   if (!options.recordPath.empty()) {
-    nlohmann::json start = {{"seed", seed}, {"openLoading", config.openLoading}, {"save", startSave}};
+    nlohmann::json start = {
+        {"seed", seed}, {"openLoading", config.openLoading}, {"save", startSave}};
     if (options.testLevel) start["testLevel"] = *options.testLevel;
     session->recorder = std::make_unique<engine::SessionRecorder>(*session->runtime, start);
     session->runtime->App().SetReplaySaver(

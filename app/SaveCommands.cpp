@@ -14,8 +14,7 @@ std::unique_ptr<engine::KeyValueStore> OpenSave(const CommandLine& options, std:
   path = options.savePath.empty() ? engine::DefaultSavePath() : options.savePath;
   auto store = engine::OpenSqliteStore(path);
   if (!store) {
-    std::fprintf(stderr, "shelfwise: cannot open the save database: %s\n",
-                 store.message().c_str());
+    std::fprintf(stderr, "shelfwise: cannot open the save database: %s\n", store.message().c_str());
     return nullptr;
   }
   return std::move(*store);
@@ -47,15 +46,16 @@ int RunImportSave(const CommandLine& options) {
   std::string path;
   auto store = OpenSave(options, path);
   if (!store) return 1;
-  return Report(game::SaveTransfer::Import(*store, *options.importSave), path, "Imported into", "the code's",
-                "To undo it once: shelfwise --restore-save (with the same --save).");
+  return Report(game::SaveTransfer::Import(*store, *options.importSave), path, "Imported into",
+                "the code's", "To undo it once: shelfwise --restore-save (with the same --save).");
 }
 
 int RunRestoreSave(const CommandLine& options) {
   std::string path;
   auto store = OpenSave(options, path);
   if (!store) return 1;
-  return Report(game::SaveTransfer::Restore(*store), path, "Restored", "the progress the last import replaced",
+  return Report(game::SaveTransfer::Restore(*store), path, "Restored",
+                "the progress the last import replaced",
                 "It could be put back once; that is done.");
 }
 

@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       values.push_back({key, text.substr(at)});
     }
   }
-  engine::Result<engine::SaveSnapshot> back = engine::DecodeSaveCode(engine::EncodeSaveCode(values));
+  engine::Result<engine::SaveSnapshot> back =
+      engine::DecodeSaveCode(engine::EncodeSaveCode(values));
   if (!back || *back != values) fuzz::Fail("values written as a code do not read back");
   return 0;
 }

@@ -13,6 +13,7 @@
 #include "engine/harness/SessionRecorder.h"
 #include "engine/platform/SaveCode.h"
 #include "engine/platform/WallClock.h"
+#include "engine/resources/JsonLimits.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/web/BrowserHost.h"
 #include "engine/web/BrowserServices.h"
@@ -56,6 +57,7 @@ struct WebSession {
   // The whole session, for the replay the settings can save (held, the version line).
   std::unique_ptr<engine::SessionRecorder> recorder;
   std::unique_ptr<game::GameApp> game;
+  bool replayAsked = false;
   engine::GatedAudioDevice* audio = nullptr;
   engine::ArtLibrary art;
   std::unique_ptr<engine::Renderer> renderer;
@@ -103,10 +105,10 @@ bool Start(WebSession& session, std::string& error) {
 
   session.recorder = std::make_unique<engine::SessionRecorder>(
       runtime, nlohmann::json{{"seed", seed}, {"openLoading", false}, {"save", startSave}});
-  runtime.App().SetReplaySaver([recorder = session.recorder.get(), &runtime] {
-    engine::DownloadTextInBrowser(
-        engine::Concat("shelfwise-replay-", runtime.Clock().NowTicks(), ".jsonl"),
-        recorder->Text());
+  // Asked during a frame, saved when it ends: the replay then holds whole frames only, and the
+  // state it ends in is the one written after it.
+  runtime.App().SetReplaySaver([&session] {
+    session.replayAsked = true;
     return true;
   });
 
@@ -140,6 +142,14 @@ bool Start(WebSession& session, std::string& error) {
   }
   session.host =
       std::make_unique<engine::BrowserHost>(CANVAS, runtime, *session.renderer, session.audio);
+  session.host->AfterFrame([&session] {
+    if (!session.replayAsked) return;
+    session.replayAsked = false;
+    const std::string text = session.recorder->Text() + "# the state when saved: " +
+                             engine::JsonLimits::ToLine(session.game->DumpState()) + "\n";
+    engine::DownloadTextInBrowser(
+        engine::Concat("shelfwise-replay-", session.runtime->Clock().NowTicks(), ".jsonl"), text);
+  });
   session.host->OnFirstFrame([] {
     engine::Log::Info(
         engine::Concat("web: first frame drawn at ", static_cast<int>(PageMs()), " ms"));

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <vector>
 
 #include "engine/resources/JsonLimits.h"
 
@@ -67,7 +69,8 @@ bool ReadFrames(const nlohmann::json& j, int& out) {
   return true;
 }
 
-Status MoveClockTicks(Harness& h, const nlohmann::json& j) {
+// A clock move in ticks, checked: the ticks to add, or why not.
+Result<int64_t> ClockTicks(Harness& h, const nlohmann::json& j) {
   constexpr double MAX_TICKS = MAX_CLOCK_MINUTES * static_cast<double>(Ticks::PER_MINUTE);
   auto ticks = JsonLimits::WholeNumberIn(j, -static_cast<int64_t>(MAX_TICKS),
                                          static_cast<int64_t>(MAX_TICKS));
@@ -78,38 +81,53 @@ Status MoveClockTicks(Harness& h, const nlohmann::json& j) {
   if (now + *ticks < 0 || now + *ticks > Ticks::MAX_VALUE) {
     return Error{"the move takes the wall clock outside the years 1 to 9999"};
   }
-  clock->Advance(*ticks);
-  return Status::Ok();
+  return *ticks;
 }
 
-// One recorded input event, fed as it was.
-Status FeedRecorded(Input& input, const nlohmann::json& event) {
+// One recorded input event as it was fed.
+Result<Input::Event> RecordedEvent(const nlohmann::json& event) {
   const std::string type = event.is_array() && !event.empty() && event[0].is_string()
                                ? event[0].get<std::string>()
                                : std::string();
   Key key;
-  glm::vec2 p;
   if ((type == "keyDown" || type == "keyUp") && event.size() == 2 && event[1].is_string() &&
       ParseKey(event[1].get<std::string>(), key)) {
-    input.FeedKey(key, type == "keyDown");
-    return Status::Ok();
+    return Input::Event{
+        type == "keyDown" ? Input::Event::Type::KEY_DOWN : Input::Event::Type::KEY_UP, {}, key};
   }
+  glm::vec2 p;
   const bool pointer = type == "down" || type == "move" || type == "up";
   if (!pointer || event.size() != 3 || !ReadCoordinate(event[1], p.x) ||
       !ReadCoordinate(event[2], p.y)) {
-    return Error{"an \"input\" event is [\"down\" | \"move\" | \"up\", x, y] or "
-                 "[\"keyDown\" | \"keyUp\", key]"};
+    return Error{
+        "an \"input\" event is [\"down\" | \"move\" | \"up\", x, y] or [\"keyDown\" | "
+        "\"keyUp\", key]"};
   }
-  if (type == "down") {
-    input.FeedPointerDown(p);
-  } else if (type == "move") {
-    input.FeedPointerMove(p);
-  } else {
-    input.FeedPointerUp(p);
-  }
-  return Status::Ok();
+  const Input::Event::Type kind = type == "down"   ? Input::Event::Type::DOWN
+                                  : type == "move" ? Input::Event::Type::MOVE
+                                                   : Input::Event::Type::UP;
+  return Input::Event{kind, p};
 }
 
+void Feed(Input& input, const Input::Event& event) {
+  switch (event.type) {
+    case Input::Event::Type::DOWN:
+      input.FeedPointerDown(event.position);
+      break;
+    case Input::Event::Type::MOVE:
+      input.FeedPointerMove(event.position);
+      break;
+    case Input::Event::Type::UP:
+      input.FeedPointerUp(event.position);
+      break;
+    case Input::Event::Type::KEY_DOWN:
+    case Input::Event::Type::KEY_UP:
+      input.FeedKey(event.key, event.type == Input::Event::Type::KEY_DOWN);
+      break;
+  }
+}
+
+// Everything is checked before anything of the step runs.
 Status RunFrameStep(Harness& h, const nlohmann::json& step) {
   const nlohmann::json& frame = step["frame"];
   const double seconds = frame.is_number() ? frame.get<double>() : -1.0;
@@ -120,24 +138,35 @@ Status RunFrameStep(Harness& h, const nlohmann::json& step) {
   if (step.contains("repeat") && (!ReadFrames(step["repeat"], repeat) || repeat < 1)) {
     return Error{"\"repeat\" needs a whole number from 1 to " + FRAME_LIMIT};
   }
-  const nlohmann::json none = nlohmann::json::array();
-  const nlohmann::json& input = step.contains("input") ? step["input"] : none;
-  if (!input.is_array()) return Error{"\"input\" needs a list of events"};
-  Runtime& runtime = h.GetRuntime();
+  int64_t ticks = 0;
   if (step.contains("clockTicks")) {
-    if (Status moved = MoveClockTicks(h, step["clockTicks"]); !moved) return moved;
+    Result<int64_t> checked = ClockTicks(h, step["clockTicks"]);
+    if (!checked) return Error{checked.message()};
+    ticks = *checked;
   }
+  std::optional<int64_t> width, height;
   if (step.contains("size")) {
     const nlohmann::json& size = step["size"];
-    auto width = size.is_array() && size.size() == 2 ? JsonLimits::WholeNumberIn(size[0], 1, 16384)
-                                                     : std::nullopt;
-    auto height = width ? JsonLimits::WholeNumberIn(size[1], 1, 16384) : std::nullopt;
-    if (!height) return Error{"\"size\" needs [width, height] in pixels (1 to 16384)"};
-    runtime.SetScreenSize(static_cast<int>(*width), static_cast<int>(*height));
+    if (size.is_array() && size.size() == 2) {
+      width = JsonLimits::WholeNumberIn(size[0], 1, 16384);
+      height = JsonLimits::WholeNumberIn(size[1], 1, 16384);
+    }
+    if (!width || !height) return Error{"\"size\" needs [width, height] in pixels (1 to 16384)"};
   }
-  for (const nlohmann::json& event : input) {
-    if (Status fed = FeedRecorded(runtime.GetInput(), event); !fed) return fed;
+  std::vector<Input::Event> events;
+  if (step.contains("input")) {
+    const nlohmann::json& input = step["input"];
+    if (!input.is_array()) return Error{"\"input\" needs a list of events"};
+    for (const nlohmann::json& event : input) {
+      Result<Input::Event> read = RecordedEvent(event);
+      if (!read) return Error{read.message()};
+      events.push_back(*read);
+    }
   }
+  Runtime& runtime = h.GetRuntime();
+  if (ticks != 0) runtime.GetFakeClock()->Advance(ticks);
+  if (width) runtime.SetScreenSize(static_cast<int>(*width), static_cast<int>(*height));
+  for (const Input::Event& event : events) Feed(runtime.GetInput(), event);
   for (int i = 0; i < repeat; ++i) runtime.Frame(static_cast<float>(seconds));
   return Status::Ok();
 }
@@ -202,7 +231,9 @@ Status RunStep(Harness& h, const nlohmann::json& step, const ScriptHooks& hooks)
   } else if (has("frame")) {
     return RunFrameStep(h, step);
   } else if (has("clockTicks")) {
-    return MoveClockTicks(h, step["clockTicks"]);
+    Result<int64_t> ticks = ClockTicks(h, step["clockTicks"]);
+    if (!ticks) return Error{ticks.message()};
+    h.GetRuntime().GetFakeClock()->Advance(*ticks);
   } else if (has("session")) {
     // Read by the front end before the session starts.
   } else if (has("paste")) {

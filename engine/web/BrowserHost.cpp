@@ -170,6 +170,7 @@ void BrowserHost::Frame() {
     drawn_ = true;
     if (firstFrame_) firstFrame_();
   }
+  if (afterFrame_) afterFrame_();
 }
 
 bool BrowserHost::MeasureCanvas(const std::string& canvas, double& cssWidth, double& cssHeight,

@@ -36,6 +36,8 @@ class BrowserHost {
 
   // Called once, after the first frame has been drawn.
   void OnFirstFrame(std::function<void()> hook) { firstFrame_ = std::move(hook); }
+  // After every frame is drawn: what must see a whole frame (a replay saved with its state).
+  void AfterFrame(std::function<void()> hook) { afterFrame_ = std::move(hook); }
   // Registers the page's callbacks and hands the loop to the browser; returns at once.
   void Run();
 
@@ -62,6 +64,7 @@ class BrowserHost {
   GatedAudioDevice* audio_;
   PointerRouter pointer_;
   std::function<void()> firstFrame_;
+  std::function<void()> afterFrame_;
   double lastMs_ = 0.0;
   double cssWidth_ = 0.0, cssHeight_ = 0.0;
   int width_ = 0, height_ = 0;

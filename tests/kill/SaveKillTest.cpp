@@ -265,7 +265,8 @@ int KillImports(const std::string& game, const fs::path& folder, const std::stri
     return 1;
   }
   const Clock::time_point importStart = Clock::now();
-  if (!RunToEnd(game, {"--import-save", codes[1], "--save", save}) || Save(save).Rows() != rows[1]) {
+  if (!RunToEnd(game, {"--import-save", codes[1], "--save", save}) ||
+      Save(save).Rows() != rows[1]) {
     std::fprintf(stderr, "a whole import fails\n");
     return 1;
   }
@@ -300,9 +301,10 @@ int KillImports(const std::string& game, const fs::path& folder, const std::stri
       ++changes;
     }
   }
-  std::printf("%d kills of imports (%.0f ms each), %d of them after the import was saved: %d "
-              "invariant failures\n",
-              kills, importSeconds * 1000.0, changes, failures);
+  std::printf(
+      "%d kills of imports (%.0f ms each), %d of them after the import was saved: %d "
+      "invariant failures\n",
+      kills, importSeconds * 1000.0, changes, failures);
   return failures;
 }
 
