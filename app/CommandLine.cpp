@@ -60,7 +60,13 @@ std::string Usage() {
          "  --content DIR        the built content folder\n"
          "  --clock TICKS        start a fake wall clock at TICKS (100 ns since 0001-01-01)\n"
          "  --size WxH           window or screen size in pixels (default 720x1280)\n"
-         "  --verbose            log debug lines too\n";
+         "  --verbose            log debug lines too\n"
+         "  --export-save        print the save (--save, else the user's) as a code\n"
+         "  --import-save CODE   replace the save's progress with the code's; the replaced\n"
+         "                       progress is kept for one --restore-save\n"
+         "  --restore-save       put back the progress the last --import-save replaced\n"
+         "  --record FILE        write the session down as a script that --script replays\n"
+         "                       exactly (seed, clock, save, every input and frame time)\n";
 }
 
 ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
@@ -86,7 +92,9 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
                                               {"--bot-boosters", &cl.botBoosters},
                                               {"--bot-lose", &cl.botLose},
                                               {"--bot-wait-lives", &cl.botWaitLives},
-                                              {"--bot-no-lookahead", &cl.botNoLookahead}};
+                                              {"--bot-no-lookahead", &cl.botNoLookahead},
+                                              {"--export-save", &cl.exportSave},
+                                              {"--restore-save", &cl.restoreSave}};
   const std::map<std::string, Handler> valued = {
       {"--frames",
        [&](const std::string& v) {
@@ -140,6 +148,16 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
        [&](const std::string& v) {
          cl.screenshotPath = v;
          return !v.empty();
+       }},
+      {"--record",
+       [&](const std::string& v) {
+         cl.recordPath = v;
+         return !v.empty();
+       }},
+      {"--import-save",
+       [&](const std::string& v) {
+         cl.importSave = v;
+         return true;
        }},
       {"--content",
        [&](const std::string& v) {

@@ -35,6 +35,13 @@ struct CommandLine {
   std::string screenshotPath;
   std::string contentDir;
   std::optional<int64_t> clockTicks;
+  // Moving the save: print its code, apply a code, or put back what the last one replaced.
+  bool exportSave = false;
+  std::optional<std::string> importSave;
+  bool restoreSave = false;
+  std::string recordPath;
+  // Set by a recording's session step: the start-up loading bar of a window's session.
+  bool openLoading = false;
   int width = 720;
   int height = 1280;
 };

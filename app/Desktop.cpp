@@ -87,6 +87,12 @@ class DesktopLoop {
     const float dt =
         static_cast<float>(std::clamp(now - last_, 0.0, static_cast<double>(MAX_FRAME_SECONDS)));
     last_ = now;
+    // Before the pause changes too: the game reads the clock as it returns.
+    if (session_.clockPerFrame) {
+      if (engine::FakeClock* clock = runtime.GetFakeClock()) {
+        clock->Set(engine::SystemClock().NowTicks());
+      }
+    }
     runtime.SetPaused(window_.Iconified());
     if (window_.Iconified()) return true;
     int width = 0, height = 0;
@@ -144,6 +150,10 @@ int RunDesktop(const CommandLine& options) {
     engine::Renderer renderer(art);
     renderer.Init();
     window->Attach(&session->runtime->GetInput());
+    engine::DesktopWindow* clipboard = window.get();
+    session->runtime->App().SetClipboard(
+        [clipboard](std::string_view text) { clipboard->SetClipboardText(text); },
+        [clipboard](std::string_view) { return clipboard->ClipboardText(); });
     DesktopLoop loop(*window, *session, renderer);
     loop.Start();
     std::vector<double> frameMs;
@@ -181,6 +191,7 @@ int RunDesktop(const CommandLine& options) {
           engine::Concat("desktop: slowest frame in the first 2 s: ", slowestEarly, " ms"));
     }
     window->Attach(nullptr);
+    SaveRecording(*session, options);
     // The game goes first (it saves); the GL objects go while the context still exists.
     session.reset();
   }

@@ -5,6 +5,7 @@
 #include "app/BoardTools.h"
 #include "app/Desktop.h"
 #include "app/Headless.h"
+#include "app/SaveCommands.h"
 #include "engine/core/Log.h"
 #include "engine/platform/AppServices.h"
 
@@ -20,6 +21,9 @@ int Run(const CommandLine& options) {
     return 0;
   }
   if (options.verbose) engine::Log::SetMinimumLevel(engine::LogLevel::DEBUG);
+  if (options.exportSave) return RunExportSave(options);
+  if (options.importSave) return RunImportSave(options);
+  if (options.restoreSave) return RunRestoreSave(options);
   if (options.checkContent) return RunCheckContent(options);
   if (options.dumpBoard) return RunDumpBoard(options);
   if (options.autoplay) return RunAutoplay(options);

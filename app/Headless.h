@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "engine/harness/Harness.h"
+#include "engine/harness/SessionRecorder.h"
 #include "engine/runtime/Runtime.h"
 #include "game/scene/GameApp.h"
 
@@ -14,6 +15,13 @@ namespace app {
 struct Session {
   std::unique_ptr<engine::Runtime> runtime;
   std::unique_ptr<game::GameApp> game;
+  // With --record; the game's frames are written down from the very first.
+  std::unique_ptr<engine::SessionRecorder> recorder;
+  // The script is a recording: it holds the start-up frame, so none is run before it.
+  bool replay = false;
+  // A window's recording reads the system's wall clock once per frame, so a replay sees the
+  // same time at every read of a frame.
+  bool clockPerFrame = false;
 };
 
 // Answers an error message when the game cannot start (bad content folder, save path, ...).
@@ -27,6 +35,9 @@ engine::Status RunScriptFile(Session& session, engine::Harness& harness, const s
 // After the start-up frame: the script if --script names one, then frames until the frame count
 // --frames asks for. Every front end that runs to a point and reports (state, picture) does this.
 engine::Status RunAsAsked(Session& session, engine::Harness& harness, const CommandLine& options);
+
+// Writes the recording where --record asks, if it does; false with a message when it cannot.
+bool SaveRecording(const Session& session, const CommandLine& options);
 
 // The headless front end: start-up frame, script, frames, state dump.
 int RunHeadless(const CommandLine& options);

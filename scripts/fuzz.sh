@@ -11,7 +11,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
 
-TARGETS="csv tables content stored_value save_file script"
+TARGETS="csv tables content stored_value save_file script save_code"
 mode=fuzz
 seconds=60
 case "${1:-}" in

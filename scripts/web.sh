@@ -46,12 +46,15 @@ case "${1:-}" in
     ;;
   test)
     build
+    # A replay saved in the browser is played again by the native program.
+    cmake --build "$NATIVE_BUILD" -j "$(jobs_count)" --target shelfwise_headless
     echo "== browser tests"
     (cd web/tests && npm ci --no-audit --no-fund --loglevel=error) || {
       echo "error: could not install the browser tests' packages (npm ci in web/tests)" >&2
       exit 1
     }
     SHELFWISE_WEB_SITE="$PWD/$WEB_BUILD/site" SHELFWISE_WEB_SHOTS="$PWD/$WEB_BUILD/screenshots" \
+      SHELFWISE_HEADLESS="$PWD/$NATIVE_BUILD/shelfwise-headless" \
       node --test web/tests/site.test.mjs web/tests/game.test.mjs
     ;;
   *)

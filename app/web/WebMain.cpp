@@ -10,7 +10,10 @@
 #include "app/web/WebSight.h"
 #include "engine/core/Log.h"
 #include "engine/gl/Renderer.h"
+#include "engine/harness/SessionRecorder.h"
+#include "engine/platform/SaveCode.h"
 #include "engine/platform/WallClock.h"
+#include "engine/resources/JsonLimits.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/web/BrowserHost.h"
 #include "engine/web/BrowserServices.h"
@@ -51,7 +54,10 @@ void ToConsole(engine::LogLevel level, std::string_view line) {
 // Lives as long as the page: the browser calls into it after main returns.
 struct WebSession {
   std::unique_ptr<engine::Runtime> runtime;
+  // The whole session, for the replay the settings can save (held, the version line).
+  std::unique_ptr<engine::SessionRecorder> recorder;
   std::unique_ptr<game::GameApp> game;
+  bool replayAsked = false;
   engine::GatedAudioDevice* audio = nullptr;
   engine::ArtLibrary art;
   std::unique_ptr<engine::Renderer> renderer;
@@ -76,6 +82,10 @@ bool Start(WebSession& session, std::string& error) {
   options.contentRoot = CONTENT;
   options.seed = static_cast<uint64_t>(engine::SystemClock().NowTicks());
   options.store = engine::MakeLocalStorageStore();
+  // Read once per frame (the host sets it), so a replay sees what each frame saw.
+  options.clock = std::make_unique<engine::FakeClock>(engine::SystemClock().NowTicks());
+  const uint64_t seed = options.seed;
+  const std::string startSave = engine::EncodeSaveCode(engine::TakeSnapshot(*options.store));
   double cssWidth = 0.0, cssHeight = 0.0;
   if (engine::BrowserHost::MeasureCanvas(CANVAS, cssWidth, cssHeight, options.screen.width,
                                          options.screen.height)) {
@@ -91,7 +101,17 @@ bool Start(WebSession& session, std::string& error) {
   engine::Runtime& runtime = *session.runtime;
   runtime.App().SetUrlOpener(engine::OpenUrlInBrowser);
   runtime.App().SetCanQuit(false);
+  runtime.App().SetClipboard(engine::CopyTextInBrowser, engine::PromptInBrowser);
   runtime.GetHaptics().SetPlatformPulse(engine::VibrateInBrowser);
+
+  session.recorder = std::make_unique<engine::SessionRecorder>(
+      runtime, nlohmann::json{{"seed", seed}, {"openLoading", false}, {"save", startSave}});
+  // Asked during a frame, saved when it ends: the replay then holds whole frames only, and the
+  // state it ends in is the one written after it.
+  runtime.App().SetReplaySaver([&session] {
+    session.replayAsked = true;
+    return true;
+  });
 
   game::GameConfig config;
   // The page's splash (boot.js) shows the start-up progress and covers the canvas until the
@@ -123,6 +143,14 @@ bool Start(WebSession& session, std::string& error) {
   }
   session.host =
       std::make_unique<engine::BrowserHost>(CANVAS, runtime, *session.renderer, session.audio);
+  session.host->AfterFrame([&session] {
+    if (!session.replayAsked) return;
+    session.replayAsked = false;
+    const std::string text = session.recorder->Text() + "# the state when saved: " +
+                             engine::JsonLimits::ToLine(session.game->DumpState()) + "\n";
+    engine::DownloadTextInBrowser(
+        engine::Concat("shelfwise-replay-", session.runtime->Clock().NowTicks(), ".jsonl"), text);
+  });
   session.host->OnFirstFrame([] {
     engine::Log::Info(
         engine::Concat("web: first frame drawn at ", static_cast<int>(PageMs()), " ms"));

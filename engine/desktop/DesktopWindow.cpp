@@ -95,6 +95,16 @@ DesktopWindow::~DesktopWindow() {
 }
 
 void DesktopWindow::Poll() { glfwPollEvents(); }
+
+void DesktopWindow::SetClipboardText(std::string_view text) {
+  glfwSetClipboardString(window_, std::string(text).c_str());
+}
+
+std::optional<std::string> DesktopWindow::ClipboardText() const {
+  const char* text = glfwGetClipboardString(window_);
+  if (!text) return std::nullopt;
+  return std::string(text);
+}
 void DesktopWindow::Swap() { glfwSwapBuffers(window_); }
 bool DesktopWindow::ShouldClose() const { return glfwWindowShouldClose(window_); }
 double DesktopWindow::Time() { return glfwGetTime(); }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/input/Input.h"
 
@@ -33,6 +35,9 @@ class DesktopWindow {
   void FramebufferSize(int& width, int& height) const;
   bool Iconified() const { return iconified_; }
   static double Time();
+  // The system clipboard's text (nothing when it holds none).
+  void SetClipboardText(std::string_view text);
+  std::optional<std::string> ClipboardText() const;
 
  private:
   DesktopWindow() = default;

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <vector>
 
 #include "engine/resources/JsonLimits.h"
 
@@ -28,6 +30,21 @@ bool ParseKey(std::string_view text, Key& key) {
   return true;
 }
 
+std::string KeyName(Key key) {
+  switch (key) {
+    case Key::SPACE:
+      return "SPACE";
+    case Key::ESCAPE:
+      return "ESCAPE";
+    case Key::ENTER:
+      return "ENTER";
+    default:
+      break;
+  }
+  const int letter = static_cast<int>(key);
+  return letter >= 0 && letter < 26 ? std::string(1, static_cast<char>('A' + letter)) : "";
+}
+
 namespace {
 
 const std::string FRAME_LIMIT = std::to_string(MAX_STEP_FRAMES);
@@ -50,6 +67,108 @@ bool ReadFrames(const nlohmann::json& j, int& out) {
   if (!frames) return false;
   out = static_cast<int>(*frames);
   return true;
+}
+
+// A clock move in ticks, checked: the ticks to add, or why not.
+Result<int64_t> ClockTicks(Harness& h, const nlohmann::json& j) {
+  constexpr double MAX_TICKS = MAX_CLOCK_MINUTES * static_cast<double>(Ticks::PER_MINUTE);
+  auto ticks = JsonLimits::WholeNumberIn(j, -static_cast<int64_t>(MAX_TICKS),
+                                         static_cast<int64_t>(MAX_TICKS));
+  if (!ticks) return Error{"\"clockTicks\" needs a whole number of ticks within 1000000 minutes"};
+  FakeClock* clock = h.GetRuntime().GetFakeClock();
+  if (!clock) return Error{"the wall clock can be moved only in runs with a fake clock"};
+  const int64_t now = clock->NowTicks();
+  if (now + *ticks < 0 || now + *ticks > Ticks::MAX_VALUE) {
+    return Error{"the move takes the wall clock outside the years 1 to 9999"};
+  }
+  return *ticks;
+}
+
+// One recorded input event as it was fed.
+Result<Input::Event> RecordedEvent(const nlohmann::json& event) {
+  const std::string type = event.is_array() && !event.empty() && event[0].is_string()
+                               ? event[0].get<std::string>()
+                               : std::string();
+  Key key;
+  if ((type == "keyDown" || type == "keyUp") && event.size() == 2 && event[1].is_string() &&
+      ParseKey(event[1].get<std::string>(), key)) {
+    return Input::Event{
+        type == "keyDown" ? Input::Event::Type::KEY_DOWN : Input::Event::Type::KEY_UP, {}, key};
+  }
+  glm::vec2 p;
+  const bool pointer = type == "down" || type == "move" || type == "up";
+  if (!pointer || event.size() != 3 || !ReadCoordinate(event[1], p.x) ||
+      !ReadCoordinate(event[2], p.y)) {
+    return Error{
+        "an \"input\" event is [\"down\" | \"move\" | \"up\", x, y] or [\"keyDown\" | "
+        "\"keyUp\", key]"};
+  }
+  const Input::Event::Type kind = type == "down"   ? Input::Event::Type::DOWN
+                                  : type == "move" ? Input::Event::Type::MOVE
+                                                   : Input::Event::Type::UP;
+  return Input::Event{kind, p};
+}
+
+void Feed(Input& input, const Input::Event& event) {
+  switch (event.type) {
+    case Input::Event::Type::DOWN:
+      input.FeedPointerDown(event.position);
+      break;
+    case Input::Event::Type::MOVE:
+      input.FeedPointerMove(event.position);
+      break;
+    case Input::Event::Type::UP:
+      input.FeedPointerUp(event.position);
+      break;
+    case Input::Event::Type::KEY_DOWN:
+    case Input::Event::Type::KEY_UP:
+      input.FeedKey(event.key, event.type == Input::Event::Type::KEY_DOWN);
+      break;
+  }
+}
+
+// Everything is checked before anything of the step runs.
+Status RunFrameStep(Harness& h, const nlohmann::json& step) {
+  const nlohmann::json& frame = step["frame"];
+  const double seconds = frame.is_number() ? frame.get<double>() : -1.0;
+  if (!(seconds >= 0.0 && seconds <= 10.0)) {
+    return Error{"\"frame\" needs the frame time in seconds (0 to 10)"};
+  }
+  int repeat = 1;
+  if (step.contains("repeat") && (!ReadFrames(step["repeat"], repeat) || repeat < 1)) {
+    return Error{"\"repeat\" needs a whole number from 1 to " + FRAME_LIMIT};
+  }
+  int64_t ticks = 0;
+  if (step.contains("clockTicks")) {
+    Result<int64_t> checked = ClockTicks(h, step["clockTicks"]);
+    if (!checked) return Error{checked.message()};
+    ticks = *checked;
+  }
+  std::optional<int64_t> width, height;
+  if (step.contains("size")) {
+    const nlohmann::json& size = step["size"];
+    if (size.is_array() && size.size() == 2) {
+      width = JsonLimits::WholeNumberIn(size[0], 1, 16384);
+      height = JsonLimits::WholeNumberIn(size[1], 1, 16384);
+    }
+    if (!width || !height) return Error{"\"size\" needs [width, height] in pixels (1 to 16384)"};
+  }
+  std::vector<Input::Event> events;
+  if (step.contains("input")) {
+    const nlohmann::json& input = step["input"];
+    if (!input.is_array()) return Error{"\"input\" needs a list of events"};
+    for (const nlohmann::json& event : input) {
+      Result<Input::Event> read = RecordedEvent(event);
+      if (!read) return Error{read.message()};
+      events.push_back(*read);
+    }
+  }
+  Runtime& runtime = h.GetRuntime();
+  if (ticks != 0) runtime.GetFakeClock()->Advance(ticks);
+  if (width) runtime.SetScreenSize(static_cast<int>(*width), static_cast<int>(*height));
+  for (const Input::Event& event : events) Feed(runtime.GetInput(), event);
+  for (int i = 0; i < repeat; ++i) runtime.Frame(static_cast<float>(seconds));
+  return Status::Ok();
 }
 
 Status RunStep(Harness& h, const nlohmann::json& step, const ScriptHooks& hooks) {
@@ -109,6 +228,17 @@ Status RunStep(Harness& h, const nlohmann::json& step, const ScriptHooks& hooks)
       return Error{"\"clock\" needs minutes from -1000000 to 1000000"};
     }
     return h.MoveClockMinutes(minutes);
+  } else if (has("frame")) {
+    return RunFrameStep(h, step);
+  } else if (has("clockTicks")) {
+    Result<int64_t> ticks = ClockTicks(h, step["clockTicks"]);
+    if (!ticks) return Error{ticks.message()};
+    h.GetRuntime().GetFakeClock()->Advance(*ticks);
+  } else if (has("session")) {
+    // Read by the front end before the session starts.
+  } else if (has("paste")) {
+    if (!step["paste"].is_string()) return Error{"\"paste\" needs a text"};
+    h.GetRuntime().App().CopyText(step["paste"].get<std::string>());
   } else if (has("pause")) {
     h.Background();
   } else if (has("resume")) {

@@ -20,7 +20,14 @@ namespace engine {
 //   {"key": "R"}                  press and release (two frames)
 //   {"clock": 30}                 move the wall clock by minutes (fake clock runs)
 //   {"pause": true}  {"resume": true}                    app to the background and back
+//   {"paste": "text"}             put a text on the clipboard, as a player copying it
 //   {"dump": true}                print the game state as one JSON line
+// and the steps a recording is made of (engine/harness/SessionRecorder.h):
+//   {"session": {...}}            how the front end starts the replay; a no-op here
+//   {"frame": 0.016, "input": [["down", x, y], ["keyDown", "R"], ...], "clockTicks": n,
+//    "size": [w, h], "repeat": n}  the clock moved by n ticks and the screen resized, the
+//                                  input fed, then `repeat` frames (default 1) of that time
+//   {"clockTicks": n}             move the wall clock by n ticks (100 ns)
 // A bad line stops the script with an error naming the script and line. Counts are bounded so
 // that a typing slip cannot hang a run: "frames" (also a drag's) and the frames of a "wait" are
 // at most MAX_STEP_FRAMES, a "clock" move at most MAX_CLOCK_MINUTES either way, and a point's
@@ -46,5 +53,6 @@ Result<std::string> ReadScriptFile(const std::string& path);
 
 // Key names as scripts and the command line write them ("A".."Z", "SPACE", "ESCAPE", "ENTER").
 bool ParseKey(std::string_view text, Key& key);
+std::string KeyName(Key key);
 
 }  // namespace engine

@@ -4,12 +4,17 @@
 
 namespace engine {
 
-void Input::FeedPointerDown(glm::vec2 screen) { queue_.push_back({Event::Type::DOWN, screen}); }
-void Input::FeedPointerMove(glm::vec2 screen) { queue_.push_back({Event::Type::MOVE, screen}); }
-void Input::FeedPointerUp(glm::vec2 screen) { queue_.push_back({Event::Type::UP, screen}); }
+void Input::Feed(const Event& event) {
+  queue_.push_back(event);
+  if (feedListener_) feedListener_(event);
+}
+
+void Input::FeedPointerDown(glm::vec2 screen) { Feed({Event::Type::DOWN, screen}); }
+void Input::FeedPointerMove(glm::vec2 screen) { Feed({Event::Type::MOVE, screen}); }
+void Input::FeedPointerUp(glm::vec2 screen) { Feed({Event::Type::UP, screen}); }
 void Input::FeedKey(Key key, bool down) {
   if (key == Key::COUNT) return;
-  queue_.push_back({down ? Event::Type::KEY_DOWN : Event::Type::KEY_UP, {}, key});
+  Feed({down ? Event::Type::KEY_DOWN : Event::Type::KEY_UP, {}, key});
 }
 
 void Input::BeginFrame() {

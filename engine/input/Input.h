@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <glm/glm.hpp>
 #include <vector>
 
@@ -44,6 +45,15 @@ enum class Key {
 // release that arrive within one frame are spread over two frames, so every tap is seen.
 class Input {
  public:
+  struct Event {
+    enum class Type { DOWN, MOVE, UP, KEY_DOWN, KEY_UP } type;
+    glm::vec2 position{0.0f};
+    Key key = Key::COUNT;
+  };
+  // Told of every event as it is fed, before any frame latches it (a session recorder).
+  using FeedListener = std::function<void(const Event&)>;
+  void SetFeedListener(FeedListener listener) { feedListener_ = std::move(listener); }
+
   // Feeding (front ends, the harness).
   void FeedPointerDown(glm::vec2 screen);
   void FeedPointerMove(glm::vec2 screen);
@@ -70,12 +80,10 @@ class Input {
   bool WorldPointerUp() const { return up_ && !capturedByInterface_; }
 
  private:
-  struct Event {
-    enum class Type { DOWN, MOVE, UP, KEY_DOWN, KEY_UP } type;
-    glm::vec2 position{0.0f};
-    Key key = Key::COUNT;
-  };
+  void Feed(const Event& event);
+
   std::vector<Event> queue_;
+  FeedListener feedListener_;
   bool down_ = false, held_ = false, up_ = false;
   bool capturedByInterface_ = false;
   glm::vec2 position_{0.0f};

@@ -162,6 +162,7 @@ class SqliteStore final : public BufferedStore {
         {&setInt_, "INSERT OR REPLACE INTO kv (key, int_value, text_value) VALUES (?1, ?2, NULL)"},
         {&setText_, "INSERT OR REPLACE INTO kv (key, int_value, text_value) VALUES (?1, NULL, ?2)"},
         {&delete_, "DELETE FROM kv WHERE key = ?1"},
+        {&keys_, "SELECT key FROM kv ORDER BY key"},
     };
     for (const Entry& entry : entries) {
       sqlite3_stmt* raw = nullptr;
@@ -201,6 +202,19 @@ class SqliteStore final : public BufferedStore {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(get_.get(), 1));
     if (!text) return std::string();
     return std::string(text, static_cast<size_t>(sqlite3_column_bytes(get_.get(), 1)));
+  }
+
+  std::vector<std::string> SavedKeys() const override {
+    StatementUse use(keys_.get());
+    std::vector<std::string> keys;
+    int code = SQLITE_ROW;
+    while ((code = sqlite3_step(keys_.get())) == SQLITE_ROW) {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(keys_.get(), 0));
+      keys.emplace_back(text ? text : "",
+                        static_cast<size_t>(sqlite3_column_bytes(keys_.get(), 0)));
+    }
+    if (code != SQLITE_DONE) ReportFailure("read");
+    return keys;
   }
 
   Status Apply(const WriteSet& set) override {
@@ -267,7 +281,7 @@ class SqliteStore final : public BufferedStore {
   // Statements go before the connection closes (members are destroyed in reverse order).
   Database db_;
   std::string path_;
-  Statement has_, get_, setInt_, setText_, delete_;
+  Statement has_, get_, setInt_, setText_, delete_, keys_;
 };
 
 Result<Database> OpenDatabase(const std::string& path) {

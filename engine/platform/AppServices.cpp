@@ -24,6 +24,16 @@ void AppServices::OpenUrl(std::string_view url) {
   if (urlOpener_) urlOpener_(url);
 }
 
+void AppServices::CopyText(std::string_view text) {
+  clipboard_ = std::string(text);
+  if (clipboardWriter_) clipboardWriter_(text);
+}
+
+std::optional<std::string> AppServices::PasteText(std::string_view prompt) {
+  if (clipboardReader_) return clipboardReader_(prompt);
+  return clipboard_;
+}
+
 bool IsOpenableUrl(std::string_view url) {
   if (url.empty() || url.front() == '-') return false;
   for (char c : url) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,10 @@ namespace engine {
 class AppServices {
  public:
   using UrlOpener = std::function<void(std::string_view)>;
+  // The system's clipboard, or where a player types or pastes a text in the browser. A reader
+  // answers nothing when the player gave nothing.
+  using ClipboardWriter = std::function<void(std::string_view)>;
+  using ClipboardReader = std::function<std::optional<std::string>(std::string_view prompt)>;
 
   void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
   int TargetFrameRate() const { return targetFrameRate_; }
@@ -23,6 +28,20 @@ class AppServices {
 
   // While paused, frames still run (input, the interface, drawing) but game time stands still:
   // tweens, routines and countdowns wait. A full-screen advertisement pauses the game so.
+  // Without a system clipboard (headless) the text stays here, where a script puts it too.
+  void SetClipboard(ClipboardWriter writer, ClipboardReader reader) {
+    clipboardWriter_ = std::move(writer);
+    clipboardReader_ = std::move(reader);
+  }
+  void CopyText(std::string_view text);
+  // prompt says what is asked for, where the front end asks (the browser's prompt).
+  std::optional<std::string> PasteText(std::string_view prompt);
+
+  // Saves the replay of the session so far where the front end records one (a download in the
+  // browser, the --record file elsewhere); false where none is recorded.
+  void SetReplaySaver(std::function<bool()> saver) { replaySaver_ = std::move(saver); }
+  bool SaveReplay() { return replaySaver_ && replaySaver_(); }
+
   void PauseGameTime(bool paused) { gameTimePaused_ = paused; }
   bool GameTimePaused() const { return gameTimePaused_; }
 
@@ -39,6 +58,10 @@ class AppServices {
   bool gameTimePaused_ = false;
   UrlOpener urlOpener_;
   std::vector<std::string> openedUrls_;
+  ClipboardWriter clipboardWriter_;
+  ClipboardReader clipboardReader_;
+  std::function<bool()> replaySaver_;
+  std::optional<std::string> clipboard_;
 };
 
 // Whether a URL may be handed to the system's opener: http, https or mailto, and nothing that

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <set>
+
 #include "engine/core/Log.h"
 #include "engine/platform/KeyValueStore.h"
 
@@ -21,6 +24,19 @@ std::string BufferedStore::GetString(std::string_view key, std::string_view fall
   if (it == unsaved_.end()) return SavedString(key, fallback);
   const std::string* value = std::get_if<std::string>(&it->second);
   return value ? *value : std::string(fallback);
+}
+
+std::vector<std::string> BufferedStore::Keys() const {
+  std::vector<std::string> saved = SavedKeys();
+  std::set<std::string, std::less<>> keys(saved.begin(), saved.end());
+  for (const auto& [key, value] : unsaved_) {
+    if (std::holds_alternative<std::monostate>(value)) {
+      keys.erase(key);
+    } else {
+      keys.insert(key);
+    }
+  }
+  return {keys.begin(), keys.end()};
 }
 
 void BufferedStore::SetInt(std::string_view key, int value) { Put(key, value); }

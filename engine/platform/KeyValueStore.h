@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "engine/core/Result.h"
 
@@ -25,6 +26,8 @@ class KeyValueStore {
   virtual bool HasKey(std::string_view key) const = 0;
   virtual int GetInt(std::string_view key, int fallback = 0) const = 0;
   virtual std::string GetString(std::string_view key, std::string_view fallback = "") const = 0;
+  // Every key that holds a value, written or not yet committed, in ascending byte order.
+  virtual std::vector<std::string> Keys() const = 0;
   // A set is durable when it is committed on backends that persist: a kill loses nothing
   // committed. A set the save refuses (a failed write, a save from a newer version) is logged
   // and kept in memory, where reads still find it, and joins the next commit.
@@ -72,6 +75,7 @@ class BufferedStore : public KeyValueStore {
   bool HasKey(std::string_view key) const final;
   int GetInt(std::string_view key, int fallback = 0) const final;
   std::string GetString(std::string_view key, std::string_view fallback = "") const final;
+  std::vector<std::string> Keys() const final;
   void SetInt(std::string_view key, int value) final;
   void SetString(std::string_view key, std::string_view value) final;
   void DeleteKey(std::string_view key) final;
@@ -84,6 +88,7 @@ class BufferedStore : public KeyValueStore {
   virtual bool SavedHas(std::string_view key) const = 0;
   virtual int SavedInt(std::string_view key, int fallback) const = 0;
   virtual std::string SavedString(std::string_view key, std::string_view fallback) const = 0;
+  virtual std::vector<std::string> SavedKeys() const = 0;
   // Writes the whole set or, on an error, none of it.
   virtual Status Apply(const WriteSet& set) = 0;
   virtual Status FlushSaved() { return Status::Ok(); }

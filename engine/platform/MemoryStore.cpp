@@ -26,6 +26,13 @@ class MemoryStore final : public BufferedStore {
     return value ? *value : std::string(fallback);
   }
 
+  std::vector<std::string> SavedKeys() const override {
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& entry : values_) keys.push_back(entry.first);
+    return keys;
+  }
+
   Status Apply(const WriteSet& set) override {
     for (const auto& [key, value] : set) {
       if (std::holds_alternative<std::monostate>(value)) {

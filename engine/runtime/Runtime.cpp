@@ -32,6 +32,7 @@ Runtime::~Runtime() {
 }
 
 void Runtime::Frame(float deltaTime) {
+  if (observer_) observer_->OnFrame(deltaTime);
   services_.time.unscaledDeltaTime = deltaTime;
   services_.time.unscaledTime += deltaTime;
   input_.BeginFrame();
@@ -42,6 +43,7 @@ void Runtime::Frame(float deltaTime) {
 
 void Runtime::SetPaused(bool paused) {
   if (paused == paused_) return;
+  if (observer_) observer_->OnPaused(paused);
   paused_ = paused;
   scene_->SetPaused(paused);
 }

@@ -28,6 +28,15 @@ struct RuntimeOptions {
   std::unique_ptr<AudioDevice> audio;
 };
 
+// Told of what drives a session from outside, in order: each frame (before its input is
+// latched) and each move to the background and back. A session recorder is one.
+class RuntimeObserver {
+ public:
+  virtual ~RuntimeObserver() = default;
+  virtual void OnFrame(float deltaTime) = 0;
+  virtual void OnPaused(bool paused) = 0;
+};
+
 // Everything one running game needs: the platform services, the scene, and the frame.
 // The front end (desktop, web, headless) owns one, feeds its input and calls Frame.
 class Runtime {
@@ -40,6 +49,8 @@ class Runtime {
   // The app going to the background and returning.
   void SetPaused(bool paused);
   void SetScreenSize(int width, int height);
+  // One observer at a time; null stops it.
+  void SetObserver(RuntimeObserver* observer) { observer_ = observer; }
 
   Scene& GetScene() { return *scene_; }
   Services& GetServices() { return services_; }
@@ -69,6 +80,7 @@ class Runtime {
   EventSystem events_;
   std::unique_ptr<Scene> scene_;
   bool paused_ = false;
+  RuntimeObserver* observer_ = nullptr;
 };
 
 }  // namespace engine

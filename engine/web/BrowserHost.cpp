@@ -167,12 +167,14 @@ void BrowserHost::Frame() {
     quitNoted_ = true;
   }
   FitCanvas();
+  SyncClock();
   runtime_.Frame(static_cast<float>(seconds));
   renderer_.Draw(runtime_.GetScene(), width_, height_);
   if (!drawn_) {
     drawn_ = true;
     if (firstFrame_) firstFrame_();
   }
+  if (afterFrame_) afterFrame_();
 }
 
 bool BrowserHost::MeasureCanvas(const std::string& canvas, double& cssWidth, double& cssHeight,
@@ -207,6 +209,8 @@ void BrowserHost::FitCanvas() {
 void BrowserHost::SetHidden(bool hidden) {
   if (hidden == hidden_) return;
   hidden_ = hidden;
+  // The game reads the clock as it returns: the time spent hidden must be there by then.
+  SyncClock();
   runtime_.SetPaused(hidden);
   if (audio_) {
     if (hidden) {
@@ -217,6 +221,10 @@ void BrowserHost::SetHidden(bool hidden) {
   }
   // The time spent hidden is not a frame step.
   lastMs_ = emscripten_performance_now();
+}
+
+void BrowserHost::SyncClock() {
+  if (FakeClock* clock = runtime_.GetFakeClock()) clock->Set(SystemClock().NowTicks());
 }
 
 void BrowserHost::Gesture() {

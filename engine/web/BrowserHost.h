@@ -44,6 +44,8 @@ class BrowserHost {
 
   // Called once, after the first frame has been drawn.
   void OnFirstFrame(std::function<void()> hook) { firstFrame_ = std::move(hook); }
+  // After every frame is drawn: what must see a whole frame (a replay saved with its state).
+  void AfterFrame(std::function<void()> hook) { afterFrame_ = std::move(hook); }
   // Registers the page's callbacks and hands the loop to the browser; returns at once.
   void Run();
 
@@ -61,6 +63,9 @@ class BrowserHost {
   void FitCanvas();
   void SetHidden(bool hidden);
   void Gesture();
+  // A fake wall clock follows the system's, read once per frame, so that a recorded session
+  // replays with the times each frame saw.
+  void SyncClock();
   void RegisterCallbacks();
 
   std::string canvas_;
@@ -70,6 +75,7 @@ class BrowserHost {
   PointerRouter pointer_;
   WorldScaleGovernor governor_;
   std::function<void()> firstFrame_;
+  std::function<void()> afterFrame_;
   double lastMs_ = 0.0;
   double cssWidth_ = 0.0, cssHeight_ = 0.0;
   int width_ = 0, height_ = 0;

@@ -28,6 +28,43 @@ EM_JS(int, sw_open_url, (const char* url), {
   }
 });
 
+// A page may copy only while a touch is fresh; a copy refused leaves the code on screen.
+EM_JS(void, sw_copy_text, (const char* text), {
+  try {
+    if (navigator.clipboard) navigator.clipboard.writeText(UTF8ToString(text)).catch(function(e) {});
+  } catch (e) {
+  }
+});
+
+// The browser's own prompt takes a paste or typing on every phone, where reading the
+// clipboard asks for a permission first.
+EM_JS(char*, sw_prompt, (const char* question), {
+  var v = null;
+  try {
+    v = window.prompt(UTF8ToString(question), '');
+  } catch (e) {
+  }
+  if (v === null) return 0;
+  var n = lengthBytesUTF8(v) + 1;
+  var p = _malloc(n);
+  stringToUTF8(v, p, n);
+  return p;
+});
+
+EM_JS(void, sw_download, (const char* name, const char* text), {
+  try {
+    var blob = new Blob([UTF8ToString(text)], {type: 'application/x-ndjson'});
+    var link = document.createElement('a');
+    link.href = URL.createObjectURL(blob);
+    link.download = UTF8ToString(name);
+    document.body.appendChild(link);
+    link.click();
+    document.body.removeChild(link);
+    setTimeout(function() { URL.revokeObjectURL(link.href); }, 10000);
+  } catch (e) {
+  }
+});
+
 // The contexts emscripten's OpenAL made (alcCreateContext); browsers create them suspended
 // until a gesture.
 EM_JS(void, sw_audio_run, (int run), {
@@ -99,6 +136,20 @@ void OpenUrlInBrowser(std::string_view url) {
   }
   if (!sw_open_url(std::string(url).c_str()))
     Log::Warning("the browser would not open " + std::string(url));
+}
+
+void CopyTextInBrowser(std::string_view text) { sw_copy_text(std::string(text).c_str()); }
+
+std::optional<std::string> PromptInBrowser(std::string_view question) {
+  char* raw = sw_prompt(std::string(question).c_str());
+  if (!raw) return std::nullopt;
+  std::string answer(raw);
+  std::free(raw);
+  return answer;
+}
+
+void DownloadTextInBrowser(std::string_view fileName, std::string_view text) {
+  sw_download(std::string(fileName).c_str(), std::string(text).c_str());
 }
 
 void SetBrowserAudioRunning(bool run) { sw_audio_run(run ? 1 : 0); }

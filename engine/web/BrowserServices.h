@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,13 @@ void VibrateInBrowser(int milliseconds);
 // Opens an http, https or mailto address in a new tab with no link back to the game; refuses
 // (with a warning) anything IsOpenableUrl rejects.
 void OpenUrlInBrowser(std::string_view url);
+// The clipboard as AppServices::SetClipboard takes it: a copy goes to the system clipboard
+// where the page may write it; a paste is what the player types or pastes into the browser's
+// prompt (nothing when dismissed).
+void CopyTextInBrowser(std::string_view text);
+std::optional<std::string> PromptInBrowser(std::string_view question);
+// Offers the text to the player as a downloaded file of that name.
+void DownloadTextInBrowser(std::string_view fileName, std::string_view text);
 // Resumes (true) or suspends the audio contexts of the page's OpenAL. A resume counts only
 // inside a user gesture's handler, as browsers start sound only then.
 void SetBrowserAudioRunning(bool run);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <utility>
 
 #include "engine/core/Log.h"
@@ -48,6 +49,19 @@ class EntryStore final : public BufferedStore {
   std::string SavedString(std::string_view key, std::string_view fallback) const override {
     StoredValue v;
     return Read(key, v) && !v.isInt ? v.text : std::string(fallback);
+  }
+
+  std::vector<std::string> SavedKeys() const override {
+    std::vector<std::string> keys;
+    for (const std::string& name : storage_->Names()) {
+      if (name.compare(0, prefix_.size(), prefix_) != 0) continue;
+      // An entry that does not parse reads as absent, so it is no key either.
+      const std::string key = name.substr(prefix_.size());
+      StoredValue value;
+      if (Read(key, value)) keys.push_back(key);
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
   }
 
   Status Apply(const WriteSet& set) override {

@@ -41,6 +41,26 @@ EM_JS(int, sw_storage_remove, (const char* key), {
     return 0;
   }
 });
+EM_JS(int, sw_storage_count, (), {
+  try {
+    return window.localStorage.length;
+  } catch (e) {
+    return 0;
+  }
+});
+
+EM_JS(char*, sw_storage_name, (int index), {
+  try {
+    var v = window.localStorage.key(index);
+    if (v === null) return 0;
+    var n = lengthBytesUTF8(v) + 1;
+    var p = _malloc(n);
+    stringToUTF8(v, p, n);
+    return p;
+  } catch (e) {
+    return 0;
+  }
+});
 // clang-format on
 
 class BrowserStorage final : public EntryStorage {
@@ -56,6 +76,17 @@ class BrowserStorage final : public EntryStorage {
     return sw_storage_set(name.c_str(), value.c_str()) != 0;
   }
   bool Remove(const std::string& name) override { return sw_storage_remove(name.c_str()) != 0; }
+  std::vector<std::string> Names() const override {
+    std::vector<std::string> names;
+    const int count = sw_storage_count();
+    for (int i = 0; i < count; ++i) {
+      char* raw = sw_storage_name(i);
+      if (!raw) continue;
+      names.emplace_back(raw);
+      std::free(raw);
+    }
+    return names;
+  }
 };
 
 }  // namespace

@@ -25,6 +25,8 @@ class EntryStorage {
   virtual std::optional<std::string> Get(const std::string& name) const = 0;
   virtual bool Set(const std::string& name, const std::string& value) = 0;
   virtual bool Remove(const std::string& name) = 0;
+  // The names of every entry, in any order.
+  virtual std::vector<std::string> Names() const = 0;
 };
 
 // The store above on any entry storage; the browser's is one, tests run natively on others.

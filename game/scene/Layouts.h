@@ -19,6 +19,7 @@ class RewardAchievementView;
 class RewardRankView;
 class RewardVictoryView;
 class SettingView;
+class TransferView;
 class StoreView;
 class UnlockStampView;
 class WinView;
@@ -48,6 +49,8 @@ RewardVictoryView* BuildRewardVictoryView(SceneContext& context);
 LuckyWheelView* BuildLuckyWheelView(SceneContext& context);
 RewardAchievementView* BuildRewardAchievementView(SceneContext& context);
 SettingView* BuildSettingView(SceneContext& context);
+// Above the settings, which open it.
+TransferView* BuildTransferView(SceneContext& context);
 RateView* BuildRateView(SceneContext& context);
 
 // The views of a running level.

@@ -5,8 +5,10 @@
 #include "game/data/Sprites.h"
 #include "game/scene/Layouts.h"
 #include "game/scene/UiPaths.h"
+#include "game/views/LongPress.h"
 #include "game/views/RateView.h"
 #include "game/views/SettingView.h"
+#include "game/views/TransferView.h"
 
 namespace game {
 namespace {
@@ -74,8 +76,10 @@ SettingView* BuildSettingView(SceneContext& context) {
   // around the rest, so no empty gap shows where it would be.
   const bool canQuit = context.runtime.App().CanQuit();
   const float drop = canQuit ? 0.0f : 52.5f;  // half the quit row's step
-  UiKit::Popup popup =
-      ui.PopupFrame("SettingView", *context.canvas, "Settings", {620.0f, 1040.0f - 2.0f * drop});
+  // The transfer row sits under the others (in the quit row's place where there is none); the
+  // panel grows by its step and a margin.
+  UiKit::Popup popup = ui.PopupFrame("SettingView", *context.canvas, "Settings",
+                                     {620.0f, 1040.0f + 120.0f - 2.0f * drop});
   auto* view = AttachView<SettingView>(popup);
   engine::Transform& body = *popup.body;
   if (engine::Status links = ReadLinks(context.runtime.GetResources(), *view); !links) {
@@ -104,10 +108,19 @@ SettingView* BuildSettingView(SceneContext& context) {
                  {500.0f, 90.0f}, {0.0f, -365.0f}, "Quit game", [view] { view->QuitGame(); })
            ->Owner();
   view->quitButton->SetActive(canQuit);
+  ui.Button(UiPaths::Name(UiPaths::SETTING_TRANSFER), body, Palette::GREEN, Anchor::CENTER,
+            {500.0f, 90.0f}, {0.0f, -365.0f - drop - (canQuit ? 105.0f : 0.0f)},
+            "Transfer progress", [view] { view->OpenTransfer(); });
   view->txtVersionNumber = ui.Label("Version", body, "", 28.0f, Palette::INK, Anchor::BOTTOM,
                                     {500.0f, 40.0f}, {0.0f, 30.0f});
+  // Held, the version line saves a replay of the session (a developer's option).
+  view->txtVersionNumber->raycastTarget = true;
+  engine::GameObject& version = view->txtVersionNumber->Owner();
+  version.AddComponent<engine::Button>()->pressedScale = 1.0f;
+  version.AddComponent<LongPress>()->onLongPress = [view] { view->SaveReplay(); };
   ui.IconButton(UiPaths::Name(UiPaths::SETTING_CLOSE), body, Sprites::CLOSE, Palette::RED,
                 Anchor::TOP_RIGHT, 84.0f, {30.0f, 30.0f}, [view] { view->HideView(); });
+  view->transferView = BuildTransferView(context);
   return view;
 }
 

@@ -74,6 +74,15 @@ inline constexpr const char* SETTING_VIBRATION = "UI/SettingView/Panel/Vibration
 inline constexpr const char* SETTING_RATE = "UI/SettingView/Panel/RateButton";
 inline constexpr const char* SETTING_TERMS = "UI/SettingView/Panel/TermsButton";
 inline constexpr const char* SETTING_PRIVACY = "UI/SettingView/Panel/PrivacyButton";
+inline constexpr const char* SETTING_VERSION = "UI/SettingView/Panel/Version";
+inline constexpr const char* SETTING_TRANSFER = "UI/SettingView/Panel/TransferButton";
+inline constexpr const char* TRANSFER_COPY = "UI/TransferView/Panel/CopyButton";
+inline constexpr const char* TRANSFER_ENTER = "UI/TransferView/Panel/EnterButton";
+inline constexpr const char* TRANSFER_RESTORE = "UI/TransferView/Panel/RestoreButton";
+inline constexpr const char* TRANSFER_CLOSE = "UI/TransferView/Panel/CloseButton";
+inline constexpr const char* TRANSFER_CONFIRM = "UI/TransferView/Panel/Confirm";
+inline constexpr const char* TRANSFER_REPLACE = "UI/TransferView/Panel/Confirm/ReplaceButton";
+inline constexpr const char* TRANSFER_CANCEL = "UI/TransferView/Panel/Confirm/CancelButton";
 
 inline constexpr const char* ALL[] = {
     HOME_PLAY,
@@ -127,6 +136,15 @@ inline constexpr const char* ALL[] = {
     SETTING_RATE,
     SETTING_TERMS,
     SETTING_PRIVACY,
+    SETTING_VERSION,
+    SETTING_TRANSFER,
+    TRANSFER_COPY,
+    TRANSFER_ENTER,
+    TRANSFER_RESTORE,
+    TRANSFER_CLOSE,
+    TRANSFER_CONFIRM,
+    TRANSFER_REPLACE,
+    TRANSFER_CANCEL,
 };
 
 // The object's own name: the last segment of its path.

@@ -4,6 +4,7 @@
 #include "engine/platform/AppServices.h"
 #include "game/managers/AudioManager.h"
 #include "game/views/SettingSwitch.h"
+#include "game/views/TransferView.h"
 
 namespace game {
 void SettingView::InitView() {
@@ -64,6 +65,16 @@ void SettingView::ContactUs() { Open(contactUrl); }
 void SettingView::QuitGame() {
   PlayButtonSound();
   GetServices().app->Quit();
+}
+
+void SettingView::SaveReplay() {
+  const bool saved = GetServices().app->SaveReplay();
+  if (txtVersionNumber) txtVersionNumber->text = saved ? REPLAY_SAVED : NO_REPLAY;
+}
+
+void SettingView::OpenTransfer() {
+  PlayButtonSound();
+  if (transferView) transferView->ShowView();
 }
 
 }  // namespace game

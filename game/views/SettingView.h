@@ -9,11 +9,15 @@
 
 namespace game {
 
+class TransferView;
+
 // The settings pop-up of the home screen: the music, sound and vibration switches, the links
 // (rating, terms, privacy, contact), the version and the way out of the app.
 class SettingView : public BaseView {
  public:
   static constexpr const char* VERSION_PREFIX = "Version ";
+  static constexpr const char* REPLAY_SAVED = "Replay saved";
+  static constexpr const char* NO_REPLAY = "No replay is recorded here";
 
   // Set when the scene is built.
   engine::Handle<engine::GameObject> musicOn;
@@ -29,6 +33,7 @@ class SettingView : public BaseView {
   engine::Handle<engine::Text> txtVersionNumber;
   // Shown only where the app can be quit.
   engine::Handle<engine::GameObject> quitButton;
+  engine::Handle<TransferView> transferView;
 
   // Redraws the switches from the audio manager, writes the version line and offers the way
   // out only where there is one.
@@ -45,6 +50,9 @@ class SettingView : public BaseView {
   void Policy();
   void ContactUs();
   void QuitGame();
+  void OpenTransfer();
+  // A developer's way to a bug report: the replay of this session, saved by the front end.
+  void SaveReplay();
 
  private:
   void Open(const std::string& url);

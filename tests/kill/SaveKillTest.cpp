@@ -9,6 +9,9 @@
 // and resets the win progress, each time keeping the ledger, so every run can buy and claim
 // again.
 //
+// Then it kills code imports (`--import-save`) that turn one save into another and back: after
+// each kill the save is wholly the one before or wholly the one after, never a mix.
+//
 // Usage: save_kill_test <shelfwise> <content/GamePlaySetting.json> <work folder> [kills]
 
 #include <signal.h>
@@ -100,6 +103,20 @@ class Save {
     return verdict;
   }
 
+  // Every row as "i:<int>" or "s:<text>", but the transfer's own keys.
+  std::map<std::string, std::string> Rows() {
+    std::map<std::string, std::string> rows;
+    Query("SELECT key, int_value, text_value FROM kv", [&](sqlite3_stmt* row) {
+      const std::string key = reinterpret_cast<const char*>(sqlite3_column_text(row, 0));
+      if (key.rfind("Transfer.", 0) == 0) return;
+      const unsigned char* text = sqlite3_column_text(row, 2);
+      rows[key] = sqlite3_column_type(row, 1) == SQLITE_INTEGER
+                      ? "i:" + std::to_string(sqlite3_column_int64(row, 1))
+                      : std::string("s:") + (text ? reinterpret_cast<const char*>(text) : "");
+    });
+    return rows;
+  }
+
   std::map<std::string, long long> Ints() {
     std::map<std::string, long long> values;
     Query("SELECT key, int_value FROM kv WHERE int_value IS NOT NULL", [&](sqlite3_stmt* row) {
@@ -184,7 +201,7 @@ bool Refill(Save& save, const Chest& chest) {
                    {"Player.VictoryProgress", 0}});
 }
 
-pid_t Launch(const std::string& game, const std::string& save, const std::string& script) {
+pid_t Launch(const std::string& game, const std::vector<std::string>& options) {
   const pid_t child = fork();
   if (child != 0) return child;
   // The game's own lines would bury the report.
@@ -192,20 +209,106 @@ pid_t Launch(const std::string& game, const std::string& save, const std::string
       std::freopen("/dev/null", "w", stderr) == nullptr) {
     _exit(126);
   }
-  std::vector<const char*> args = {game.c_str(), "--headless", "--seed",   "3",
-                                   "--save",     save.c_str(), "--script", script.c_str()};
+  std::vector<const char*> args = {game.c_str()};
+  for (const std::string& option : options) args.push_back(option.c_str());
   args.push_back(nullptr);
   execv(game.c_str(), const_cast<char* const*>(args.data()));
   _exit(127);
 }
 
-// Runs the game to its end; true when it exited with 0.
-bool RunToEnd(const std::string& game, const std::string& save, const std::string& script) {
+pid_t Launch(const std::string& game, const std::string& save, const std::string& script) {
+  return Launch(game, {"--headless", "--seed", "3", "--save", save, "--script", script});
+}
+
+// The code --export-save prints for the save, or "" when it fails.
+std::string ExportCode(const std::string& game, const std::string& save) {
+  const std::string command = "'" + game + "' --export-save --save '" + save + "' 2>/dev/null";
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return "";
+  std::string code;
+  char buffer[4096];
+  while (std::fgets(buffer, sizeof buffer, pipe)) code += buffer;
+  if (pclose(pipe) != 0) return "";
+  while (!code.empty() && code.back() == '\n') code.pop_back();
+  return code;
+}
+
+bool RunToEnd(const std::string& game, const std::vector<std::string>& options) {
   int status = 0;
-  const pid_t child = Launch(game, save, script);
+  const pid_t child = Launch(game, options);
   return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) &&
          WEXITSTATUS(status) == 0;
 }
+
+bool RunToEnd(const std::string& game, const std::string& save, const std::string& script) {
+  return RunToEnd(game, {"--headless", "--seed", "3", "--save", save, "--script", script});
+}
+
+// Imports that turn the save into another and back, killed at random instants of an import;
+// answers the failures. Each kill must leave one of the two saves whole.
+int KillImports(const std::string& game, const fs::path& folder, const std::string& from,
+                std::mt19937& random, int wanted, double budgetSeconds) {
+  const std::string save = (folder / "import.db").string();
+  const std::string other = (folder / "import-other.db").string();
+  for (const std::string& path : {save, other}) {
+    fs::remove(path);
+    fs::copy_file(from, path);
+  }
+  {
+    Save changed(other);
+    changed.Set({{"Player.Coins", 1234}, {"Player.Level", 777}, {"Album.Card7.8", 1}});
+  }
+  const std::string codes[2] = {ExportCode(game, save), ExportCode(game, other)};
+  std::map<std::string, std::string> rows[2] = {Save(save).Rows(), Save(other).Rows()};
+  if (codes[0].empty() || codes[1].empty() || rows[0] == rows[1]) {
+    std::fprintf(stderr, "the two saves for the imports cannot be made\n");
+    return 1;
+  }
+  const Clock::time_point importStart = Clock::now();
+  if (!RunToEnd(game, {"--import-save", codes[1], "--save", save}) ||
+      Save(save).Rows() != rows[1]) {
+    std::fprintf(stderr, "a whole import fails\n");
+    return 1;
+  }
+  const double importSeconds = std::chrono::duration<double>(Clock::now() - importStart).count();
+  std::uniform_real_distribution<double> instant(0.0, importSeconds);
+
+  int held = 1;  // which of the two the save is
+  int kills = 0;
+  int changes = 0;
+  int failures = 0;
+  const Clock::time_point start = Clock::now();
+  while (kills < wanted &&
+         std::chrono::duration<double>(Clock::now() - start).count() < budgetSeconds) {
+    const int target = 1 - held;
+    const pid_t child = Launch(game, {"--import-save", codes[target], "--save", save});
+    if (child < 0) return failures + 1;
+    std::this_thread::sleep_for(std::chrono::duration<double>(instant(random)));
+    kill(child, SIGKILL);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFSIGNALED(status)) ++kills;
+    Save after(save);
+    const std::string integrity = after.Integrity();
+    const auto now = after.Rows();
+    if (integrity != "ok" || (now != rows[0] && now != rows[1])) {
+      ++failures;
+      std::printf("import kill %d: %s\n", kills,
+                  integrity != "ok" ? integrity.c_str() : "the save is a mix of the two");
+    }
+    if (now == rows[target]) {
+      held = target;
+      ++changes;
+    }
+  }
+  std::printf(
+      "%d kills of imports (%.0f ms each), %d of them after the import was saved: %d "
+      "invariant failures\n",
+      kills, importSeconds * 1000.0, changes, failures);
+  return failures;
+}
+
+// Runs the game to its end; true when it exited with 0.
 
 }  // namespace
 
@@ -318,6 +421,7 @@ int main(int argc, char** argv) {
   // The game starts on what the kills left, and plays a round to its end.
   const bool starts = RunToEnd(game, save, script);
   if (!starts) ++failures;
+  failures += KillImports(game, folder, save, random, 100, 10.0);
   const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
   std::printf(
       "%d kills and %d runs that ended first, at random instants of a %.0f ms round (seed %u), "

@@ -22,6 +22,7 @@ class SharedStore : public engine::KeyValueStore {
   std::string GetString(std::string_view k, std::string_view f) const override {
     return inner_.GetString(k, f);
   }
+  std::vector<std::string> Keys() const override { return inner_.Keys(); }
   void SetInt(std::string_view k, int v) override { inner_.SetInt(k, v); }
   void SetString(std::string_view k, std::string_view v) override { inner_.SetString(k, v); }
   void DeleteKey(std::string_view k) override { inner_.DeleteKey(k); }

@@ -6,14 +6,18 @@
 // without WebGL 2.
 import { after, afterEach, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync } from 'node:fs';
-import { join } from 'node:path';
-import { PHONE, Phone, completingMove, launch, localTicks, pictureSpread, serve, uiPath } from
-  './support.mjs';
+import { execFileSync } from 'node:child_process';
+import { mkdirSync, readFileSync } from 'node:fs';
+import { dirname, join } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { PHONE, Phone, completingMove, launch, localTicks, pictureSpread, serve, uiPath }
+  from './support.mjs';
 
 const SHOTS = process.env.SHELFWISE_WEB_SHOTS || join(process.cwd(), 'screenshots');
 const NEXT_BUTTON = uiPath('WIN_NEXT');
 const LEVEL_KEY = 'shelfwise:Player.Level';
+const HEADLESS = process.env.SHELFWISE_HEADLESS ||
+  join(dirname(fileURLToPath(import.meta.url)), '../../build/release/shelfwise-headless');
 
 async function shoot(page, name) {
   mkdirSync(SHOTS, { recursive: true });
@@ -171,6 +175,29 @@ describe('the game in a phone browser', { timeout: 240000 }, () => {
     // Past the time within which a mouse click is taken for the last tap's echo.
     await page.waitForTimeout(1000);
   });
+
+  it('saves a replay, held on the version line, that the native program plays to the same state',
+    async () => {
+      await phone.waitFor((s) => s.state.currentState === 'IN_HOME', 'the home screen');
+      await phone.tap(await phone.pointOf(uiPath('HOME_SETTINGS')));
+      await phone.waitFor((s) => s.state.shownViews.includes('SettingView'), 'the settings');
+      const downloaded = page.waitForEvent('download');
+      await phone.touch('touchStart', await phone.pointOf(uiPath('SETTING_VERSION')));
+      await page.waitForTimeout(2000);
+      await phone.touch('touchEnd', null);
+      const file = join(SHOTS, 'replay.jsonl');
+      mkdirSync(SHOTS, { recursive: true });
+      await (await downloaded).saveAs(file);
+      const saved = /^# the state when saved: (.*)$/m.exec(readFileSync(file, 'utf8'));
+      assert.ok(saved, 'the replay ends with the state it was saved in');
+      const out = execFileSync(HEADLESS, ['--headless', '--script', file, '--dump-state'],
+        { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
+      assert.deepEqual(JSON.parse(out.trim().split('\n').pop()), JSON.parse(saved[1]));
+      await phone.tap(await phone.pointOf(uiPath('SETTING_CLOSE')));
+      await phone.waitFor((s) => !s.state.shownViews.includes('SettingView'),
+        'the settings to close');
+      await page.waitForTimeout(1000);
+    });
 
   it('answers a mouse click as well as a finger', async () => {
     const [x, y] = await phone.pointOf(uiPath('HOME_PLAY'));

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/harness/Script.h"
+#include "engine/harness/SessionRecorder.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -14,7 +15,12 @@ namespace {
 
 class ScriptTest : public ::testing::Test {
  protected:
-  ScriptTest() {
+  ScriptTest() { Build(); }
+  // The runtime with its one button, anew.
+  void Build() {
+    harness.reset();
+    runtime.reset();
+    clicks = 0;
     RuntimeOptions options;
     options.clock = std::make_unique<FakeClock>(1000);
     runtime = std::make_unique<Runtime>(std::move(options));
@@ -73,6 +79,58 @@ TEST_F(ScriptTest, ABadLineStopsWithItsNumber) {
     Status s = Run(c.script);
     ASSERT_FALSE(s.ok()) << c.script;
     EXPECT_EQ(s.message(), c.message);
+  }
+}
+
+TEST_F(ScriptTest, ARecordingReplaysTheSameFramesInputPausesAndClock) {
+  std::string recording;
+  int frames = 0;
+  double time = 0.0;
+  int64_t clock = 0;
+  int recordedClicks = 0;
+  {
+    SessionRecorder recorder(*runtime, {{"seed", 1}});
+    Status s =
+        Run("{\"tap\": \"UI/Go\"}\n{\"wait\": 0.2}\n{\"drag\": [[360, 640], [360, 680]], "
+            "\"frames\": 3}\n"
+            "{\"key\": \"R\"}\n{\"pause\": true}\n{\"clock\": 3}\n{\"resume\": true}\n"
+            "{\"frames\": 2}\n{\"clock\": -1}\n");
+    ASSERT_TRUE(s.ok()) << s.message();
+    recording = recorder.Text();
+    frames = runtime->GetServices().time.frameCount;
+    time = runtime->GetServices().time.unscaledTime;
+    clock = runtime->Clock().NowTicks();
+    recordedClicks = clicks;
+  }
+  EXPECT_EQ(recording.rfind("{\"session\":{\"clock\":1000,\"seed\":1,\"size\":[", 0), 0u)
+      << recording;
+  Build();
+  Status replayed = Run(recording);
+  ASSERT_TRUE(replayed.ok()) << replayed.message();
+  EXPECT_EQ(runtime->GetServices().time.frameCount, frames);
+  EXPECT_EQ(runtime->GetServices().time.unscaledTime, time);
+  EXPECT_EQ(runtime->Clock().NowTicks(), clock);
+  EXPECT_EQ(clicks, recordedClicks);
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(ScriptTest, ABadRecordedStepIsABadLine) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"{\"frame\": -1}", "\"frame\" needs the frame time in seconds (0 to 10)"},
+      {"{\"frame\": 0.1, \"repeat\": 0}", "\"repeat\" needs a whole number from 1 to 10000000"},
+      {"{\"frame\": 0.1, \"input\": [[\"jump\", 1, 2]]}", "an \"input\" event is"},
+      {"{\"frame\": 0.1, \"input\": [[\"keyDown\", \"F13\"]]}", "an \"input\" event is"},
+      {"{\"frame\": 0.1, \"size\": [0, 5]}", "\"size\" needs [width, height]"},
+      {"{\"clockTicks\": 1.5}", "\"clockTicks\" needs a whole number of ticks"},
+      {"{\"clockTicks\": -2000}", "outside the years 1 to 9999"},
+  };
+  for (const auto& [step, message] : cases) {
+    SCOPED_TRACE(step);
+    const int frames = runtime->GetServices().time.frameCount;
+    Status s = Run(std::string(step) + "\n");
+    ASSERT_FALSE(s.ok());
+    EXPECT_NE(s.message().find(message), std::string::npos) << s.message();
+    EXPECT_EQ(runtime->GetServices().time.frameCount, frames);
   }
 }
 

@@ -120,6 +120,23 @@ TEST_P(StoreContractTest, DeleteRemovesOnlyThatKey) {
   EXPECT_TRUE(store_->Flush().ok());
 }
 
+TEST_P(StoreContractTest, KeysListEveryHeldKeyInOrderCommittedOrNot) {
+  store_->SetInt("b", 1);
+  store_->SetString("a.2", "x");
+  store_->SetInt("gone", 1);
+  store_->Begin();
+  store_->SetInt("a.10", 3);
+  store_->DeleteKey("gone");
+  EXPECT_EQ(store_->Keys(), (std::vector<std::string>{"a.10", "a.2", "b"}));
+  EXPECT_TRUE(store_->Commit().ok());
+  EXPECT_EQ(store_->Keys(), (std::vector<std::string>{"a.10", "a.2", "b"}));
+  if (GetParam().persistent) {
+    store_.reset();
+    store_ = OpenOrFail(dir_.File("save.db"));
+    EXPECT_EQ(store_->Keys(), (std::vector<std::string>{"a.10", "a.2", "b"}));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, StoreContractTest,
                          ::testing::Values(Backend{"Memory", false}, Backend{"Sqlite", true}),
                          [](const auto& info) { return std::string(info.param.name); });

@@ -38,6 +38,11 @@ class FakeStorage final : public EntryStorage {
     entries_.items.erase(name);
     return true;
   }
+  std::vector<std::string> Names() const override {
+    std::vector<std::string> names;
+    for (const auto& item : entries_.items) names.push_back(item.first);
+    return names;
+  }
 
  private:
   bool Live() {

@@ -1,0 +1,70 @@
+#include "game/managers/SaveTransfer.h"
+
+#include "engine/core/Log.h"
+#include "game/managers/GameManager.h"
+
+namespace game {
+namespace {
+
+int IntOf(const engine::SaveSnapshot& snapshot, std::string_view key, int fallback) {
+  for (const engine::SavedValue& value : snapshot) {
+    if (value.key != key) continue;
+    const int* number = std::get_if<int>(&value.value);
+    return number ? *number : fallback;
+  }
+  return fallback;
+}
+
+}  // namespace
+
+std::string SaveTransfer::Export(const engine::KeyValueStore& store) {
+  return engine::EncodeSaveCode(engine::TakeSnapshot(store, KEY_PREFIX));
+}
+
+std::string SaveTransfer::Describe(const engine::SaveSnapshot& snapshot) {
+  const int level = IntOf(snapshot, GameManager::LEVEL_KEY, 0);
+  if (level < 1) return "a game not yet started";
+  const int coins = IntOf(snapshot, GameManager::COIN_KEY, 0);
+  return engine::Concat("level ", level, ", ", coins, coins == 1 ? " coin" : " coins");
+}
+
+engine::Result<SaveTransfer::Outcome> SaveTransfer::Import(engine::KeyValueStore& store,
+                                                           std::string_view code) {
+  engine::Result<engine::SaveSnapshot> incoming = engine::DecodeSaveCode(code);
+  if (!incoming) return engine::Error{incoming.message()};
+  return Replace(store, *incoming, true);
+}
+
+bool SaveTransfer::CanRestore(const engine::KeyValueStore& store) {
+  return !store.GetString(REPLACED_KEY).empty();
+}
+
+engine::Result<SaveTransfer::Outcome> SaveTransfer::Restore(engine::KeyValueStore& store) {
+  if (!CanRestore(store)) return engine::Error{"there is no replaced progress to put back"};
+  engine::Result<engine::SaveSnapshot> kept = engine::DecodeSaveCode(store.GetString(REPLACED_KEY));
+  if (!kept) {
+    return engine::Error{engine::Concat("the replaced progress kept in ", REPLACED_KEY,
+                                        " is damaged: ", kept.message())};
+  }
+  return Replace(store, *kept, false);
+}
+
+engine::Result<SaveTransfer::Outcome> SaveTransfer::Replace(engine::KeyValueStore& store,
+                                                            const engine::SaveSnapshot& with,
+                                                            bool keepReplaced) {
+  const engine::SaveSnapshot before = engine::TakeSnapshot(store, KEY_PREFIX);
+  engine::StoreTransaction replacing(store);
+  engine::WriteSnapshot(store, with, KEY_PREFIX);
+  if (keepReplaced) {
+    store.SetString(REPLACED_KEY, engine::EncodeSaveCode(before));
+  } else {
+    store.DeleteKey(REPLACED_KEY);
+  }
+  if (engine::Status committed = replacing.Commit(); !committed) {
+    return engine::Error{
+        engine::Concat("the save refused the new progress: ", committed.message())};
+  }
+  return Outcome{Describe(before), Describe(with)};
+}
+
+}  // namespace game
