@@ -40,6 +40,8 @@ class Runtime {
   // The app going to the background and returning.
   void SetPaused(bool paused);
   void SetScreenSize(int width, int height);
+  // What the page reports beside the size; nonsense values read as none.
+  void SetScreenMetrics(const ScreenMetrics& metrics);
 
   Scene& GetScene() { return *scene_; }
   Services& GetServices() { return services_; }

@@ -23,6 +23,7 @@
 #include "game/gameplay/HintItem.h"
 #include "game/gameplay/ShelfContainer.h"
 #include "game/gameplay/ShelfController.h"
+#include "game/gameplay/TouchPick.h"
 #include "game/gameplay/WaresController.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/GameManager.h"
@@ -556,12 +557,12 @@ void BoardGenerator::Update(float) {
 bool BoardGenerator::TryPickWares() {
   const engine::Camera* camera = engine::Camera::Main(GetScene());
   if (!camera) return false;
-  const engine::Ray ray = camera->ScreenPointToRay(GetServices().input->PointerPosition());
-  engine::RaycastHit hit;
-  if (!engine::Physics::Raycast(GetScene(), ray, RAY_LENGTH, waresLayerMask, hit)) return false;
-  auto* wares = hit.object->GetComponent<WaresController>();
-  if (!wares || !wares->shelfController) return false;
-  if (wares->deptID != 0 || wares->currentState != WaresController::STATE::IDLE) return false;
+  std::vector<engine::Handle<ShelfController>> shelves = shelfControllerList;
+  shelves.insert(shelves.end(), singlePushControllerList.begin(), singlePushControllerList.end());
+  WaresController* wares =
+      TouchPick::FrontWaresAt(*camera, shelves, GetServices().input->PointerPosition(),
+                              GetServices().metrics.pixelsPerPoint);
+  if (!wares) return false;
   currentSelectWares = wares;
   return true;
 }
