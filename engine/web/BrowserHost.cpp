@@ -19,7 +19,8 @@ EM_JS(double, sw_safe_inset, (int side), {
   const probe = document.getElementById('safe-area');
   if (!probe) return 0;
   const style = getComputedStyle(probe);
-  const value = [style.paddingLeft, style.paddingRight, style.paddingBottom, style.paddingTop][side];
+  const value =
+      [ style.paddingLeft, style.paddingRight, style.paddingBottom, style.paddingTop ][side];
   const inset = parseFloat(value);
   return isFinite(inset) && inset > 0 ? inset : 0;
 });
@@ -218,10 +219,9 @@ void BrowserHost::FitCanvas() {
     ScreenMetrics metrics;
     metrics.pixelsPerPoint = static_cast<float>(width / cssWidth);
     const float scale = metrics.pixelsPerPoint;
-    metrics.safeArea = {static_cast<float>(sw_safe_inset(0)) * scale,
-                        static_cast<float>(sw_safe_inset(1)) * scale,
-                        static_cast<float>(sw_safe_inset(2)) * scale,
-                        static_cast<float>(sw_safe_inset(3)) * scale};
+    metrics.safeArea = {
+        static_cast<float>(sw_safe_inset(0)) * scale, static_cast<float>(sw_safe_inset(1)) * scale,
+        static_cast<float>(sw_safe_inset(2)) * scale, static_cast<float>(sw_safe_inset(3)) * scale};
     runtime_.SetScreenMetrics(metrics);
   }
 }

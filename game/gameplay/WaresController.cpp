@@ -26,8 +26,8 @@ void WaresController::InitWares() {
 
 void WaresController::SetDepthCues(bool cued) {
   if (meshRenderer) {
-    const glm::vec4 cue = cued ? glm::vec4(DEPTH_SATURATION, DEPTH_BRIGHTNESS, 1.0f, 1.0f)
-                               : glm::vec4(1.0f);
+    const glm::vec4 cue =
+        cued ? glm::vec4(DEPTH_SATURATION, DEPTH_BRIGHTNESS, 1.0f, 1.0f) : glm::vec4(1.0f);
     for (auto& m : meshRenderer->materials) m.SetColor(engine::Material::DEPTH_CUE, cue);
   }
   if (cued == depthCued_) return;

@@ -257,9 +257,7 @@ TEST_F(RenderTest, ShadedGoodsAreDrawnDarkerThanLitOnes) {
 TEST_F(RenderTest, TheDepthCueGreysAndDarkensWhatTheTintLeaves) {
   Start(1);
   if (HasFatalFailure()) return;
-  auto spread = [](glm::vec3 c) {
-    return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b});
-  };
+  auto spread = [](glm::vec3 c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); };
   // Greying keeps the luminance; the cue's darkening scales it.
   auto brightness = [](glm::vec3 c) { return glm::dot(c, glm::vec3(0.299f, 0.587f, 0.114f)); };
   int checked = 0;
@@ -275,8 +273,7 @@ TEST_F(RenderTest, TheDepthCueGreysAndDarkensWhatTheTintLeaves) {
         {game::WaresController::DEPTH_SATURATION, game::WaresController::DEPTH_BRIGHTNESS, 1, 1});
     const glm::vec3 cued = PixelAt(Render(), at);
     EXPECT_LT(spread(cued), 0.6f * spread(full)) << item.product;
-    EXPECT_NEAR(brightness(cued) / brightness(full), game::WaresController::DEPTH_BRIGHTNESS,
-                0.1f)
+    EXPECT_NEAR(brightness(cued) / brightness(full), game::WaresController::DEPTH_BRIGHTNESS, 0.1f)
         << item.product;
     ++checked;
   }
