@@ -171,8 +171,11 @@ constexpr Tab TABS[] = {{"StoreTab", Sprites::STORE, "Shop"},
 
 void BuildTabBar(UiKit& ui, engine::Transform& root, SliderView* slider) {
   engine::Image* bar = ui.Picture("TabBar", root, Sprites::WHITE, TAB_BAR_COLOUR, Anchor::BOTTOM,
-                                  {2000.0f, TAB_BAR_HEIGHT});
+                                  {0.0f, TAB_BAR_HEIGHT});
   bar->preserveAspect = false;
+  // Across the whole screen, however wide.
+  engine::Stretch(*bar->GetRectTransform(), {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 0.0f},
+                  {0.0f, -TAB_BAR_HEIGHT});
   engine::Transform& t = bar->Owner().GetTransform();
   const int count = static_cast<int>(std::size(TABS));
   const int middle = (count - 1) / 2;
