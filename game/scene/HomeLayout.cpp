@@ -173,6 +173,7 @@ void BuildTabBar(UiKit& ui, engine::Transform& root, SliderView* slider) {
   engine::Image* bar = ui.Picture("TabBar", root, Sprites::WHITE, TAB_BAR_COLOUR, Anchor::BOTTOM,
                                   {0.0f, TAB_BAR_HEIGHT});
   bar->preserveAspect = false;
+  bar->bleedToScreenEdge = true;
   // Across the whole screen, however wide.
   engine::Stretch(*bar->GetRectTransform(), {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 0.0f},
                   {0.0f, -TAB_BAR_HEIGHT});
@@ -212,6 +213,7 @@ HomeView* BuildHomeView(SceneContext& context) {
   auto* sky = background->AddComponent<engine::Image>();
   sky->sprite = Sprites::WHITE;
   sky->color = {0.99f, 0.84f, 0.6f, 1.0f};
+  sky->bleedToScreenEdge = true;
 
   engine::GameObject* pager = ui.Fill("Pages", t);
   auto* slider = pager->AddComponent<SliderView>();
@@ -242,6 +244,7 @@ OpenLoading* BuildOpenLoading(SceneContext& context) {
   auto* image = backdrop->AddComponent<engine::Image>();
   image->sprite = Sprites::WHITE;
   image->color = {0.99f, 0.84f, 0.6f, 1.0f};
+  image->bleedToScreenEdge = true;
   ui.Picture("Chest", t, Sprites::CHEST, Palette::WHITE, Anchor::CENTER, {280.0f, 280.0f},
              {0.0f, 140.0f});
   ui.Label("Title", t, "Shelfwise", 110.0f, Palette::INK, Anchor::CENTER, {680.0f, 150.0f},
