@@ -111,17 +111,23 @@ TEST_F(CanvasTest, TheCanvasKeepsClearOfTheInsetsWhileBleedingBackgroundsReachTh
     UiRect expected;
   };
   const Case cases[] = {
-      {"the canvas", ScreenRect(canvas->GetTransform(), canvas->GetRectTransform()->Rect()),
+      {"the canvas",
+       ScreenRect(canvas->GetTransform(), canvas->GetRectTransform()->Rect()),
        {20.0f, 100.0f, 950.0f, 1760.0f}},
-      {"a plain filling image", ScreenRect(plain.GetTransform(), plain.DrawnRect()),
+      {"a plain filling image",
+       ScreenRect(plain.GetTransform(), plain.DrawnRect()),
        {20.0f, 100.0f, 950.0f, 1760.0f}},
-      {"a bleeding background", ScreenRect(background.GetTransform(), background.DrawnRect()),
+      {"a bleeding background",
+       ScreenRect(background.GetTransform(), background.DrawnRect()),
        {0.0f, 0.0f, 1000.0f, 2000.0f}},
-      {"a bleeding top band", ScreenRect(band.GetTransform(), band.DrawnRect()),
+      {"a bleeding top band",
+       ScreenRect(band.GetTransform(), band.DrawnRect()),
        {0.0f, 1860.0f - 200.0f * s, 1000.0f, 140.0f + 200.0f * s}},
-      {"a bleeding card off the edges", ScreenRect(card.GetTransform(), card.DrawnRect()),
+      {"a bleeding card off the edges",
+       ScreenRect(card.GetTransform(), card.DrawnRect()),
        {500.0f - 5.0f - 50.0f * s, 980.0f - 50.0f * s, 100.0f * s, 100.0f * s}},
-      {"an element in the top left corner", ScreenRect(corner.GetTransform(), corner.Rect()),
+      {"an element in the top left corner",
+       ScreenRect(corner.GetTransform(), corner.Rect()),
        {20.0f, 1860.0f - 50.0f * s, 50.0f * s, 50.0f * s}},
   };
   for (const Case& c : cases) {
