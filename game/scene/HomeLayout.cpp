@@ -52,13 +52,17 @@ Counter MakeCounter(UiKit& ui, engine::Transform& parent, const std::string& nam
                                    Anchor::TOP_LEFT, {width, COUNTER_HEIGHT}, topLeft);
   pill->type = engine::Image::Type::SLICED;
   pill->preserveAspect = false;
+  // A counter only shows: a press on it goes on to its plus button's target or the screen.
+  pill->raycastTarget = false;
   engine::Transform& t = pill->Owner().GetTransform();
   ui.Picture("Icon", t, icon, Palette::WHITE, Anchor::LEFT, {COUNTER_ICON, COUNTER_ICON},
-             {-COUNTER_ICON_OUT, 0.0f});
+             {-COUNTER_ICON_OUT, 0.0f})
+      ->raycastTarget = false;
   engine::Text* value =
       ui.Label("Value", t, "0", COUNTER_FONT, Palette::WHITE, Anchor::LEFT,
                {COUNTER_TEXT_WIDTH, COUNTER_HEIGHT - 4.0f}, {textLeft, 0.0f}, true);
   value->alignment = engine::Text::Alignment::LEFT;
+  value->raycastTarget = false;
   return {&t, value};
 }
 
@@ -222,11 +226,14 @@ HomeView* BuildHomeView(SceneContext& context) {
   view->sliderView = slider;
   engine::Transform& pages = pager->GetTransform();
   slider->nodeList = {
-      AddPage<StoreLayer>(context, pages, "StoreLayer", BuildStoreLayer),
-      AddPage<StampLayer>(context, pages, "StampLayer", BuildStampLayer),
-      AddPage<HomeLayer>(context, pages, "HomeLayer", BuildHomeLayer),
-      AddPage<MilestoneLayer>(context, pages, "MilestoneLayer", BuildMilestoneLayer),
-      AddPage<RankLayer>(context, pages, "RankLayer", BuildRankLayer)};
+      AddPage<StoreLayer>(context, pages, UiPaths::Name(UiPaths::HOME_STORE_PAGE),
+                          BuildStoreLayer),
+      AddPage<StampLayer>(context, pages, UiPaths::Name(UiPaths::HOME_STAMP_PAGE),
+                          BuildStampLayer),
+      AddPage<HomeLayer>(context, pages, UiPaths::Name(UiPaths::HOME_HOME_PAGE), BuildHomeLayer),
+      AddPage<MilestoneLayer>(context, pages, UiPaths::Name(UiPaths::HOME_MILESTONE_PAGE),
+                              BuildMilestoneLayer),
+      AddPage<RankLayer>(context, pages, UiPaths::Name(UiPaths::HOME_RANK_PAGE), BuildRankLayer)};
 
   BuildTopBar(ui, t, view);
   BuildTabBar(ui, t, slider);
