@@ -28,7 +28,8 @@ constexpr float COUNTER_HEIGHT = 60.0f;
 constexpr float COUNTER_ICON = 68.0f;
 constexpr float COUNTER_FONT = 34.0f;
 constexpr float COUNTER_ICON_OUT = 4.0f;  // how far the icon stands out of the pill's left end
-constexpr float COUNTER_TEXT_WIDTH = 168.0f;
+// Five bold digits; narrow enough that the lives plus stays a thumb away from the gear.
+constexpr float COUNTER_TEXT_WIDTH = 130.0f;
 constexpr float PLUS_SIZE = 52.0f;
 constexpr float COUNTER_GAP = 6.0f;  // between the icon, the value and the plus
 constexpr float TAB_BAR_HEIGHT = 150.0f;
@@ -226,10 +227,8 @@ HomeView* BuildHomeView(SceneContext& context) {
   view->sliderView = slider;
   engine::Transform& pages = pager->GetTransform();
   slider->nodeList = {
-      AddPage<StoreLayer>(context, pages, UiPaths::Name(UiPaths::HOME_STORE_PAGE),
-                          BuildStoreLayer),
-      AddPage<StampLayer>(context, pages, UiPaths::Name(UiPaths::HOME_STAMP_PAGE),
-                          BuildStampLayer),
+      AddPage<StoreLayer>(context, pages, UiPaths::Name(UiPaths::HOME_STORE_PAGE), BuildStoreLayer),
+      AddPage<StampLayer>(context, pages, UiPaths::Name(UiPaths::HOME_STAMP_PAGE), BuildStampLayer),
       AddPage<HomeLayer>(context, pages, UiPaths::Name(UiPaths::HOME_HOME_PAGE), BuildHomeLayer),
       AddPage<MilestoneLayer>(context, pages, UiPaths::Name(UiPaths::HOME_MILESTONE_PAGE),
                               BuildMilestoneLayer),

@@ -162,6 +162,8 @@ for (const shape of SHAPES) {
     });
 
     it('keeps every text and button inside the safe area', async () => {
+      await phone.tap(await phone.pointOf('UI/HomeView/TabBar/HomeTab'));
+      await page.waitForTimeout(800);
       await phone.run(`document.getElementById('safe-area').style.padding = '${shape.insets}'`);
       await phone.frames(40);
       const home = await phone.targets();
