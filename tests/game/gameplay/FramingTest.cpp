@@ -2,6 +2,7 @@
 // shelves' own meshes as the renderer draws them, through the real camera.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -93,6 +94,14 @@ TEST_F(FramingTest, EveryLayoutFillsTheSpaceBetweenTheBarsOnEveryScreenShape) {
       // As large as fits: the limiting side reaches within 3 % of the area's.
       const float fill = std::max(drawn.Size().x / width, drawn.Size().y / area.height);
       EXPECT_GT(fill, 0.97f) << where;
+      // The README's figure: the board's share of a phone's screen.
+      if (screen == screens[0]) {
+        std::printf(
+            "layout %d at %dx%d: the shelves span %.0f%% of the width, %.0f%% of the "
+            "height\n",
+            layout, screen.x, screen.y, 100.0f * drawn.Size().x / screen.x,
+            100.0f * drawn.Size().y / screen.y);
+      }
       // Centred.
       EXPECT_NEAR(drawn.Centre().x, area.x + 0.5f * area.width, 0.02f * area.width) << where;
       EXPECT_NEAR(drawn.Centre().y, area.y + 0.5f * area.height, 0.02f * area.height) << where;
