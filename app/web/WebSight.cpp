@@ -43,7 +43,8 @@ constexpr float REACH = 22.0f;
 std::string PathOf(const engine::GameObject& object) {
   std::string path = object.name;
   for (const engine::Transform* t = object.GetTransform().Parent(); t; t = t->Parent()) {
-    path = t->Owner().name + "/" + path;
+    path.insert(0, "/");
+    path.insert(0, t->Owner().name);
   }
   return path;
 }
