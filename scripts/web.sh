@@ -55,7 +55,7 @@ case "${1:-}" in
     }
     SHELFWISE_WEB_SITE="$PWD/$WEB_BUILD/site" SHELFWISE_WEB_SHOTS="$PWD/$WEB_BUILD/screenshots" \
       SHELFWISE_HEADLESS="$PWD/$NATIVE_BUILD/shelfwise-headless" \
-      node --test web/tests/site.test.mjs web/tests/game.test.mjs
+      node --test web/tests/site.test.mjs web/tests/game.test.mjs web/tests/phone.test.mjs
     ;;
   *)
     echo "usage: scripts/web.sh build | serve [PORT] | test" >&2

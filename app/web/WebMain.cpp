@@ -180,6 +180,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* sw_point(const char* path) {
   return gAnswer.c_str();
 }
 
+// For the page's tests: what a thumb reaches (WebSight's DescribeTargets).
+extern "C" EMSCRIPTEN_KEEPALIVE const char* sw_targets() {
+  if (!gSession || !gSession->game) return "{\"error\":\"the game is not running\"}";
+  gAnswer = app::DescribeTargets(*gSession->game, *gSession->host).dump();
+  return gAnswer.c_str();
+}
+
 int main() {
   engine::Log::SetSink(ToConsole);
   auto session = std::make_unique<WebSession>();

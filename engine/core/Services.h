@@ -26,10 +26,26 @@ struct Screen {
   int height = 1280;
 };
 
+// What the page tells about the screen beyond its size.
+struct ScreenMetrics {
+  // Pixels per point of the page's layout (a CSS pixel on the web): a thumb's size in pixels
+  // follows from it. 1 on the desktop and headless.
+  float pixelsPerPoint = 1.0f;
+  // How far in from each edge a notch, rounded corners or a home indicator may cover, in
+  // pixels; none on the desktop and headless.
+  struct Insets {
+    float left = 0.0f;
+    float right = 0.0f;
+    float bottom = 0.0f;
+    float top = 0.0f;
+  } safeArea;
+};
+
 // The platform services a scene's components use. Owned by the runtime, replaceable in tests.
 struct Services {
   FrameTime time;
   Screen screen;
+  ScreenMetrics metrics;
   Input* input = nullptr;
   KeyValueStore* store = nullptr;
   WallClock* clock = nullptr;

@@ -43,7 +43,9 @@ out vec3 vColor;
 out vec3 vDiffuse;
 out vec3 vSpecular;
 out vec2 vUv;
+out float vSaturation;
 #endif
+const vec3 LUMA = vec3(0.299, 0.587, 0.114);
 void main() {
   mat4 model = mat4(aModel0, aModel1, aModel2, aModel3);
   vec4 world = model * vec4(aPosition + aNormal * uOutline, 1.0);
@@ -66,7 +68,8 @@ void main() {
     float gloss = aColor.a;
     vec3 h = normalize(key + v);
     float shine = pow(max(dot(n, h), 0.0), mix(10.0, 60.0, gloss)) * gloss * 0.5;
-    diffuse = aColor.rgb * (light + rim) * aTint.rgb;
+    vec3 albedo = mix(vec3(dot(aColor.rgb, LUMA)), aColor.rgb, aTint.a);
+    diffuse = albedo * (light + rim) * aTint.rgb;
     specular = vec3(1.0, 0.96, 0.9) * shine * aTint.rgb;
   }
 #ifdef PLAIN
@@ -75,6 +78,7 @@ void main() {
   vDiffuse = diffuse;
   vSpecular = specular;
   vUv = aUv;
+  vSaturation = aTint.a;
 #endif
 }
 )";
@@ -84,9 +88,12 @@ uniform sampler2D uTexture;
 in vec3 vDiffuse;
 in vec3 vSpecular;
 in vec2 vUv;
+in float vSaturation;
 out vec4 fragColor;
 void main() {
-  fragColor = vec4(texture(uTexture, vUv).rgb * vDiffuse + vSpecular, 1.0);
+  vec3 texel = texture(uTexture, vUv).rgb;
+  texel = mix(vec3(dot(texel, vec3(0.299, 0.587, 0.114))), texel, vSaturation);
+  fragColor = vec4(texel * vDiffuse + vSpecular, 1.0);
 }
 )";
 
@@ -204,7 +211,7 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height, RenderStats&
     if (!renderer->enabled || renderer->mesh.empty()) continue;
     const glm::mat4& model = renderer->GetTransform().LocalToWorld();
     const glm::vec4 tint =
-        renderer->materials.empty() ? glm::vec4(1.0f) : renderer->materials.front().BaseColor();
+        renderer->materials.empty() ? glm::vec4(1.0f) : renderer->materials.front().DrawnTint();
     const glm::vec3 middle =
         glm::vec3(model * glm::vec4(resources_.GetMesh(renderer->mesh, instanceBuffer_).center, 1));
     groups[renderer->mesh].push_back(

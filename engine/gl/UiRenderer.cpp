@@ -51,9 +51,8 @@ glm::vec4 FlatColor(const glm::vec4& color, glm::u8vec4 texel) {
 }  // namespace
 
 void UiRenderer::AddImage(const Image& image, const glm::mat4& m, const glm::vec4& color) {
-  const RectTransform* rt = image.GetRectTransform();
-  if (!rt) return;
-  UiRect r = rt->Rect();
+  if (!image.GetRectTransform()) return;
+  UiRect r = image.DrawnRect();
   if (r.width <= 0.0f || r.height <= 0.0f) return;
   TextureLibrary& textures = resources_.Art().textures;
   SpriteFrame none;

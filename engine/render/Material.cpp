@@ -12,6 +12,11 @@ void Material::SetColor(std::string_view property, const glm::vec4& color) {
   colors_.emplace_back(std::string(property), color);
 }
 
+glm::vec4 Material::DrawnTint() const {
+  const glm::vec4 cue = GetColor(DEPTH_CUE);
+  return {glm::vec3(BaseColor()) * cue.g, cue.r};
+}
+
 glm::vec4 Material::GetColor(std::string_view property) const {
   for (const auto& [name, value] : colors_) {
     if (name == property) return value;

@@ -1,5 +1,7 @@
 #include "engine/runtime/Runtime.h"
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -52,6 +54,17 @@ void Runtime::SetScreenSize(int width, int height) {
   if (width <= 0 || height <= 0) return;
   services_.screen.width = width;
   services_.screen.height = height;
+}
+
+void Runtime::SetScreenMetrics(const ScreenMetrics& metrics) {
+  ScreenMetrics& kept = services_.metrics;
+  kept.pixelsPerPoint = metrics.pixelsPerPoint > 0.0f ? metrics.pixelsPerPoint : 1.0f;
+  // An inset is at most half the screen, so the safe part never turns inside out.
+  const float w = 0.5f * static_cast<float>(services_.screen.width);
+  const float h = 0.5f * static_cast<float>(services_.screen.height);
+  auto clean = [](float inset, float most) { return inset > 0.0f ? std::min(inset, most) : 0.0f; };
+  kept.safeArea = {clean(metrics.safeArea.left, w), clean(metrics.safeArea.right, w),
+                   clean(metrics.safeArea.bottom, h), clean(metrics.safeArea.top, h)};
 }
 
 }  // namespace engine

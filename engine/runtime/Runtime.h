@@ -51,6 +51,8 @@ class Runtime {
   void SetScreenSize(int width, int height);
   // One observer at a time; null stops it.
   void SetObserver(RuntimeObserver* observer) { observer_ = observer; }
+  // What the page reports beside the size; nonsense values read as none.
+  void SetScreenMetrics(const ScreenMetrics& metrics);
 
   Scene& GetScene() { return *scene_; }
   Services& GetServices() { return services_; }

@@ -32,13 +32,16 @@ void Canvas::Refresh() {
       referenceResolution.y <= 0.0f) {
     return;
   }
-  const float width = static_cast<float>(screen.width);
-  const float height = static_cast<float>(screen.height);
+  // The canvas covers the part of the screen no notch, rounded corner or home indicator
+  // covers; backgrounds that bleed are drawn on beyond it.
+  const ScreenMetrics::Insets& safe = GetServices().metrics.safeArea;
+  const float width = std::max(1.0f, static_cast<float>(screen.width) - safe.left - safe.right);
+  const float height = std::max(1.0f, static_cast<float>(screen.height) - safe.bottom - safe.top);
   const float s = std::min(width / referenceResolution.x, height / referenceResolution.y);
   scaleFactor_ = s;
 
   Transform& t = GetTransform();
-  const glm::vec3 position{width * 0.5f, height * 0.5f, 0.0f};
+  const glm::vec3 position{safe.left + width * 0.5f, safe.bottom + height * 0.5f, 0.0f};
   const glm::vec3 scale{s, s, 1.0f};
   if (t.LocalPosition() != position) t.SetLocalPosition(position);
   if (t.LocalScale() != scale) t.SetLocalScale(scale);

@@ -5,7 +5,9 @@
 #include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectTransform.h"
 
 namespace engine {
 namespace {
@@ -15,6 +17,25 @@ Button* NearestButton(const GameObject& object) {
     if (Button* button = t->Owner().GetComponent<Button>()) return button;
   }
   return nullptr;
+}
+
+// How far the point lies from the button's drawn rect (0 inside), or a negative value when it
+// is outside the button's target, the rect grown to `reach` pixels across.
+float TargetDistance(const Button& button, glm::vec2 screen, float reach) {
+  const auto* rect = button.Owner().GetComponent<RectTransform>();
+  if (!rect) return -1.0f;
+  const auto corners = rect->WorldCorners();
+  glm::vec2 low(corners[0]), high(corners[0]);
+  for (const glm::vec3& c : corners) {
+    low = glm::min(low, glm::vec2(c));
+    high = glm::max(high, glm::vec2(c));
+  }
+  const glm::vec2 grow = glm::max(glm::vec2(0.0f), 0.5f * (glm::vec2(reach) - (high - low)));
+  if (glm::any(glm::lessThan(screen, low - grow)) ||
+      glm::any(glm::greaterThan(screen, high + grow))) {
+    return -1.0f;
+  }
+  return glm::length(glm::max(glm::max(low - screen, screen - high), glm::vec2(0.0f)));
 }
 
 bool IsOnOrUnder(const GameObject& object, const GameObject& ancestor) {
@@ -57,11 +78,32 @@ void EventSystem::Release(const Scene& scene, glm::vec2 screen) {
 
 Graphic* EventSystem::HitTest(const Scene& scene, glm::vec2 screen) const {
   order_.Update(scene);
+  const float reach = MIN_BUTTON_POINTS * scene.GetServices().metrics.pixelsPerPoint;
+  // The nearest small button whose target holds the point, among those above the first
+  // graphic that catches it.
+  Graphic* near = nullptr;
+  float nearDistance = 0.0f;
   const std::vector<UiDrawOrder::Entry>& entries = order_.Entries();
   for (size_t i = entries.size(); i-- > 0;) {
-    if (entries[i].graphic->CatchesScreenPoint(screen)) return entries[i].graphic;
+    Graphic* graphic = entries[i].graphic;
+    if (graphic->CatchesScreenPoint(screen)) {
+      // A press on a button is that button's, however near another one's target reaches.
+      const Button* button = NearestButton(graphic->Owner());
+      return near && !(button && button->IsInteractable()) ? near : graphic;
+    }
+    if (!graphic->raycastTarget || !graphic->IsActiveAndEnabled() ||
+        !CanvasGroup::AllowsRaycasts(graphic->Owner())) {
+      continue;
+    }
+    const Button* button = NearestButton(graphic->Owner());
+    if (!button || !button->IsInteractable()) continue;
+    const float distance = TargetDistance(*button, screen, reach);
+    if (distance >= 0.0f && (!near || distance < nearDistance)) {
+      near = graphic;
+      nearDistance = distance;
+    }
   }
-  return nullptr;
+  return near;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/ui/Graphic.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 
@@ -21,6 +22,9 @@ class Image : public Graphic {
   int fillOrigin = 0;
   bool fillClockwise = true;  // RADIAL_360 only
   bool preserveAspect = false;
+  // A background: the sides of it that meet the canvas's edge are drawn on out to the screen's
+  // edge, under a notch or a home indicator the canvas keeps clear of.
+  bool bleedToScreenEdge = false;
 
   float FillAmount() const { return fillAmount_; }
   // Clamped to [0, 1]; NaN reads as empty.
@@ -29,6 +33,10 @@ class Image : public Graphic {
   // Resizes the rect to the sprite's registered native size, keeping the anchors; a sprite
   // with no registered size leaves the rect as it is.
   void SetNativeSize();
+
+  // The rect it is drawn in, in its own space: its rect, grown out to the screen's edges where
+  // it bleeds.
+  UiRect DrawnRect() const;
 
  private:
   float fillAmount_ = 1.0f;

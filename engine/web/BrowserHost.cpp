@@ -13,7 +13,23 @@
 #include "engine/web/GatedAudioDevice.h"
 #include "engine/web/KeyCodes.h"
 
+// The page's safe-area insets in CSS pixels, side 0 left, 1 right, 2 bottom, 3 top: the padding
+// of the page's #safe-area probe, which it sets from env(safe-area-inset-*); 0 without one.
+EM_JS(double, sw_safe_inset, (int side), {
+  const probe = document.getElementById('safe-area');
+  if (!probe) return 0;
+  const style = getComputedStyle(probe);
+  const value =
+      [ style.paddingLeft, style.paddingRight, style.paddingBottom, style.paddingTop ][side];
+  const inset = parseFloat(value);
+  return isFinite(inset) && inset > 0 ? inset : 0;
+});
+
 namespace engine {
+
+// How often the insets are read again while the size stays (the page may change them, as a
+// browser's bars come and go).
+constexpr int INSET_FRAMES = 30;
 
 // The page's callbacks, kept out of the header so it needs no emscripten types.
 struct BrowserCallbacks {
@@ -201,9 +217,20 @@ void BrowserHost::FitCanvas() {
     height_ = height;
     runtime_.SetScreenSize(width, height);
   }
+  const bool resized = cssWidth != cssWidth_ || cssHeight != cssHeight_;
   cssWidth_ = cssWidth;
   cssHeight_ = cssHeight;
   pointer_.SetCanvas(cssWidth, cssHeight, width, height);
+  if (resized || ++framesSinceInsets_ >= INSET_FRAMES) {
+    framesSinceInsets_ = 0;
+    ScreenMetrics metrics;
+    metrics.pixelsPerPoint = static_cast<float>(width / cssWidth);
+    const float scale = metrics.pixelsPerPoint;
+    metrics.safeArea = {
+        static_cast<float>(sw_safe_inset(0)) * scale, static_cast<float>(sw_safe_inset(1)) * scale,
+        static_cast<float>(sw_safe_inset(2)) * scale, static_cast<float>(sw_safe_inset(3)) * scale};
+    runtime_.SetScreenMetrics(metrics);
+  }
 }
 
 void BrowserHost::SetHidden(bool hidden) {

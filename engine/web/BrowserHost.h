@@ -79,6 +79,7 @@ class BrowserHost {
   double lastMs_ = 0.0;
   double cssWidth_ = 0.0, cssHeight_ = 0.0;
   int width_ = 0, height_ = 0;
+  int framesSinceInsets_ = 0;
   bool hidden_ = false;
   bool drawn_ = false;
   bool quitNoted_ = false;

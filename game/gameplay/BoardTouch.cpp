@@ -5,7 +5,9 @@
 #include "engine/input/Input.h"
 #include "engine/physics/Camera.h"
 #include "engine/physics/Physics.h"
+#include "game/gameplay/BoardGenerator.h"
 #include "game/gameplay/ShelfController.h"
+#include "game/gameplay/TouchPick.h"
 #include "game/gameplay/WaresController.h"
 
 namespace game {
@@ -33,14 +35,12 @@ void BoardTouch::Update(float) {
 
 WaresController* BoardTouch::PickAt(glm::vec2 screenPoint) const {
   const engine::Camera* camera = engine::Camera::Main(GetScene());
-  if (!camera) return nullptr;
-  const engine::Ray ray = camera->ScreenPointToRay(screenPoint);
-  engine::RaycastHit hit;
-  if (!engine::Physics::Raycast(GetScene(), ray, RAY_LENGTH, waresLayerMask, hit)) return nullptr;
-  auto* wares = hit.object->GetComponent<WaresController>();
-  if (!wares || !wares->shelfController) return nullptr;
-  if (wares->deptID != 0 || wares->currentState != WaresController::STATE::IDLE) return nullptr;
-  return wares;
+  if (!camera || !board) return nullptr;
+  std::vector<engine::Handle<ShelfController>> shelves = board->shelfControllerList;
+  shelves.insert(shelves.end(), board->singlePushControllerList.begin(),
+                 board->singlePushControllerList.end());
+  return TouchPick::FrontWaresAt(*camera, shelves, screenPoint,
+                                 GetServices().metrics.pixelsPerPoint);
 }
 
 bool BoardTouch::TryPickWares() {

@@ -10,6 +10,7 @@
 
 namespace game {
 
+class BoardGenerator;
 class ShelfController;
 class WaresController;
 
@@ -25,6 +26,7 @@ class BoardTouch : public engine::Component {
   int shelfLayerMask = 0;
   int waresLayerMask = 0;
   const GamePlaySetting* setting = nullptr;  // the tile size the held item hangs by
+  engine::Handle<BoardGenerator> board;      // whose shelves hold what a press can take
   // Whether the game is in play now; without it the board takes no touch.
   std::function<bool()> takesInput;
 

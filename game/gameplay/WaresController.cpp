@@ -17,7 +17,30 @@ void WaresController::InitWares() {
     meshTransform_ = &t.Child(0)->Owner();
     meshRenderer = meshTransform_->GetComponent<engine::MeshRenderer>();
   }
+  const engine::Transform& drawn = meshTransform_ ? meshTransform_->GetTransform() : t;
+  restMeshPosition_ = drawn.LocalPosition();
+  restMeshScale_ = drawn.LocalScale();
+  depthCued_ = false;
   currentState = STATE::IDLE;
+}
+
+void WaresController::SetDepthCues(bool cued) {
+  if (meshRenderer) {
+    const glm::vec4 cue =
+        cued ? glm::vec4(DEPTH_SATURATION, DEPTH_BRIGHTNESS, 1.0f, 1.0f) : glm::vec4(1.0f);
+    for (auto& m : meshRenderer->materials) m.SetColor(engine::Material::DEPTH_CUE, cue);
+  }
+  if (cued == depthCued_) return;
+  depthCued_ = cued;
+  const float scale = cued ? DEPTH_SCALE : 1.0f;
+  if (engine::GameObject* mesh = meshTransform_.Get()) {
+    engine::Transform& m = mesh->GetTransform();
+    m.SetLocalScale(restMeshScale_ * scale);
+    m.SetLocalPosition(restMeshPosition_ + glm::vec3(0.0f, 0.0f, cued ? -DEPTH_SETBACK : 0.0f));
+  } else {
+    // The mesh is the item itself, whose position its moves own: only the size changes.
+    GetTransform().SetLocalScale(restMeshScale_ * scale);
+  }
 }
 
 void WaresController::SetShaded() {
@@ -26,6 +49,7 @@ void WaresController::SetShaded() {
 }
 
 void WaresController::SetLit() {
+  SetDepthCues(false);
   if (!meshRenderer) return;
   for (auto& m : meshRenderer->materials) m.SetColor(engine::Material::BASE_COLOR, LIT_COLOR);
 }
@@ -41,6 +65,7 @@ void WaresController::ApplyDepthLook(int depth) {
     SetLit();
   } else {
     SetShaded();
+    SetDepthCues(true);
   }
 }
 

@@ -22,6 +22,12 @@ class WaresController : public engine::Component {
   static constexpr glm::vec4 LIT_COLOR{1.0f, 1.0f, 1.0f, 1.0f};
   static constexpr float RETURN_SECONDS = 0.2f;
   static constexpr float MOVE_TO_SLOT_SECONDS = 0.1f;
+  // Behind the front row an item also reads as out of reach: drawn smaller, a little further
+  // back, greyer and darker than its shaded tint alone makes it.
+  static constexpr float DEPTH_SCALE = 0.8f;
+  static constexpr float DEPTH_SETBACK = 0.12f;  // world units, for goods whose mesh is a child
+  static constexpr float DEPTH_SATURATION = 0.3f;
+  static constexpr float DEPTH_BRIGHTNESS = 0.8f;
 
   engine::Handle<ShelfController> shelfController;
   int waresID = 0;
@@ -32,12 +38,14 @@ class WaresController : public engine::Component {
   STATE currentState = STATE::IDLE;
 
   void InitWares();
+  // The tints alone; SetLit also takes the depth cues off (a front item, a hinted one).
   void SetShaded();
   void SetLit();
   void SetDrawn(bool drawn);
   bool IsDrawn() const;
-  // The depth look: lit in the front row, shaded behind.
+  // The depth look: lit in the front row, shaded and cued behind.
   void ApplyDepthLook(int depth);
+  bool IsDepthCued() const { return depthCued_; }
 
   void TakeFromShelf();
   void PutBackInSlot();
@@ -53,7 +61,13 @@ class WaresController : public engine::Component {
   void StopMove();
 
  private:
+  void SetDepthCues(bool cued);
+
   engine::Handle<engine::GameObject> meshTransform_;  // the first child, when the mesh is there
+  // The drawn part's own pose, which the depth cues scale and move.
+  glm::vec3 restMeshPosition_{0.0f};
+  glm::vec3 restMeshScale_{1.0f};
+  bool depthCued_ = false;
   int takenColumn_ = -1;
   engine::TweenHandle move_;
 };

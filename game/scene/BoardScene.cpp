@@ -61,6 +61,7 @@ BoardObjects BuildBoard(SceneContext& context, ProductSet products) {
   objects.touch->waresLayerMask = engine::LayerMask::Of(Layers::WARES);
   objects.boosters = boardObject->AddComponent<BoardBoosters>();
   objects.boosters->board = objects.board;
+  objects.touch->board = objects.board;
   objects.board->touch = objects.touch;
   objects.board->boosters = objects.boosters;
   return objects;

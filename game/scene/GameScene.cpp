@@ -60,15 +60,15 @@ void RegisterGameComponents(engine::ComponentRegistry& registry) {
 
 namespace {
 
-// The camera looks down -z from in front of the board and fits this box around the shelves.
+// The camera looks down -z from in front of the board, at this distance; BoardCamera frames the
+// shelves from here.
 constexpr glm::vec3 CAMERA_POSITION{0.0f, 7.5f, 50.0f};
 
-engine::Camera* BuildCamera(SceneContext& context) {
+BoardCamera* BuildCamera(SceneContext& context) {
   engine::GameObject* object = context.scene.CreateObject("Main Camera");
   object->GetTransform().SetLocalPosition(CAMERA_POSITION);
-  auto* camera = object->AddComponent<engine::Camera>();
-  object->AddComponent<BoardCamera>();
-  return camera;
+  object->AddComponent<engine::Camera>();
+  return object->AddComponent<BoardCamera>();
 }
 
 AudioManager* BuildAudio(SceneContext& context) {
@@ -120,7 +120,7 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::Create(engine::Runtime& runtim
   SceneContext context{runtime, scene, UiKit(scene)};
   scene.BeginBuild();
 
-  BuildCamera(context);
+  BoardCamera* camera = BuildCamera(context);
   context.audio = BuildAudio(context);
 
   BoardObjects board = BuildBoard(context, std::move(*products));
@@ -145,6 +145,8 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::Create(engine::Runtime& runtim
   ui->storeLayer = scene.FindObjectOfType<StoreLayer>(true);
   ui->stampLayer = scene.FindObjectOfType<StampLayer>(true);
   ui->gameView = BuildGameView(context);
+  camera->board = board.board;
+  camera->freeArea = ui->gameView->boardArea;
   FlyingStarRoot* starRoot = BuildFlyingStarRoot(context);
   ui->pauseView = BuildPauseView(context);
   ui->buyBoostView = BuildBuyBoostView(context);

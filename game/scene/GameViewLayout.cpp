@@ -64,6 +64,7 @@ void BuildTopBar(UiKit& ui, engine::Transform& root, GameView* view) {
   auto* background = band->AddComponent<engine::Image>();
   background->sprite = Sprites::PANEL;
   background->color = BAND;
+  background->bleedToScreenEdge = true;
   Sliced(background);
 
   ui.IconButton(UiPaths::Name(UiPaths::GAME_PAUSE), t, Sprites::PAUSE, Palette::ORANGE,
@@ -197,6 +198,7 @@ void BuildBottomBar(UiKit& ui, engine::Transform& root, GameView* view) {
   auto* background = band->AddComponent<engine::Image>();
   background->sprite = Sprites::PANEL;
   background->color = BAND;
+  background->bleedToScreenEdge = true;
   Sliced(background);
   engine::Transform& t = band->GetTransform();
   view->hintItem = BuildBooster(ui, t, UiPaths::Name(UiPaths::GAME_HINT), "Hint", Sprites::HINT,
@@ -221,6 +223,7 @@ void BuildFrozenPanel(UiKit& ui, engine::Transform& root, GameView* view) {
   auto* frost = panel->AddComponent<engine::Image>();
   frost->sprite = Sprites::WHITE;
   frost->color = FROST;
+  frost->bleedToScreenEdge = true;
   // A snowflake over the stopped clock.
   ui.Picture("Snowflake", panel->GetTransform(), Sprites::FREEZE, Palette::WHITE, Anchor::TOP,
              {70.0f, 70.0f}, {-82.0f, -24.0f});

@@ -29,7 +29,8 @@ constexpr float COUNTER_HEIGHT = 60.0f;
 constexpr float COUNTER_ICON = 68.0f;
 constexpr float COUNTER_FONT = 34.0f;
 constexpr float COUNTER_ICON_OUT = 4.0f;  // how far the icon stands out of the pill's left end
-constexpr float COUNTER_TEXT_WIDTH = 168.0f;
+// Five bold digits; narrow enough that the lives plus stays a thumb away from the gear.
+constexpr float COUNTER_TEXT_WIDTH = 130.0f;
 constexpr float PLUS_SIZE = 52.0f;
 constexpr float COUNTER_GAP = 6.0f;  // between the icon, the value and the plus
 constexpr float TAB_BAR_HEIGHT = 150.0f;
@@ -53,13 +54,17 @@ Counter MakeCounter(UiKit& ui, engine::Transform& parent, const std::string& nam
                                    Anchor::TOP_LEFT, {width, COUNTER_HEIGHT}, topLeft);
   pill->type = engine::Image::Type::SLICED;
   pill->preserveAspect = false;
+  // A counter only shows: a press on it goes on to its plus button's target or the screen.
+  pill->raycastTarget = false;
   engine::Transform& t = pill->Owner().GetTransform();
   ui.Picture("Icon", t, icon, Palette::WHITE, Anchor::LEFT, {COUNTER_ICON, COUNTER_ICON},
-             {-COUNTER_ICON_OUT, 0.0f});
+             {-COUNTER_ICON_OUT, 0.0f})
+      ->raycastTarget = false;
   engine::Text* value =
       ui.Label("Value", t, "0", COUNTER_FONT, Palette::WHITE, Anchor::LEFT,
                {COUNTER_TEXT_WIDTH, COUNTER_HEIGHT - 4.0f}, {textLeft, 0.0f}, true);
   value->alignment = engine::Text::Alignment::LEFT;
+  value->raycastTarget = false;
   return {&t, value};
 }
 
@@ -174,8 +179,12 @@ constexpr Tab TABS[] = {{"StoreTab", Sprites::STORE, "Shop"},
 
 void BuildTabBar(UiKit& ui, engine::Transform& root, SliderView* slider) {
   engine::Image* bar = ui.Picture("TabBar", root, Sprites::WHITE, TAB_BAR_COLOUR, Anchor::BOTTOM,
-                                  {2000.0f, TAB_BAR_HEIGHT});
+                                  {0.0f, TAB_BAR_HEIGHT});
   bar->preserveAspect = false;
+  bar->bleedToScreenEdge = true;
+  // Across the whole screen, however wide.
+  engine::Stretch(*bar->GetRectTransform(), {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 0.0f},
+                  {0.0f, -TAB_BAR_HEIGHT});
   engine::Transform& t = bar->Owner().GetTransform();
   const int count = static_cast<int>(std::size(TABS));
   const int middle = (count - 1) / 2;
@@ -245,6 +254,7 @@ HomeView* BuildHomeView(SceneContext& context) {
   auto* sky = background->AddComponent<engine::Image>();
   sky->sprite = Sprites::WHITE;
   sky->color = {0.99f, 0.84f, 0.6f, 1.0f};
+  sky->bleedToScreenEdge = true;
   BuildShop(ui, background->GetTransform());
 
   engine::GameObject* pager = ui.Fill("Pages", t);
@@ -254,11 +264,12 @@ HomeView* BuildHomeView(SceneContext& context) {
   view->sliderView = slider;
   engine::Transform& pages = pager->GetTransform();
   slider->nodeList = {
-      AddPage<StoreLayer>(context, pages, "StoreLayer", BuildStoreLayer),
-      AddPage<StampLayer>(context, pages, "StampLayer", BuildStampLayer),
-      AddPage<HomeLayer>(context, pages, "HomeLayer", BuildHomeLayer),
-      AddPage<MilestoneLayer>(context, pages, "MilestoneLayer", BuildMilestoneLayer),
-      AddPage<RankLayer>(context, pages, "RankLayer", BuildRankLayer)};
+      AddPage<StoreLayer>(context, pages, UiPaths::Name(UiPaths::HOME_STORE_PAGE), BuildStoreLayer),
+      AddPage<StampLayer>(context, pages, UiPaths::Name(UiPaths::HOME_STAMP_PAGE), BuildStampLayer),
+      AddPage<HomeLayer>(context, pages, UiPaths::Name(UiPaths::HOME_HOME_PAGE), BuildHomeLayer),
+      AddPage<MilestoneLayer>(context, pages, UiPaths::Name(UiPaths::HOME_MILESTONE_PAGE),
+                              BuildMilestoneLayer),
+      AddPage<RankLayer>(context, pages, UiPaths::Name(UiPaths::HOME_RANK_PAGE), BuildRankLayer)};
 
   BuildTopBar(ui, t, view);
   BuildTabBar(ui, t, slider);
@@ -276,6 +287,7 @@ OpenLoading* BuildOpenLoading(SceneContext& context) {
   auto* image = backdrop->AddComponent<engine::Image>();
   image->sprite = Sprites::WHITE;
   image->color = {0.99f, 0.84f, 0.6f, 1.0f};
+  image->bleedToScreenEdge = true;
   ui.Picture("Chest", t, Sprites::CHEST, Palette::WHITE, Anchor::CENTER, {280.0f, 280.0f},
              {0.0f, 140.0f});
   ui.Label("Title", t, "Shelfwise", 110.0f, Palette::INK, Anchor::CENTER, {680.0f, 150.0f},

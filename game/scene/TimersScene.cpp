@@ -34,6 +34,7 @@ BuiltInAdPanel* BuildAdPanel(SceneContext& context) {
   auto* backdrop = backdropObject->AddComponent<engine::Image>();
   backdrop->sprite = Sprites::WHITE;
   backdrop->color = AD_BACKDROP;
+  backdrop->bleedToScreenEdge = true;
   panel->backdrop = backdrop;
 
   engine::Image* card = ui.Panel("Card", t, AD_CARD, Anchor::CENTER, {600.0f, 780.0f});

@@ -52,6 +52,7 @@ engine::Image* UiKit::Dim(engine::Transform& parent) {
   auto* image = object->AddComponent<engine::Image>();
   image->sprite = Sprites::WHITE;
   image->color = Palette::SHADE;
+  image->bleedToScreenEdge = true;
   return image;
 }
 

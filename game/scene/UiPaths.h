@@ -15,6 +15,12 @@ inline constexpr const char* HOME_SHOP = "UI/HomeView/TopBar/Coins/ShopButton";
 inline constexpr const char* HOME_CHEST = "UI/HomeView/Pages/HomeLayer/StarChest/ChestButton";
 inline constexpr const char* HOME_FREE_COINS =
     "UI/HomeView/Pages/StoreLayer/FreeCoins/FreeCoinButton";
+// The pager's pages, in page order.
+inline constexpr const char* HOME_STORE_PAGE = "UI/HomeView/Pages/StoreLayer";
+inline constexpr const char* HOME_STAMP_PAGE = "UI/HomeView/Pages/StampLayer";
+inline constexpr const char* HOME_HOME_PAGE = "UI/HomeView/Pages/HomeLayer";
+inline constexpr const char* HOME_MILESTONE_PAGE = "UI/HomeView/Pages/MilestoneLayer";
+inline constexpr const char* HOME_RANK_PAGE = "UI/HomeView/Pages/RankLayer";
 inline constexpr const char* HOME_STORE_TAB = "UI/HomeView/TabBar/StoreTab";
 inline constexpr const char* HOME_STAMP_TAB = "UI/HomeView/TabBar/StampTab";
 inline constexpr const char* HOME_HOME_TAB = "UI/HomeView/TabBar/HomeTab";
@@ -90,6 +96,11 @@ inline constexpr const char* ALL[] = {
     HOME_SHOP,
     HOME_CHEST,
     HOME_FREE_COINS,
+    HOME_STORE_PAGE,
+    HOME_STAMP_PAGE,
+    HOME_HOME_PAGE,
+    HOME_MILESTONE_PAGE,
+    HOME_RANK_PAGE,
     HOME_STORE_TAB,
     HOME_STAMP_TAB,
     HOME_HOME_TAB,

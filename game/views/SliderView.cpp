@@ -30,6 +30,29 @@ void SliderView::InitSlider() {
   currentState = MovingState::IDLE;
 }
 
+void SliderView::Update(float) {
+  const engine::RectTransform* canvasRect = canvas ? canvas->GetRectTransform() : nullptr;
+  if (!canvasRect || witdhScreenSize <= 0.0f || canvasRect->Size().x == witdhScreenSize) return;
+  // A slide cut short lands on its page at once.
+  const bool sliding = currentState == MovingState::MOVING;
+  StopSlide();
+  if (sliding) currentNodeIndex = slideTarget_;
+  currentState = MovingState::IDLE;
+  witdhScreenSize = canvasRect->Size().x;
+  for (int i = 0; i < static_cast<int>(nodeList.size()); ++i) {
+    if (SliderNode* node = nodeList[static_cast<size_t>(i)].Get()) {
+      PlaceNode(*node, NodeX(i, currentNodeIndex));
+    }
+  }
+  if (arrow && arrowMeasured_) {
+    engine::Transform& t = arrow->GetTransform();
+    glm::vec3 position = t.LocalPosition();
+    position.x =
+        arrowMiddleX_ + TAB_SPACING * static_cast<float>(currentNodeIndex - midleNodeIndex);
+    t.SetLocalPosition(position);
+  }
+}
+
 void SliderView::ShowMiddleNode() {
   currentNodeIndex = midleNodeIndex;
   if (midleNodeIndex >= 0 && midleNodeIndex < static_cast<int>(nodeList.size())) {
@@ -51,6 +74,7 @@ void SliderView::ShowNodeByIndex(int index) {
   BaseView::PlayButtonSound();
   if (index != currentNodeIndex) {
     currentState = MovingState::MOVING;
+    slideTarget_ = index;
     const float delta = witdhScreenSize * static_cast<float>(currentNodeIndex - index);
     for (int i = 0; i < static_cast<int>(nodeList.size()); ++i) MoveNode(i, delta, index);
   }

@@ -37,6 +37,10 @@ class SliderView : public engine::Component {
   void ShowMiddleNode();
   void ShowNodeByIndex(int index);
 
+ protected:
+  // A screen turned or resized: the pages stand one new width apart, the one in view kept.
+  void Update(float) override;
+
  private:
   void MoveNode(int i, float delta, int target);
   static void PlaceNode(SliderNode& node, float x);
@@ -49,6 +53,7 @@ class SliderView : public engine::Component {
   engine::TweenHandle arrowMove_;
   float arrowMiddleX_ = 0.0f;
   bool arrowMeasured_ = false;
+  int slideTarget_ = 0;
 };
 
 }  // namespace game

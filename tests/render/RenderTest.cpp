@@ -21,6 +21,7 @@
 #include "game/art/GameArt.h"
 #include "game/art/GoodsArt.h"
 #include "game/data/ContentRecords.h"
+#include "game/gameplay/WaresController.h"
 #include "game/managers/UIManager.h"
 #include "game/scene/GameApp.h"
 #include "game/scene/UiPaths.h"
@@ -251,6 +252,32 @@ TEST_F(RenderTest, ShadedGoodsAreDrawnDarkerThanLitOnes) {
   const glm::vec3 dark = PixelAt(Render(), at);
   const float ratio = (dark.r + dark.g + dark.b) / std::max(bright.r + bright.g + bright.b, 1e-3f);
   EXPECT_NEAR(ratio, 0.35f, 0.08f);
+}
+
+TEST_F(RenderTest, TheDepthCueGreysAndDarkensWhatTheTintLeaves) {
+  Start(1);
+  if (HasFatalFailure()) return;
+  auto spread = [](glm::vec3 c) { return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}); };
+  // Greying keeps the luminance; the cue's darkening scales it.
+  auto brightness = [](glm::vec3 c) { return glm::dot(c, glm::vec3(0.299f, 0.587f, 0.114f)); };
+  int checked = 0;
+  for (const auto& item : items) {
+    if (!item.front) continue;
+    auto* mesh = item.object->GetComponentInChildren<engine::MeshRenderer>(true);
+    ASSERT_NE(mesh, nullptr);
+    const glm::vec2 at = FrontOf(*item.object, *catalog.Find(item.product));
+    const glm::vec3 full = PixelAt(Render(), at);
+    if (spread(full) < 0.2f) continue;  // a grey product shows nothing to grey
+    mesh->materials.front().SetColor(
+        engine::Material::DEPTH_CUE,
+        {game::WaresController::DEPTH_SATURATION, game::WaresController::DEPTH_BRIGHTNESS, 1, 1});
+    const glm::vec3 cued = PixelAt(Render(), at);
+    EXPECT_LT(spread(cued), 0.6f * spread(full)) << item.product;
+    EXPECT_NEAR(brightness(cued) / brightness(full), game::WaresController::DEPTH_BRIGHTNESS, 0.1f)
+        << item.product;
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
 }
 
 TEST_F(RenderTest, ButtonsShowTheirColourWhereTheHarnessFindsThemAndDarkenWhilePressed) {

@@ -60,13 +60,19 @@ export function serve() {
 // whole hours shows in the game's clock.
 export const TIME_ZONE = 'Asia/Kathmandu';
 
-export async function launch() {
+// The other shapes a page must play in: a phone on its side and a tablet both ways.
+export const LANDSCAPE = { ...PHONE, viewport: { width: 844, height: 390 } };
+export const TABLET = { viewport: { width: 768, height: 1024 }, deviceScaleFactor: 2,
+  isMobile: true, hasTouch: true };
+export const TABLET_LANDSCAPE = { ...TABLET, viewport: { width: 1024, height: 768 } };
+
+export async function launch(device = PHONE) {
   const profile = mkdtempSync(join(tmpdir(), 'shelfwise-chromium-'));
   const browser = await chromium.launchPersistentContext(profile, {
     executablePath: findChromium(),
     headless: true,
     timezoneId: TIME_ZONE,
-    ...PHONE,
+    ...device,
     args: ['--use-angle=swiftshader', '--enable-unsafe-swiftshader', '--disable-quic',
       '--no-first-run', '--disable-background-networking', '--disable-component-update',
       '--disable-sync',
@@ -120,6 +126,11 @@ export class Phone {
 
   async query() {
     return JSON.parse(await this.run("Module.ccall('sw_query', 'string', [], [])"));
+  }
+
+  // What a thumb reaches: see DescribeTargets in app/web/WebSight.h.
+  async targets() {
+    return JSON.parse(await this.run("Module.ccall('sw_targets', 'string', [], [])"));
   }
 
   async pointOf(path) {

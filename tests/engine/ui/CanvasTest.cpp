@@ -3,6 +3,7 @@
 #include "UiFixture.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UiBuilder.h"
 
@@ -78,6 +79,63 @@ TEST_F(CanvasTest, ChildrenLaidOutBeforeTheCanvasWakesMoveWithIt) {
   ExpectNear(glm::vec2(top.GetTransform().Position()), {720, 2560 - 100});
   ExpectNear(fill.Size(), {700, 1260});
   ExpectNear(glm::vec2(fill.WorldCorners()[0]), {20, 20});
+}
+
+// The screen's rect of a laid-out element, or of the rect an image is drawn in.
+UiRect ScreenRect(const Transform& t, const UiRect& local) {
+  const glm::vec2 low(t.LocalToWorld() * glm::vec4(local.Min(), 0.0f, 1.0f));
+  const glm::vec2 high(t.LocalToWorld() * glm::vec4(local.Max(), 0.0f, 1.0f));
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+TEST_F(CanvasTest, TheCanvasKeepsClearOfTheInsetsWhileBleedingBackgroundsReachTheScreensEdges) {
+  services.metrics.safeArea = {20.0f, 30.0f, 100.0f, 140.0f};  // left, right, bottom, top
+  Image& background = *CreateUiObject(scene, "Background", Root())->AddComponent<Image>();
+  Stretch(*background.GetRectTransform());
+  background.bleedToScreenEdge = true;
+  Image& band = *CreateUiObject(scene, "Band", Root())->AddComponent<Image>();
+  Stretch(*band.GetRectTransform(), {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -200.0f}, {0.0f, 0.0f});
+  band.bleedToScreenEdge = true;
+  Image& card = ImageBox("Card", Root(), {0.5f, 0.5f}, {100.0f, 100.0f});
+  card.bleedToScreenEdge = true;
+  Image& plain = *CreateUiObject(scene, "Plain", Root())->AddComponent<Image>();
+  Stretch(*plain.GetRectTransform());
+  RectTransform& corner = Box("Corner", Root(), {0.0f, 1.0f}, {50.0f, 50.0f}, {}, {0.0f, 1.0f});
+  Resize(1000, 2000);
+  const float s = canvas->ScaleFactor();
+  EXPECT_FLOAT_EQ(s, std::min(950.0f / 720.0f, 1760.0f / 1280.0f));
+
+  struct Case {
+    const char* what;
+    UiRect seen;
+    UiRect expected;
+  };
+  const Case cases[] = {
+      {"the canvas",
+       ScreenRect(canvas->GetTransform(), canvas->GetRectTransform()->Rect()),
+       {20.0f, 100.0f, 950.0f, 1760.0f}},
+      {"a plain filling image",
+       ScreenRect(plain.GetTransform(), plain.DrawnRect()),
+       {20.0f, 100.0f, 950.0f, 1760.0f}},
+      {"a bleeding background",
+       ScreenRect(background.GetTransform(), background.DrawnRect()),
+       {0.0f, 0.0f, 1000.0f, 2000.0f}},
+      {"a bleeding top band",
+       ScreenRect(band.GetTransform(), band.DrawnRect()),
+       {0.0f, 1860.0f - 200.0f * s, 1000.0f, 140.0f + 200.0f * s}},
+      {"a bleeding card off the edges",
+       ScreenRect(card.GetTransform(), card.DrawnRect()),
+       {500.0f - 5.0f - 50.0f * s, 980.0f - 50.0f * s, 100.0f * s, 100.0f * s}},
+      {"an element in the top left corner",
+       ScreenRect(corner.GetTransform(), corner.Rect()),
+       {20.0f, 1860.0f - 50.0f * s, 50.0f * s, 50.0f * s}},
+  };
+  for (const Case& c : cases) {
+    EXPECT_NEAR(c.seen.x, c.expected.x, 0.01f) << c.what;
+    EXPECT_NEAR(c.seen.y, c.expected.y, 0.01f) << c.what;
+    EXPECT_NEAR(c.seen.width, c.expected.width, 0.01f) << c.what;
+    EXPECT_NEAR(c.seen.height, c.expected.height, 0.01f) << c.what;
+  }
 }
 
 }  // namespace

@@ -269,3 +269,45 @@ TEST_F(EventSystemTest, ATapRightAfterAResizeHitsTheNewLayout) {
 
 }  // namespace
 }  // namespace engine
+
+namespace engine {
+namespace {
+
+// Buttons drawn smaller than a thumb, on a panel, at 2 pixels per point (a 96 px target).
+class SmallButtonTest : public EventSystemTest {
+ protected:
+  void SetUp() override { services.metrics.pixelsPerPoint = 2.0f; }
+};
+
+TEST_F(SmallButtonTest, ASmallButtonTakesPressesBesideItUnlessSomethingNearerOrAboveDoes) {
+  ImageBox("Panel", Root(), {0.5f, 0.5f}, {600, 600});
+  MakeButton("Plus", Root(), {0, 0}, {40, 40});       // 340..380 across, 620..660 up
+  MakeButton("Close", Root(), {70, 0}, {40, 40});     // 410..450 across: targets overlap
+  MakeButton("Wide", Root(), {0, -200}, {300, 120});  // large enough already
+  MakeButton("Left", Root(), {-140, 0}, {40, 40});
+  ImageBox("Cover", Root(), {0.5f, 0.5f}, {40, 40}, {-100, 0});  // drawn above Left's target
+  Frame();
+  struct Case {
+    glm::vec2 point;
+    const char* hit;
+  };
+  const Case cases[] = {
+      {{360, 640}, "Plus"},   // on it
+      {{360, 598}, "Plus"},   // 22 px below: inside the 96 px target
+      {{360, 590}, "Panel"},  // 30 px below: outside it
+      {{390, 640}, "Plus"},   // between the two, nearer Plus
+      {{402, 640}, "Close"},  // between the two, nearer Close
+      {{360, 506}, "Panel"},  // just above the wide button: no growth
+      {{255, 640}, "Cover"},  // drawn above Left, beside it
+      {{212, 640}, "Left"},   // beside Left, away from the cover
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(HitName(c.point), c.hit) << c.point.x << "," << c.point.y;
+  }
+  Tap({360, 598});
+  Tap({392, 640}, {405, 640});  // pressed on Plus's side, released on Close's: no click
+  EXPECT_EQ(clicks, (std::vector<std::string>{"Plus"}));
+}
+
+}  // namespace
+}  // namespace engine

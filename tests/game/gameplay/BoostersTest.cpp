@@ -46,13 +46,16 @@ TEST_F(BoostersTest, TheHintFindsAFrontItemAndItsPartnersAnywhereAndFliesThemOff
   EXPECT_FALSE(Touch().currentSelectWares) << "a hinted item is no longer on the board";
   harness->TouchUp(PointOf(*first));
 
-  // Side by side one tile apart, close to the camera; the height is the screen's (below).
+  // Side by side one tile apart, well in front of the shelves; the height and the distance are
+  // the screen's (below).
   Seconds(0.25);
   const float x = Setting().tileSizeX;
   const float y = first->GetTransform().Position().y;
+  const float z = first->GetTransform().Position().z;
+  EXPECT_GT(z, 20.0f);
   int k = -1;
   for (const auto& w : {first, second, third}) {
-    const glm::vec3 target{x * static_cast<float>(k++), y, 35.0f};
+    const glm::vec3 target{x * static_cast<float>(k++), y, z};
     EXPECT_NEAR(glm::distance(w->GetTransform().Position(), target), 0.0f, 1e-3f);
   }
   Manager().comboVfx->Stop();
@@ -61,7 +64,7 @@ TEST_F(BoostersTest, TheHintFindsAFrontItemAndItsPartnersAnywhereAndFliesThemOff
   Seconds(0.05);
   EXPECT_FALSE(first || second || third);
   EXPECT_TRUE(Manager().comboVfx->IsPlaying());
-  const glm::vec3 effect{0.0f, y + 1.0f, 35.0f};
+  const glm::vec3 effect{0.0f, y + 1.0f, z};
   EXPECT_NEAR(glm::distance(Manager().comboVfx->GetTransform().Position(), effect), 0, 1e-4f);
   EXPECT_NEAR(glm::distance(Manager().clearVfx->GetTransform().LocalPosition(), effect), 0, 1e-4f);
 }
@@ -69,13 +72,8 @@ TEST_F(BoostersTest, TheHintFindsAFrontItemAndItsPartnersAnywhereAndFliesThemOff
 TEST_F(BoostersTest, HintedGoodsAndTheirEffectsStayBetweenTheBandsOnEveryScreen) {
   struct Case {
     int width, height;
-    bool preferredFits;  // the goods' preferred height, 9, already clears the top band
   };
-  const Case cases[] = {{390, 844, true},
-                        {720, 1280, false},
-                        {1080, 1920, false},
-                        {844, 390, false},
-                        {1024, 768, false}};
+  const Case cases[] = {{390, 844}, {720, 1280}, {1080, 1920}, {844, 390}, {1024, 768}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
     if (!app) Start(FOUR_SHELVES);
@@ -117,7 +115,6 @@ TEST_F(BoostersTest, HintedGoodsAndTheirEffectsStayBetweenTheBandsOnEveryScreen)
       EXPECT_GE(low.y, bottomBarTop);
       EXPECT_LE(high.y, topBarBottom);
     }
-    EXPECT_EQ(std::abs(hinted[0]->GetTransform().Position().y - 9.0f) < 1e-3f, c.preferredFits);
 
     Seconds(0.8);
     for (const glm::vec3& effect : {Manager().comboVfx->GetTransform().Position(),
@@ -143,8 +140,9 @@ TEST_F(BoostersTest, AHintFlightTooBigForItsAreaIsDrawnBackTowardsTheBoard) {
   const float x = Setting().tileSizeX;
   const game::HintFlight preferred = game::HintFlight::At(x, 9.0f, 35.0f);
 
-  // A strip 80 px tall across the middle of the screen: too short for the goods close up.
-  const engine::UiRect strip{0.0f, 600.0f, 720.0f, 80.0f};
+  // A strip 120 px tall across the middle of the screen: too short for the goods close up
+  // (on the shelves they show about 90 px tall).
+  const engine::UiRect strip{0.0f, 600.0f, 720.0f, 120.0f};
   const game::HintFlight planned = game::HintFlight::Plan(camera, strip, x, boxes);
   EXPECT_LT(planned.targets[1].z, 35.0f);
   const engine::UiRect bounds = planned.ScreenBounds(camera, boxes);

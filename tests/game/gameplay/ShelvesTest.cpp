@@ -72,6 +72,48 @@ TEST_F(ShelvesTest, OnlyTheFrontTwoRowsAreDrawnAndAHiddenRowShowsOnceItIsSecond)
   EXPECT_EQ(deep.currentState, WaresController::STATE::IDLE);
 }
 
+TEST_F(ShelvesTest, GoodsBehindTheFrontLookSmallerGreyerAndFurtherBackUntilTheyComeForward) {
+  // Products 0 and 3 carry their mesh on the item itself, 1 on a child.
+  Lay(FOUR_SHELVES, {{{0, 1, 2}, {3, 1, 0}}});
+  game::ShelfController& shelf = Triple(0);
+  auto drawnScale = [](const WaresController& w) {
+    return glm::length(glm::vec3(w.meshRenderer->GetTransform().LocalToWorld()[0]));
+  };
+  auto saturation = [](const WaresController& w) {
+    return w.meshRenderer->materials[0].GetColor(engine::Material::DEPTH_CUE).r;
+  };
+  const WaresController& front = *At(shelf, 0, 0);
+  EXPECT_FLOAT_EQ(saturation(front), 1.0f);
+  EXPECT_EQ(front.meshRenderer->materials[0].DrawnTint(), glm::vec4(1.0f));
+  std::vector<WaresController*> back;
+  std::vector<float> backScale;
+  for (int c = 0; c < 3; ++c) {
+    WaresController& behind = *At(shelf, 1, c);
+    back.push_back(&behind);
+    backScale.push_back(drawnScale(behind));
+    EXPECT_TRUE(Shaded(behind)) << "the tint stays the shaded one";
+    EXPECT_FLOAT_EQ(saturation(behind), WaresController::DEPTH_SATURATION);
+    EXPECT_LT(behind.meshRenderer->materials[0].DrawnTint().r, WaresController::SHADED_COLOR.r);
+  }
+  // The product 1 item's mesh is a child: it also steps back from its place.
+  const engine::Transform& childMesh = back[1]->meshRenderer->GetTransform();
+  ASSERT_NE(&childMesh, &back[1]->GetTransform());
+  const glm::vec3 cuedMeshPosition = childMesh.LocalPosition();
+
+  Empty(shelf, 0);
+  shelf.AdvanceRows();
+  Seconds(0.3);
+  for (size_t k = 0; k < back.size(); ++k) {
+    const WaresController& w = *back[k];
+    EXPECT_TRUE(Lit(w));
+    EXPECT_FALSE(w.IsDepthCued());
+    EXPECT_FLOAT_EQ(saturation(w), 1.0f);
+    EXPECT_NEAR(drawnScale(w) * WaresController::DEPTH_SCALE, backScale[k], 1e-4f) << k;
+  }
+  EXPECT_NEAR(childMesh.LocalPosition().z - cuedMeshPosition.z, WaresController::DEPTH_SETBACK,
+              1e-5f);
+}
+
 TEST_F(ShelvesTest, AOneRowShelfDoesNotAdvance) {
   Lay(FOUR_SHELVES, {{{0, E, 1}}});
   game::ShelfController& shelf = Triple(0);

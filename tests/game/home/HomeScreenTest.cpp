@@ -7,6 +7,7 @@
 #include "game/views/OpenLoading.h"
 #include "game/views/RewardAchievementView.h"
 #include "tests/game/home/HomeFixture.h"
+#include "tests/support/UiGeometry.h"
 
 namespace {
 
@@ -48,6 +49,54 @@ TEST_F(PagerTest, ATabSlidesEveryPageAndTheIndicatorByItsDistance) {
   EXPECT_EQ(Slider().currentNodeIndex, 4);
   ExpectPagesAround(4);
   EXPECT_NEAR(ArrowX(), arrowStart + 290.0f, 0.01f);
+}
+
+TEST_F(PagerTest, TurningTheScreenKeepsOnePageInViewAndTheTabBarAcrossIt) {
+  StartHome();
+  const float arrowStart = ArrowX();
+  ASSERT_TRUE(harness->Tap(hometest::TABS[3]).ok());
+  AfterSlide();
+  const auto& pages = Slider().nodeList;
+  // A phone turned on its side, a slide cut short by the turn, and back upright.
+  struct Turn {
+    int width, height;
+    int tab;  // a tab tapped just before the turn, -1 for none
+    int inView;
+  };
+  const Turn turns[] = {{2532, 1170, -1, 3}, {1024, 768, 1, 1}, {1170, 2532, -1, 1}};
+  for (const Turn& turn : turns) {
+    SCOPED_TRACE(std::to_string(turn.width) + "x" + std::to_string(turn.height));
+    if (turn.tab >= 0) {
+      ASSERT_TRUE(harness->Tap(hometest::TABS[turn.tab]).ok());
+      Seconds(0.1);
+    }
+    runtime->SetScreenSize(turn.width, turn.height);
+    harness->Advance(2);
+    EXPECT_EQ(Slider().currentState, SliderView::MovingState::IDLE);
+    EXPECT_EQ(Slider().currentNodeIndex, turn.inView);
+    int seen = 0;
+    for (const auto& page : pages) {
+      const engine::UiRect r = testsupport::WorldRect(page->Owner());
+      const bool visible = r.x < static_cast<float>(turn.width) - 0.5f && r.Max().x > 0.5f;
+      seen += visible ? 1 : 0;
+      if (visible) {
+        EXPECT_NEAR(r.x, 0.0f, 0.5f);
+        EXPECT_NEAR(r.width, static_cast<float>(turn.width), 0.5f);
+      }
+    }
+    EXPECT_EQ(seen, 1);
+    EXPECT_NEAR(ArrowX(), arrowStart + SliderView::TAB_SPACING * (turn.inView - 2), 0.01f);
+    const engine::UiRect bar =
+        testsupport::WorldRect(*runtime->GetScene().Find("UI/HomeView/TabBar"));
+    EXPECT_NEAR(bar.x, 0.0f, 0.5f);
+    EXPECT_NEAR(bar.width, static_cast<float>(turn.width), 0.5f);
+  }
+  // A tab still slides by one screen's width.
+  ASSERT_TRUE(harness->Tap(hometest::TABS[2]).ok());
+  AfterSlide();
+  ExpectPagesAround(2);
+  EXPECT_FLOAT_EQ(Slider().witdhScreenSize,
+                  Runtime().GetScene().Find("UI")->GetComponent<engine::RectTransform>()->Size().x);
 }
 
 TEST_F(PagerTest, ARequestDuringASlideIsDroppedAndTheCurrentPageOnlySounds) {
