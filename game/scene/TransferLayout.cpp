@@ -1,5 +1,5 @@
-#include "game/scene/Layouts.h"
 #include "game/data/Sprites.h"
+#include "game/scene/Layouts.h"
 #include "game/scene/UiPaths.h"
 #include "game/views/TransferView.h"
 
