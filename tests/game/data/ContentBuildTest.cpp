@@ -221,6 +221,13 @@ TEST_F(ContentBuildTest, ContentOutOfRangeFailsTheBuildNamingWhere) {
       {"GamePlaySetting.json", "\"rankStep\": 20", "\"rankStep\": 4294967316",
        "GamePlaySetting.json: \"rankStep\" must be from -2147483648 to 2147483647 (it is "
        "4294967316)"},
+      {"GamePlaySetting.json", "{\"fromLevel\": 31,", "{\"fromLevel\": 11,",
+       "GamePlaySetting.json: \"openChestSteps[3]\" starts at level 11, not after the step "
+       "before it (level 21)"},
+      {"GamePlaySetting.json", "\"openChestNumber\": 120}", "\"openChestNumber\": 0}",
+       "GamePlaySetting.json: \"openChestSteps[1]\": \"openChestNumber\" must be from 1 to "},
+      {"GamePlaySetting.json", "\"openChestSteps\": [", "\"openChestSteps\": [7, ",
+       "GamePlaySetting.json: \"openChestSteps[0]\" must be a JSON object"},
       {"ProductSets.json", "[1, 2]", "[1, 4294967298]",
        "ProductSets.json: productSetList[0]: \"productList\" must hold positive whole numbers"},
       {"Layouts/Layout2/Layout2.json", "\"name\": \"Shelves\",",
