@@ -101,6 +101,11 @@ void GameView::Update(float deltaTime) {
   // The last positive value stays: the fail view's continue starts again from 60 s anyway.
   engine::Log::Info("level " + std::to_string(manager->currentLevel) + ": time is up");
   if (timerTxt) timerTxt->Owner().SetActive(false);
+  // The booster offer leaves the clock running; under the fail view it could be neither seen
+  // nor closed, and it would outlive the level.
+  if (BuyBoostView* offer = manager->uiManager->buyBoostView.Get(); offer && offer->IsUp()) {
+    offer->HideView();
+  }
   manager->currentState = GAME_STATE::TIME_OUT;
   manager->ShowFail();
 }
