@@ -3,7 +3,7 @@
 # boosters, at its own speed and at a person's pace, two runs at a time, and the tables by band
 # are written into content/README.md between the balance markers. A measurement, not a test.
 #
-#   scripts/balance.sh              the standard sweep (about 12 minutes on 2 cores)
+#   scripts/balance.sh              the standard sweep (about 17 minutes on 2 shared cores)
 #   SEEDS="1 2 3" PACE=2 JOBS=2 LEVELS=200 scripts/balance.sh
 #   BALANCE_OUT=/tmp/sweep scripts/balance.sh --no-readme   keep the runs, leave the README alone
 set -euo pipefail
