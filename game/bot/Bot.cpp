@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/harness/Harness.h"
 #include "engine/physics/Camera.h"
+#include "engine/platform/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "game/data/GamePlaySetting.h"
 #include "game/gameplay/BoardGenerator.h"
@@ -114,6 +115,22 @@ Bot::Bot(engine::Harness& harness, game::GameApp& game, BotOptions options)
       paceRandom_(options_.paceSeed) {}
 
 double Bot::Now() const { return harness_.GetRuntime().GetServices().time.time; }
+
+std::vector<int> Bot::StampsFull() {
+  // The album's eight cards a package; a stamp fills with the last of them.
+  constexpr int CARDS_PER_PACKAGE = 8;
+  std::vector<int> full;
+  const engine::KeyValueStore* store = harness_.GetRuntime().GetServices().store;
+  if (!store) return full;
+  for (int package = 0; package < game::GameManager::CARD_PACKAGES; ++package) {
+    bool all = true;
+    for (int card = 0; card < CARDS_PER_PACKAGE && all; ++card) {
+      all = store->GetInt(game::GameManager::AlbumCardKey(package, card)) != 0;
+    }
+    if (all) full.push_back(package);
+  }
+  return full;
+}
 
 void Bot::Think(double since, double factor) {
   const double until = since + options_.paceSeconds * factor;
@@ -556,6 +573,7 @@ std::vector<LevelResult> Bot::PlayLevels(int count) {
       }
     }
     result.coinsAfter = manager.currentCoin;
+    result.stampsFull = StampsFull();
     results.push_back(result);
     engine::Log::Info(engine::Concat("bot: level ", result.level, " ", result.outcome, " in ",
                                      result.moves, " moves, ", result.seconds, " s"));

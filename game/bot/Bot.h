@@ -70,6 +70,8 @@ struct LevelResult {
   int levelSeconds = 0;       // the level's own countdown
   double clockSeconds = 0.0;  // countdown time that ran down, over every continue
   bool firstTry = false;      // the run's first attempt at this level
+  // Album packages with every card, once the level's flow is over.
+  std::vector<int> stampsFull;
 };
 
 // What the win view gave when the bot went on.
@@ -132,6 +134,7 @@ class Bot {
   // Refills an empty booster through its offer; true when the button has stock again.
   bool GetBooster(Booster kind);
   bool BoardReady() const;
+  std::vector<int> StampsFull();
   double Now() const;
   // With a pace: lets game time pass until this move's thinking time since `since` is over,
   // or the level leaves play.

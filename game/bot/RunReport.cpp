@@ -16,6 +16,10 @@ std::string LevelLine(const LevelResult& r) {
   if (r.continues > 0) text += ", " + std::to_string(r.continues) + " continues";
   if (r.boostersUsed > 0) text += ", " + std::to_string(r.boostersUsed) + " boosters";
   text += ", " + std::to_string(r.coinsAfter) + " coins after";
+  if (!r.stampsFull.empty()) {
+    text += ", stamps full";
+    for (int package : r.stampsFull) text += " " + std::to_string(package);
+  }
   if (r.unevenBoards > 0) {
     text += ", " + std::to_string(r.unevenBoards) + " boards with goods not in threes";
   }

@@ -117,6 +117,30 @@ class Reader {
     }
   }
 
+  // Optional: [{"fromLevel": L, "openChestNumber": n}, ...], levels rising.
+  void ChestSteps(const std::string& field, std::vector<ChestStep>& out) {
+    const json* v = Get(field, false);
+    if (!v) return;
+    if (!v->is_array()) return Fail(field, "must be a list of {fromLevel, openChestNumber}");
+    for (size_t i = 0; i < v->size() && ok(); ++i) {
+      Reader item((*v)[i], where_ + ": \"" + field + "[" + std::to_string(i) + "]\"");
+      ChestStep step;
+      item.Int("fromLevel", step.fromLevel, true, 1, LevelRules::MAX_ID);
+      item.Int("openChestNumber", step.openChestNumber, true, 1, INT_MAX);
+      if (!item.ok()) {
+        if (error_.empty()) error_ = item.error();
+        return;
+      }
+      if (!out.empty() && step.fromLevel <= out.back().fromLevel) {
+        return Fail(
+            field + "[" + std::to_string(i) + "]",
+            engine::Concat("starts at level ", step.fromLevel,
+                           ", not after the step before it (level ", out.back().fromLevel, ")"));
+      }
+      out.push_back(step);
+    }
+  }
+
  private:
   const json& j_;
   std::string where_;
@@ -212,6 +236,8 @@ engine::Result<GamePlaySetting> GamePlaySettingFromJson(const json& j, const std
   r.Rewards("rewardPackage1", s.rewardPackage1, false);
   r.Rewards("rewardPackage2", s.rewardPackage2, false);
   r.Rewards("rewardPackage3", s.rewardPackage3, false);
+  r.ChestSteps("openChestSteps", s.openChestSteps);
+  if (r.ok() && s.openChestNumber < 1) r.Fail("openChestNumber", "must be at least 1");
   if (r.ok() && s.rankStep < 1) r.Fail("rankStep", "must be at least 1");
   if (r.ok() && s.colSizeMax != 3) r.Fail("colSizeMax", "must be 3 (the matching rules assume it)");
   return Finish(r, s);

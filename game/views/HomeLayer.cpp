@@ -41,7 +41,7 @@ void HomeLayer::InitNode() {
 void HomeLayer::RefreshChestProgress() {
   const GameManager& manager = *GameManager::Instance();
   ShowProgress(openChestProgressTxt.Get(), openChestProgressBar.Get(), manager.currentStar,
-               manager.gamePlaySetting.openChestNumber);
+               manager.gamePlaySetting.ChestCost(manager.currentLevel));
 }
 
 void HomeLayer::RefreshLuckySpinProgress() {
@@ -66,7 +66,7 @@ void HomeLayer::PlayGame() {
 void HomeLayer::OpenChest() {
   BaseView::PlayButtonSound();
   GameManager* manager = GameManager::Instance();
-  const int threshold = manager->gamePlaySetting.openChestNumber;
+  const int threshold = manager->gamePlaySetting.ChestCost(manager->currentLevel);
   if (manager->currentStar < threshold) return;
   manager->currentStar -= threshold;
   UIManager& ui = *manager->uiManager;

@@ -5,6 +5,8 @@
 
 #include "engine/core/Log.h"
 #include "game/managers/GameManager.h"
+#include "game/managers/UIManager.h"
+#include "game/views/BuyBoostView.h"
 
 namespace game {
 
@@ -46,6 +48,11 @@ void LevelClock::Update(float deltaTime) {
   // The last positive value stays: the fail view's continue starts again from 60 s anyway.
   engine::Log::Info("level " + std::to_string(manager->currentLevel) + ": time is up");
   if (timerTxt) timerTxt->Owner().SetActive(false);
+  // The booster offer leaves the clock running; under the fail view it could be neither seen
+  // nor closed, and it would outlive the level.
+  if (UIManager* ui = manager->uiManager.Get()) {
+    if (BuyBoostView* offer = ui->buyBoostView.Get(); offer && offer->IsUp()) offer->HideView();
+  }
   manager->currentState = GAME_STATE::TIME_OUT;
   manager->ShowFail();
 }

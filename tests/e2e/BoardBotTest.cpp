@@ -56,6 +56,23 @@ TEST_F(BoardBotTest, GoodsAreCountedInThreesOverAllRows) {
   EXPECT_EQ(bot::BoardSight::ProductCounts(board).at(product) % 3, 2);
 }
 
+// A level's line names the stamps whose eight cards are all in the album once its flow is over;
+// one card short is not full.
+TEST_F(BoardBotTest, ALevelLineNamesTheFullStamps) {
+  for (int card = 0; card < 8; ++card) {
+    save->SetInt(game::GameManager::AlbumCardKey(0, card), 1);
+    if (card < 7) save->SetInt(game::GameManager::AlbumCardKey(2, card), 1);
+    save->SetInt(game::GameManager::AlbumCardKey(5, card), 1);
+  }
+  Start(2, 5);  // no card is drawn before level 5
+  bot::Bot player(*harness, *app);
+  const std::vector<bot::LevelResult> results = player.PlayLevels(1);
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].stampsFull, (std::vector<int>{0, 5}));
+  const std::string line = bot::LevelLine(results[0]);
+  EXPECT_NE(line.find(" coins after, stamps full 0 5"), std::string::npos) << line;
+}
+
 // At a person's pace the same seed deals the same boards and the bot makes the same moves, but
 // the countdown it uses grows with the pace; the run's table shows it per band.
 TEST_F(BoardBotTest, APersonsPaceUsesMoreOfTheClockWithTheSameMoves) {

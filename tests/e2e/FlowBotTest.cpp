@@ -1,4 +1,11 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/WallClock.h"
@@ -38,10 +45,26 @@ class FlowBotTest : public testsupport::GameFixture {
     Start();
     ASSERT_EQ(Manager().currentState, GAME_STATE::IN_HOME);
   }
+  ~FlowBotTest() override {
+    Stop();
+    if (!copy_.empty()) std::filesystem::remove_all(copy_);
+  }
+  // Plays on a copy of the built content with these files (path, text) written over it.
+  void UseContent(const std::vector<std::pair<std::string, std::string>>& files) {
+    namespace fs = std::filesystem;
+    copy_ = fs::path(testing::TempDir()) / ("flow-content-" + std::to_string(::getpid()));
+    fs::remove_all(copy_);
+    fs::copy(SHELFWISE_CONTENT_DIR, copy_, fs::copy_options::recursive);
+    for (const auto& [path, text] : files) std::ofstream(copy_ / path) << text;
+    contentRoot = copy_.string();
+  }
   GameManager& Manager() { return app->Manager(); }
   game::UIManager& Ui() { return app->Ui(); }
   LivesManager& Lives() { return *Manager().livesManager; }
   int Saved(const char* key) { return save->GetInt(key); }
+
+ private:
+  std::filesystem::path copy_;
 };
 
 // From a first launch the bot plays levels 1 to 30 through every view a player meets: wins
@@ -49,6 +72,11 @@ class FlowBotTest : public testsupport::GameFixture {
 // time-out continued. The save afterwards holds exactly what the bot saw the screens pay and
 // charge.
 TEST_F(FlowBotTest, ThirtyLevelsFromAFirstLaunchLeaveTheSaveAtWhatTheFlowPaid) {
+  // One level with a clock too short to finish unfrozen, so the booster paths run whatever the
+  // authored times are.
+  UseContent({{"Levels/Level25.json",
+               R"({"ID": 25, "sceneID": 16, "time": 12, "totalProductCount": 15,
+                   "dynamicProductSet": 6, "singlePush": 5, "roundsEmptyPlaceCount": 3})"}});
   Start();
   BotOptions options;
   options.claim = true;
@@ -97,7 +125,7 @@ TEST_F(FlowBotTest, ThirtyLevelsFromAFirstLaunchLeaveTheSaveAtWhatTheFlowPaid) {
 }
 
 TEST_F(FlowBotTest, ATimedOutLevelContinuesForCoinsThenFreeAndIsThenGivenUpForALife) {
-  ASSERT_NO_FATAL_FAILURE(StartReturning(20, 400, 5));  // a 90 s level
+  ASSERT_NO_FATAL_FAILURE(StartReturning(20, 400, 5));  // a 55 s level
   BotOptions options;
   options.lose = true;
   // The second coin continue finds no coins: the store opens, and the bot closes it and
@@ -110,7 +138,7 @@ TEST_F(FlowBotTest, ATimedOutLevelContinuesForCoinsThenFreeAndIsThenGivenUpForAL
   EXPECT_FALSE(result.won);
   EXPECT_EQ(result.outcome, "gave up");
   EXPECT_EQ(result.continues, 2);
-  EXPECT_NEAR(result.seconds, 90.0 + 60.0 + 60.0, 1.0);
+  EXPECT_NEAR(result.seconds, 55.0 + 60.0 + 60.0, 1.0);
   const bot::Ledger& seen = player.Seen();
   EXPECT_EQ(seen.continuesByCoins, 1);
   EXPECT_EQ(seen.continuesFree, 1);
@@ -131,7 +159,7 @@ TEST_F(FlowBotTest, ATimedOutLevelContinuesForCoinsThenFreeAndIsThenGivenUpForAL
   ASSERT_TRUE(player.PlayFromHome());
   EXPECT_EQ(Manager().currentState, GAME_STATE::IN_GAME);
   EXPECT_EQ(Manager().currentLevel, 20);
-  EXPECT_NEAR(Ui().gameView->clock->currentTime, 89.0f, 1.0f);
+  EXPECT_NEAR(Ui().gameView->clock->currentTime, 54.0f, 1.0f);
 }
 
 TEST_F(FlowBotTest, WithTheLastLifeGivenUpTheRunEndsAtHomeUnlessTheBotWaitsForALife) {

@@ -2,12 +2,12 @@
 // each kill: the file is sound, the game starts on it, and a ledger of what the play moved
 // holds. The play claims the star chest, buys boosters, wins a level and catches up the lives.
 //
-// The ledger: a chest turns openChestNumber stars into its rewards and a booster costs 400
-// coins, so N * coins + 400 * N * boosters + K * stars (N the chest's stars, K what its rewards
-// are worth in coins) is the same before and after every whole operation and differs after a
-// half-done one. Between runs the driver moves the boosters back into coins, tops up the stars
-// and resets the win progress, each time keeping the ledger, so every run can buy and claim
-// again.
+// The ledger: a chest turns its cost in stars (that of the levels played) into its rewards and
+// a booster costs 400 coins, so N * coins + 400 * N * boosters + K * stars (N the chest's stars,
+// K what its rewards are worth in coins) is the same before and after every whole operation and
+// differs after a half-done one. Between runs the driver moves the boosters back into coins, tops
+// up the stars and resets the win progress, each time keeping the ledger, so every run can buy and
+// claim again.
 //
 // Then it kills code imports (`--import-save`) that turn one save into another and back: after
 // each kill the save is wholly the one before or wholly the one after, never a mix.
@@ -76,6 +76,12 @@ bool ReadChest(const std::string& path, Chest& chest) {
   nlohmann::json setting = nlohmann::json::parse(in, nullptr, false);
   if (setting.is_discarded()) return false;
   chest.stars = setting.value("openChestNumber", 0);
+  // The play stays on the levels from START_LEVEL on, so the cost must not change after it.
+  for (const auto& step : setting.value("openChestSteps", nlohmann::json::array())) {
+    const int from = step.value("fromLevel", 0);
+    if (from > START_LEVEL) return false;
+    chest.stars = step.value("openChestNumber", 0);
+  }
   for (const auto& reward : setting.value("openChestReward", nlohmann::json::array())) {
     const int value = reward.value("rewardValue", 0);
     chest.worth += reward.value("rewardType", "") == "COIN" ? value : BOOST_COST * value;

@@ -212,15 +212,22 @@ TEST_F(ContentBuildTest, ContentOutOfRangeFailsTheBuildNamingWhere) {
       {"tables/levels.csv", "\n7,2,gentle,150,3,0,6,", "\n7,2,gentle,150,3,0,28,",
        "levels.csv: row 11 (level 7): \"totalProductCount\" 28 is more triples than the layout's 3 "
        "shelves of at most 10 rows hold (27)"},
-      {"tables/levels.csv", "\n95,10,firm,185,7,2,30,6,10,", "\n95,10,firm,185,7,2,30,6,99,",
+      {"tables/levels.csv", "\n95,10,firm,143,7,2,30,6,10,", "\n95,10,firm,143,7,2,30,6,99,",
        "levels.csv: row 99 (level 95): \"dynamicProductSet\" 99 names no product set"},
       {"tables/levels.csv", "\n7,2,", "\n7,77,", "levels.csv: row 11 (level 7): \"sceneID\" 77: "},
       {"GamePlaySetting.json", "\"rewardValue\": 50}", "\"rewardValue\": 4294967346}",
        "GamePlaySetting.json: \"openChestReward[0]\" has a rewardValue outside 0 to 1000000 "
        "(4294967346)"},
-      {"GamePlaySetting.json", "\"rankStep\": 20", "\"rankStep\": 4294967316",
+      {"GamePlaySetting.json", "\"rankStep\": 30", "\"rankStep\": 4294967316",
        "GamePlaySetting.json: \"rankStep\" must be from -2147483648 to 2147483647 (it is "
        "4294967316)"},
+      {"GamePlaySetting.json", "{\"fromLevel\": 31,", "{\"fromLevel\": 11,",
+       "GamePlaySetting.json: \"openChestSteps[3]\" starts at level 11, not after the step "
+       "before it (level 21)"},
+      {"GamePlaySetting.json", "\"openChestNumber\": 120}", "\"openChestNumber\": 0}",
+       "GamePlaySetting.json: \"openChestSteps[1]\": \"openChestNumber\" must be from 1 to "},
+      {"GamePlaySetting.json", "\"openChestSteps\": [", "\"openChestSteps\": [7, ",
+       "GamePlaySetting.json: \"openChestSteps[0]\" must be a JSON object"},
       {"ProductSets.json", "[1, 2]", "[1, 4294967298]",
        "ProductSets.json: productSetList[0]: \"productList\" must hold positive whole numbers"},
       {"Layouts/Layout2/Layout2.json", "\"name\": \"Shelves\",",

@@ -267,6 +267,31 @@ TEST_F(HomePageTest, EachChestTapOpensOneChestWhileTheStarsReachItsThreshold) {
   EXPECT_FALSE(rewards.isShow);
 }
 
+// The chest's cost follows the level the player is on: the last step at or below it.
+TEST_F(HomePageTest, TheChestCostsWhatTheStepOfThePlayersLevelSays) {
+  struct Case {
+    int level, stars;
+    const char* before;
+    int after;
+  };
+  const Case cases[] = {{1, 45, "45/30", 15},   // before the first step: openChestNumber
+                        {10, 45, "45/40", 5},   // the first step, from its own level
+                        {59, 90, "90/40", 50},  // still the first step just below the next
+                        {60, 90, "90/100", 90},
+                        {200, 250, "250/100", 150}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.level);
+    save->SetInt(game::GameManager::LEVEL_KEY, c.level);
+    StartHomeWithStars(c.stars);
+    Manager().gamePlaySetting.openChestNumber = 30;
+    Manager().gamePlaySetting.openChestSteps = {{10, 40}, {60, 100}};
+    HomePage().InitNode();
+    EXPECT_EQ(HomePage().openChestProgressTxt->text, c.before);
+    ASSERT_TRUE(harness->Tap(hometest::CHEST).ok());
+    EXPECT_EQ(Manager().currentStar, c.after);
+  }
+}
+
 class DeveloperKeysTest : public HomeFixture {};
 
 TEST_F(DeveloperKeysTest, EachKeyChangesTheLivesOnItsReleaseAlsoDuringALevel) {

@@ -139,28 +139,28 @@ TEST_F(GameViewTest, ARankStepPaysOnceEvenWhenTheAppIsClosedBeforeAWin) {
   using game::GameManager;
   constexpr const char* HINT = game::UiPaths::GAME_HINT;
   constexpr const char* TAKE = game::UiPaths::REWARD_RANK_GET_COIN;
-  save->SetInt(GameManager::RANK_XP_KEY, 19);
+  save->SetInt(GameManager::RANK_XP_KEY, 29);
   StartLevel(5, {.coins = 100, .hint = 2});
-  ASSERT_EQ(Manager().gamePlaySetting.rankStep, 20);
+  ASSERT_EQ(Manager().gamePlaySetting.rankStep, 30);
   ASSERT_TRUE(harness->Tap(HINT).ok());
   Seconds(3.0);
   ASSERT_TRUE(Ui().rwRankView->isShow);
   ASSERT_TRUE(harness->Tap(TAKE).ok());
   Seconds(2.0);
   EXPECT_EQ(save->GetInt(GameManager::COIN_KEY), 150);
-  EXPECT_EQ(save->GetInt(GameManager::RANK_XP_KEY), 20);
+  EXPECT_EQ(save->GetInt(GameManager::RANK_XP_KEY), 30);
 
   // Home and closed without a win: the step already paid is not offered again.
   Manager().BackToHome();
   Seconds(0.5);
   Restart();
-  EXPECT_EQ(Manager().currentXPRank, 20);
+  EXPECT_EQ(Manager().currentXPRank, 30);
   Manager().PlayLevel();
   Seconds(1.2);
   ASSERT_TRUE(harness->Tap(HINT).ok());
   Seconds(3.0);
-  EXPECT_EQ(Manager().currentXPRank, 21);
-  EXPECT_EQ(save->GetInt(GameManager::RANK_XP_KEY), 21);
+  EXPECT_EQ(Manager().currentXPRank, 31);
+  EXPECT_EQ(save->GetInt(GameManager::RANK_XP_KEY), 31);
   EXPECT_FALSE(Ui().rwRankView->isShow);
   EXPECT_EQ(Manager().currentCoin, 150);
 }

@@ -79,6 +79,22 @@ TEST_F(FailViewTest, GivingUpSpendsOneLifeAndGoesHome) {
   EXPECT_FALSE(Ui().failView->isShow);
 }
 
+// The booster offer leaves the clock running, so the time can run out under it: it closes with
+// the time-out, or it would stay open, covered by the fail view, over the home screen.
+TEST_F(FailViewTest, ABoosterOfferOpenWhenTheTimeRunsOutClosesWithTheLevel) {
+  StartLevel(5, {0, 0, 0, 0});
+  ASSERT_TRUE(harness->Tap(game::UiPaths::GAME_FREEZE).ok());
+  Seconds(0.2);
+  ASSERT_TRUE(Ui().buyBoostView->isShow);
+  TimeOut();
+  Seconds(0.2);
+  EXPECT_FALSE(Ui().buyBoostView->isShow);
+  ASSERT_TRUE(harness->Tap(game::UiPaths::FAIL_GIVE_UP).ok());
+  Seconds(0.5);
+  EXPECT_TRUE(Ui().homeView->isShow);
+  EXPECT_FALSE(Ui().buyBoostView->isShow);
+}
+
 class StackedPopupsTest : public viewtest::ViewFixture {
  protected:
   // One cleared triple that unlocks a card and reaches a rank step, as the in-game view opens
