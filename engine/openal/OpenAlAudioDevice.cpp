@@ -27,8 +27,10 @@ constexpr bool STREAM_THE_MIX = false;
 #else
 constexpr bool STREAM_THE_MIX = true;
 #endif
-constexpr int BUFFER_COUNT = 4;
-// Frames per queued buffer: about 12 ms, so a sound starts at most some 50 ms after its play.
+// Six buffers of about 12 ms: a sound starts at most some 70 ms after its play, and the feeder
+// may be kept from running for as long before the stream runs dry on a busy machine.
+constexpr int BUFFER_COUNT = 6;
+// Frames per queued buffer.
 constexpr size_t BUFFER_FRAMES = 512;
 
 // One streaming source that plays the engine's own mix: the mixer sums the voices and limits
