@@ -29,11 +29,13 @@ constexpr float BADGE_FONT = 28.0f;
 constexpr float BADGE_PADDING = 8.0f;
 
 // A rect across the whole width, `height` tall, at the top (top true) or bottom of the screen.
-engine::GameObject* Band(UiKit& ui, engine::Transform& parent, const std::string& name, bool top,
+enum class Edge { TOP, BOTTOM };
+
+engine::GameObject* Band(UiKit& ui, engine::Transform& parent, const std::string& name, Edge edge,
                          float height) {
   engine::GameObject* band = ui.Fill(name, parent);
   engine::RectTransform& rect = engine::UiRectOf(*band);
-  if (top) {
+  if (edge == Edge::TOP) {
     engine::Stretch(rect, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, -height}, {0.0f, 0.0f});
   } else {
     engine::Stretch(rect, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, -height});
@@ -48,7 +50,7 @@ engine::Image* Sliced(engine::Image* image) {
 }
 
 // Only buttons take taps in the HUD: everything else lets them through to the board.
-void LetTapsThrough(engine::GameObject& object, bool underButton) {
+void LetTapsThrough(engine::GameObject& object, bool underButton = false) {
   underButton = underButton || object.GetComponent<engine::Button>() != nullptr;
   for (engine::Graphic* graphic : object.GetComponents<engine::Graphic>()) {
     graphic->raycastTarget = underButton;
@@ -59,7 +61,7 @@ void LetTapsThrough(engine::GameObject& object, bool underButton) {
 }
 
 void BuildTopBar(UiKit& ui, engine::Transform& root, GameView* view) {
-  engine::GameObject* band = Band(ui, root, "TopBar", true, TOP_BAND);
+  engine::GameObject* band = Band(ui, root, "TopBar", Edge::TOP, TOP_BAND);
   engine::Transform& t = band->GetTransform();
   auto* background = band->AddComponent<engine::Image>();
   background->sprite = Sprites::PANEL;
@@ -343,7 +345,7 @@ BoostItem* BuildBooster(UiKit& ui, engine::Transform& band, const std::string& n
 }
 
 void BuildBottomBar(UiKit& ui, engine::Transform& root, GameView* view) {
-  engine::GameObject* band = Band(ui, root, "BottomBar", false, BOTTOM_BAND);
+  engine::GameObject* band = Band(ui, root, "BottomBar", Edge::BOTTOM, BOTTOM_BAND);
   auto* background = band->AddComponent<engine::Image>();
   background->sprite = Sprites::PANEL;
   background->color = BAND;
@@ -445,7 +447,7 @@ GameView* BuildGameView(SceneContext& context) {
   BuildBoardArea(ui, t, view);
   BuildFrozenPanel(ui, t, view);
   BuildTutorial(ui, t, view);
-  LetTapsThrough(root->Owner(), false);
+  LetTapsThrough(root->Owner());
   return view;
 }
 

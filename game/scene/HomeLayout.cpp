@@ -45,8 +45,10 @@ struct Counter {
   engine::Transform* pill;
   engine::Text* value;
 };
+enum class Plus { NONE, SHOWN };
 Counter MakeCounter(UiKit& ui, engine::Transform& parent, const std::string& name,
-                    const std::string& icon, glm::vec2 topLeft, bool withPlus) {
+                    const std::string& icon, glm::vec2 topLeft, Plus plus) {
+  const bool withPlus = plus == Plus::SHOWN;
   const float textLeft = COUNTER_ICON - COUNTER_ICON_OUT + COUNTER_GAP;
   const float width =
       textLeft + COUNTER_TEXT_WIDTH + COUNTER_GAP + (withPlus ? PLUS_SIZE + COUNTER_GAP : 0.0f);
@@ -102,16 +104,16 @@ void BuildTopBar(UiKit& ui, engine::Transform& root, HomeView* view) {
   engine::Transform& t = bar->GetTransform();
   const float rowTop = FIRST_ROW_TOP;
   const float secondRowTop = SECOND_ROW_TOP;
-  Counter coins = MakeCounter(ui, t, "Coins", Sprites::COIN, {COUNTER_LEFT, rowTop}, true);
+  Counter coins = MakeCounter(ui, t, "Coins", Sprites::COIN, {COUNTER_LEFT, rowTop}, Plus::SHOWN);
   view->coinTxt = coins.value;
   PlusButton(ui, *coins.pill, UiPaths::Name(UiPaths::HOME_SHOP), [view] { view->ShowShop(); });
-  Counter lives =
-      MakeCounter(ui, t, "Lives", Sprites::HEART, {COUNTER_LEFT + COUNTER_PITCH, rowTop}, true);
+  Counter lives = MakeCounter(ui, t, "Lives", Sprites::HEART,
+                              {COUNTER_LEFT + COUNTER_PITCH, rowTop}, Plus::SHOWN);
   view->heartTxt = lives.value;
   // The lives come back with time; the plus leads to the store, where the coins are.
   view->addHeart = &PlusButton(ui, *lives.pill, "AddHeart", [view] { view->ShowShop(); })->Owner();
   view->starTxt =
-      MakeCounter(ui, t, "Stars", Sprites::STAR, {COUNTER_LEFT, secondRowTop}, false).value;
+      MakeCounter(ui, t, "Stars", Sprites::STAR, {COUNTER_LEFT, secondRowTop}, Plus::NONE).value;
   // Under the lives, so it reads as theirs.
   engine::Text* timer = ui.Label(
       {.name = "LivesTimer",

@@ -29,8 +29,10 @@ constexpr float ROW_HEIGHT = 33.0f;
 constexpr float ROW_FONT = 22.0f;
 constexpr float ROW_WIDTH = 720.0f - 2.0f * SIDE_MARGIN - 2.0f * BOARD_PADDING;
 
+enum class Weight { REGULAR, BOLD };
+
 engine::Text* RowText(UiKit& ui, engine::Transform& row, const std::string& name, glm::vec2 anchor,
-                      float width, float x, engine::Text::Alignment alignment, bool bold,
+                      float width, float x, engine::Text::Alignment alignment, Weight weight,
                       float height = ROW_HEIGHT, float font = ROW_FONT) {
   engine::Text* text = ui.Label({.name = name,
                                  .parent = row,
@@ -40,7 +42,7 @@ engine::Text* RowText(UiKit& ui, engine::Transform& row, const std::string& name
                                  .anchor = anchor,
                                  .size = {width, height},
                                  .position = {x, 0.0f},
-                                 .bold = bold});
+                                 .bold = weight == Weight::BOLD});
   text->alignment = alignment;
   return text;
 }
@@ -72,9 +74,11 @@ RankItem* BuildRankItem(UiKit& ui, engine::Transform& parent, int index) {
                                 .position = {10.0f, 0.0f}});
   item->rankMedal->raycastTarget = false;
   using Align = engine::Text::Alignment;
-  item->rankTxt = RowText(ui, t, "Rank", Anchor::LEFT, 56.0f, 44.0f, Align::CENTER, true);
-  item->userNameTxt = RowText(ui, t, "Name", Anchor::LEFT, 380.0f, 112.0f, Align::LEFT, false);
-  item->scoreTxt = RowText(ui, t, "Score", Anchor::RIGHT, 150.0f, -14.0f, Align::RIGHT, true);
+  item->rankTxt = RowText(ui, t, "Rank", Anchor::LEFT, 56.0f, 44.0f, Align::CENTER, Weight::BOLD);
+  item->userNameTxt =
+      RowText(ui, t, "Name", Anchor::LEFT, 380.0f, 112.0f, Align::LEFT, Weight::REGULAR);
+  item->scoreTxt =
+      RowText(ui, t, "Score", Anchor::RIGHT, 150.0f, -14.0f, Align::RIGHT, Weight::BOLD);
   return item;
 }
 
@@ -141,7 +145,8 @@ void BuildMyRow(UiKit& ui, engine::Transform& page, RankLayer& layer) {
   engine::Transform& t = panel->Owner().GetTransform();
   using Align = engine::Text::Alignment;
   auto text = [&](const std::string& name, glm::vec2 anchor, float width, float x, Align align) {
-    engine::Text* label = RowText(ui, t, name, anchor, width, x, align, true, MY_ROW_HEIGHT, 28.0f);
+    engine::Text* label =
+        RowText(ui, t, name, anchor, width, x, align, Weight::BOLD, MY_ROW_HEIGHT, 28.0f);
     label->color = Palette::WHITE;
     return label;
   };
