@@ -39,7 +39,7 @@ constexpr float HIGHEST_SHELF_POINT = 0.83f;
 std::unique_ptr<Session> Start(const CommandLine& options, std::string& error) {
   CommandLine headless = options;
   headless.headless = true;
-  return StartSession(headless, false, error);
+  return StartSession(headless, Audio::SILENT, error);
 }
 
 // The row (line) of each level in the level table, for messages.
@@ -337,7 +337,7 @@ int RunAutoplay(const CommandLine& options) {
     return 2;
   }
   std::string error;
-  auto session = StartSession(options, false, error);
+  auto session = StartSession(options, Audio::SILENT, error);
   if (!session) {
     std::fprintf(stderr, "shelfwise: %s\n", error.c_str());
     return 1;

@@ -46,7 +46,7 @@ std::string ProgramPath() {
 
 // The art every drawn front end registers after the game starts and before its first frame.
 // The glyph bake is kept next to the program, which is what makes it.
-bool PrepareArt(Session& session, engine::ArtLibrary& art, bool withSound) {
+bool PrepareArt(Session& session, engine::ArtLibrary& art, Audio audio) {
   engine::Runtime& runtime = *session.runtime;
   auto goods = game::LoadGoodsCatalog(runtime.GetResources());
   if (!goods) {
@@ -60,7 +60,7 @@ bool PrepareArt(Session& session, engine::ArtLibrary& art, bool withSound) {
           ? game::GameArt::Build(art, goods ? *goods : game::GoodsCatalog{})
           : game::FontCache::Build(art, goods ? *goods : game::GoodsCatalog{}, cache, {program});
   if (!built) engine::Log::Error("art: " + built.message() + "; text will not be drawn");
-  if (withSound) game::SoundArt::Register(runtime.Audio());
+  if (audio == Audio::DEVICE) game::SoundArt::Register(runtime.Audio());
   return true;
 }
 
@@ -127,8 +127,8 @@ int RunDesktop(const CommandLine& options) {
   };
   std::future<std::unique_ptr<Started>> starting = std::async(std::launch::async, [&options] {
     auto result = std::make_unique<Started>();
-    result->session = StartSession(options, true, result->error);
-    if (result->session) PrepareArt(*result->session, result->art, true);
+    result->session = StartSession(options, Audio::DEVICE, result->error);
+    if (result->session) PrepareArt(*result->session, result->art, Audio::DEVICE);
     return result;
   });
   std::string error;
@@ -218,14 +218,14 @@ int RunScreenshot(const CommandLine& options) {
       return 1;
     }
   }
-  auto session = StartSession(sessionOptions, false, error);
+  auto session = StartSession(sessionOptions, Audio::SILENT, error);
   if (!session) {
     std::fprintf(stderr, "shelfwise: %s\n", error.c_str());
     return 1;
   }
   engine::Runtime& runtime = *session->runtime;
   engine::ArtLibrary art;
-  PrepareArt(*session, art, false);
+  PrepareArt(*session, art, Audio::SILENT);
   engine::Renderer renderer(art);
   if (!renderer.Init()) return 1;
 

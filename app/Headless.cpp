@@ -102,7 +102,7 @@ engine::Status ApplySessionStep(const nlohmann::json& session, CommandLine& opti
 
 }  // namespace
 
-std::unique_ptr<Session> StartSession(const CommandLine& commandLine, bool withAudioDevice,
+std::unique_ptr<Session> StartSession(const CommandLine& commandLine, Audio audio,
                                       std::string& error) {
   CommandLine options = commandLine;
   std::unique_ptr<engine::KeyValueStore> replayStore;
@@ -146,7 +146,7 @@ std::unique_ptr<Session> StartSession(const CommandLine& commandLine, bool withA
     runtimeOptions.clock = std::make_unique<engine::FakeClock>(engine::SystemClock().NowTicks());
   }
   runtimeOptions.audio =
-      withAudioDevice ? engine::OpenAudioDevice() : engine::MakeSilentAudioDevice();
+      audio == Audio::DEVICE ? engine::OpenAudioDevice() : engine::MakeSilentAudioDevice();
 
   // What the replay needs of the save, taken before the game first writes to it.
   const uint64_t seed = runtimeOptions.seed;
@@ -217,7 +217,7 @@ bool SaveRecording(const Session& session, const CommandLine& options) {
 
 int RunHeadless(const CommandLine& options) {
   std::string error;
-  auto session = StartSession(options, false, error);
+  auto session = StartSession(options, Audio::SILENT, error);
   if (!session) {
     std::fprintf(stderr, "shelfwise: %s\n", error.c_str());
     return 1;

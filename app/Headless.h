@@ -24,9 +24,11 @@ struct Session {
   bool clockPerFrame = false;
 };
 
+// Whether a session plays through the machine's audio device or a silent stand-in.
+enum class Audio { SILENT, DEVICE };
+
 // Answers an error message when the game cannot start (bad content folder, save path, ...).
-std::unique_ptr<Session> StartSession(const CommandLine& options, bool withAudioDevice,
-                                      std::string& error);
+std::unique_ptr<Session> StartSession(const CommandLine& options, Audio audio, std::string& error);
 std::string ContentFolder(const CommandLine& options);
 
 // Runs a script of harness steps from a file; its dump steps print the game state.

@@ -58,13 +58,17 @@ UvRegion PlainUv() {
   return {{u, u}, {u, u}};
 }
 
+// Whether a band of a loft carries the goods' printed label or the plain body colour.
+enum class Face { PLAIN, LABEL };
+
 Plan PlanShape(const GoodsDefinition& g, const UvRegion& label) {
   const float h = g.size.y, rx = g.size.x * 0.5f, rz = g.size.z * 0.5f;
   const glm::vec3 body = g.color, accent = g.accent;
   Plan plan;
   plan.options.plainUv = PlainUv();
   auto band = [&](std::initializer_list<Section> sections, glm::vec3 color, float gloss,
-                  bool isLabel = false) {
+                  Face face = Face::PLAIN) {
+    const bool isLabel = face == Face::LABEL;
     LoftBand b;
     for (const Section& s : sections) b.rings.push_back({s.y * h, s.fx * rx, s.fz * rz});
     b.color = isLabel ? WHITE : color;
@@ -85,7 +89,7 @@ Plan PlanShape(const GoodsDefinition& g, const UvRegion& label) {
     o.segments = SEGMENTS;
     band({{0, .86f, .86f}, {.035f, 1, 1}}, METAL, 0.9f);
     band({{.035f, 1, 1}, {.1f, 1, 1}}, body, 0.6f);
-    band({{.1f, 1, 1}, {.5f, 1, 1}, {.9f, 1, 1}}, body, 0.55f, true);
+    band({{.1f, 1, 1}, {.5f, 1, 1}, {.9f, 1, 1}}, body, 0.55f, Face::LABEL);
     band({{.9f, 1, 1}, {.95f, 1, 1}}, body, 0.6f);
     band({{.95f, 1, 1}, {.985f, .95f, .95f}, {1, .88f, .88f}}, METAL, 0.9f);
     o.bottomColor = o.topColor = METAL;
@@ -93,7 +97,7 @@ Plan PlanShape(const GoodsDefinition& g, const UvRegion& label) {
   } else if (shape == "bottle") {
     o.segments = SEGMENTS;
     band({{0, .9f, .9f}, {.03f, 1, 1}, {.2f, 1, 1}}, body, 0.8f);
-    band({{.2f, 1, 1}, {.4f, 1, 1}, {.58f, 1, 1}}, body, 0.45f, true);
+    band({{.2f, 1, 1}, {.4f, 1, 1}, {.58f, 1, 1}}, body, 0.45f, Face::LABEL);
     band({{.58f, 1, 1},
           {.66f, .98f, .98f},
           {.73f, .82f, .82f},
@@ -109,7 +113,7 @@ Plan PlanShape(const GoodsDefinition& g, const UvRegion& label) {
     o.segments = SEGMENTS;
     o.exponent = 2.2f;
     band({{0, .92f, .92f}, {.03f, 1, 1}, {.12f, 1, 1}}, body, 0.85f);
-    band({{.12f, 1, 1}, {.37f, 1, 1}, {.62f, 1, 1}}, body, 0.4f, true);
+    band({{.12f, 1, 1}, {.37f, 1, 1}, {.62f, 1, 1}}, body, 0.4f, Face::LABEL);
     band({{.62f, 1, 1}, {.68f, .97f, .97f}, {.72f, .9f, .9f}}, body, 0.85f);
     band({{.72f, .93f, .93f}, {.745f, .98f, .98f}, {.96f, .98f, .98f}, {1, .9f, .9f}}, accent,
          0.5f);
@@ -120,7 +124,7 @@ Plan PlanShape(const GoodsDefinition& g, const UvRegion& label) {
     o.segments = SEGMENTS;
     o.exponent = 12.0f;
     band({{0, 1, 1}, {.06f, 1, 1}}, body, 0.2f);
-    band({{.06f, 1, 1}, {.5f, 1, 1}, {.94f, 1, 1}}, body, 0.25f, true);
+    band({{.06f, 1, 1}, {.5f, 1, 1}, {.94f, 1, 1}}, body, 0.25f, Face::LABEL);
     band({{.94f, 1, 1}, {1, 1, 1}}, body, 0.2f);
     o.bottomColor = o.topColor = body;
     o.capGloss = 0.2f;
@@ -128,7 +132,7 @@ Plan PlanShape(const GoodsDefinition& g, const UvRegion& label) {
     o.segments = SEGMENTS;
     o.exponent = 12.0f;
     band({{0, 1, 1}, {.05f, 1, 1}}, body, 0.2f);
-    band({{.05f, 1, 1}, {.37f, 1, 1}, {.68f, 1, 1}}, body, 0.25f, true);
+    band({{.05f, 1, 1}, {.37f, 1, 1}, {.68f, 1, 1}}, body, 0.25f, Face::LABEL);
     band({{.68f, 1, 1}, {.74f, 1, 1}}, body, 0.2f);
     band({{.74f, 1, 1}, {.82f, 1, .55f}, {.9f, 1, .08f}}, body, 0.2f);
     band({{.9f, 1, .07f}, {1, .97f, .05f}}, accent, 0.3f);
@@ -137,7 +141,7 @@ Plan PlanShape(const GoodsDefinition& g, const UvRegion& label) {
   } else if (shape == "cup") {
     o.segments = SEGMENTS;
     band({{0, .7f, .7f}, {.04f, .74f, .74f}}, body, 0.4f);
-    band({{.04f, .74f, .74f}, {.44f, .85f, .85f}, {.84f, .96f, .96f}}, body, 0.4f, true);
+    band({{.04f, .74f, .74f}, {.44f, .85f, .85f}, {.84f, .96f, .96f}}, body, 0.4f, Face::LABEL);
     band({{.84f, .96f, .96f}, {.88f, 1, 1}, {.93f, 1, 1}, {.95f, .97f, .97f}}, body, 0.4f);
     o.bottomColor = body;
     o.topColor = glm::mix(accent, METAL, 0.35f);
@@ -147,7 +151,7 @@ Plan PlanShape(const GoodsDefinition& g, const UvRegion& label) {
     o.exponent = 2.4f;
     band({{0, .38f, .42f}, {.13f, .4f, .44f}}, accent, 0.4f);
     band({{.13f, .44f, .48f}, {.16f, .8f, .8f}, {.22f, .95f, .92f}}, body, 0.55f);
-    band({{.22f, .97f, .92f}, {.55f, 1, .75f}, {.86f, 1, .2f}}, body, 0.5f, true);
+    band({{.22f, .97f, .92f}, {.55f, 1, .75f}, {.86f, 1, .2f}}, body, 0.5f, Face::LABEL);
     band({{.86f, 1, .16f}, {.9f, 1.02f, .08f}, {1, 1.02f, .06f}}, body, 0.5f);
     o.bottomColor = accent;
     o.topColor = body;
@@ -156,14 +160,14 @@ Plan PlanShape(const GoodsDefinition& g, const UvRegion& label) {
     o.exponent = 3.0f;
     band({{0, .96f, .08f}, {.06f, .97f, .3f}}, body, 0.6f);
     band({{.06f, .98f, .32f}, {.2f, 1, .8f}, {.45f, 1, 1}, {.7f, 1, .8f}, {.88f, .98f, .3f}}, body,
-         0.55f, true);
+         0.55f, Face::LABEL);
     band({{.88f, .97f, .22f}, {.93f, .98f, .1f}, {1, .98f, .06f}}, body, 0.6f);
     o.bottomColor = o.topColor = body;
   } else if (shape == "cone") {
     o.segments = SEGMENTS;
     plan.cone = true;
     band({{0, .98f, .98f}, {.06f, 1, 1}}, accent, 0.3f);
-    band({{.06f, 1, 1}, {.3f, .78f, .78f}, {.5f, .58f, .58f}}, body, 0.35f, true);
+    band({{.06f, 1, 1}, {.3f, .78f, .78f}, {.5f, .58f, .58f}}, body, 0.35f, Face::LABEL);
     band({{.5f, .58f, .58f}, {.7f, .34f, .34f}, {.84f, .12f, .12f}}, body, 0.35f);
     o.bottomColor = accent;
     o.topColor = body;

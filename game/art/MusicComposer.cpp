@@ -74,16 +74,34 @@ MusicComposer::Style MusicComposer::StyleOf(Piece piece) {
   switch (piece) {
     case Piece::HOME:
       // Unhurried and warm: F major, long chords, a soft shaker.
-      return {92.0f, 65, false, {{0, 5, 3, 4}, {0, 3, 5, 4}, {5, 3, 0, 4}, {3, 4, 2, 5}},
-              0.08f, 8,  0.2f,  7u};
+      return {.bpm = 92.0f,
+              .key = 65,
+              .minor = false,
+              .progressions = {{0, 5, 3, 4}, {0, 3, 5, 4}, {5, 3, 0, 4}, {3, 4, 2, 5}},
+              .swing = 0.08f,
+              .arpeggioSteps = 8,
+              .drive = 0.2f,
+              .seed = 7u};
     case Piece::LEVELS:
       // Bright and bouncy for play: C major, a marimba in eighths, kick and clap.
-      return {112.0f, 60, false, {{0, 4, 5, 3}, {0, 5, 3, 4}, {3, 0, 4, 5}, {5, 3, 4, 4}},
-              0.0f,   8,  0.6f,  23u};
+      return {.bpm = 112.0f,
+              .key = 60,
+              .minor = false,
+              .progressions = {{0, 4, 5, 3}, {0, 5, 3, 4}, {3, 0, 4, 5}, {5, 3, 4, 4}},
+              .swing = 0.0f,
+              .arpeggioSteps = 8,
+              .drive = 0.6f,
+              .seed = 23u};
     case Piece::LATE:
       // The hard levels: A minor, quicker, sixteenth arpeggios and a driving bass.
-      return {126.0f, 57, true, {{0, 5, 2, 6}, {0, 3, 5, 4}, {5, 6, 0, 4}, {3, 4, 0, 0}},
-              0.0f,   16, 1.0f, 41u};
+      return {.bpm = 126.0f,
+              .key = 57,
+              .minor = true,
+              .progressions = {{0, 5, 2, 6}, {0, 3, 5, 4}, {5, 6, 0, 4}, {3, 4, 0, 0}},
+              .swing = 0.0f,
+              .arpeggioSteps = 16,
+              .drive = 1.0f,
+              .seed = 41u};
   }
   return StyleOf(Piece::HOME);
 }

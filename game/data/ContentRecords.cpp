@@ -17,6 +17,9 @@ using nlohmann::json;
 
 constexpr int MAX_REWARD = 1'000'000;
 
+// Whether a record must have a field; an optional one keeps its default when absent.
+enum class Need { REQUIRED, OPTIONAL };
+
 // Collects the first problem of a record; reads go on with defaults meanwhile.
 class Reader {
  public:
@@ -30,18 +33,18 @@ class Reader {
     if (!error_.empty()) return;
     error_ = where_ + (field.empty() ? "" : ": \"" + field + "\"") + " " + problem;
   }
-  const json* Get(const std::string& field, bool required) {
+  const json* Get(const std::string& field, Need need) {
     if (!j_.is_object()) return nullptr;
     auto it = j_.find(field);
     if (it == j_.end()) {
-      if (required) Fail(field, "is missing");
+      if (need == Need::REQUIRED) Fail(field, "is missing");
       return nullptr;
     }
     return &*it;
   }
-  void Int(const std::string& field, int& out, bool required = true, int low = INT_MIN,
+  void Int(const std::string& field, int& out, Need need = Need::REQUIRED, int low = INT_MIN,
            int high = INT_MAX) {
-    const json* v = Get(field, required);
+    const json* v = Get(field, need);
     if (!v) return;
     auto value = engine::JsonLimits::WholeNumber(*v);
     if (!value) return Fail(field, "must be a whole number");
@@ -52,26 +55,26 @@ class Reader {
     }
     out = static_cast<int>(*value);
   }
-  void Float(const std::string& field, float& out, bool required = true) {
-    const json* v = Get(field, required);
+  void Float(const std::string& field, float& out, Need need = Need::REQUIRED) {
+    const json* v = Get(field, need);
     if (!v) return;
     if (!v->is_number()) return Fail(field, "must be a number");
     out = v->get<float>();
   }
-  void String(const std::string& field, std::string& out, bool required = true) {
-    const json* v = Get(field, required);
+  void String(const std::string& field, std::string& out, Need need = Need::REQUIRED) {
+    const json* v = Get(field, need);
     if (!v) return;
     if (!v->is_string()) return Fail(field, "must be a text");
     out = v->get<std::string>();
   }
   void Bool(const std::string& field, bool& out) {
-    const json* v = Get(field, false);
+    const json* v = Get(field, Need::OPTIONAL);
     if (!v) return;
     if (!v->is_boolean()) return Fail(field, "must be true or false");
     out = v->get<bool>();
   }
-  void Vec3(const std::string& field, glm::vec3& out, bool required = true) {
-    const json* v = Get(field, required);
+  void Vec3(const std::string& field, glm::vec3& out, Need need = Need::REQUIRED) {
+    const json* v = Get(field, need);
     if (!v) return;
     if (!v->is_array() || v->size() != 3) return Fail(field, "must be a list of three numbers");
     for (int i = 0; i < 3; ++i) {
@@ -81,8 +84,9 @@ class Reader {
       out[i] = (*v)[static_cast<size_t>(i)].get<float>();
     }
   }
-  void Rewards(const std::string& field, std::vector<RewardModel>& out, bool required = true) {
-    const json* v = Get(field, required);
+  void Rewards(const std::string& field, std::vector<RewardModel>& out,
+               Need need = Need::REQUIRED) {
+    const json* v = Get(field, need);
     if (!v) return;
     if (!v->is_array()) return Fail(field, "must be a list of rewards");
     for (size_t i = 0; i < v->size(); ++i) {
@@ -119,14 +123,14 @@ class Reader {
 
   // Optional: [{"fromLevel": L, "openChestNumber": n}, ...], levels rising.
   void ChestSteps(const std::string& field, std::vector<ChestStep>& out) {
-    const json* v = Get(field, false);
+    const json* v = Get(field, Need::OPTIONAL);
     if (!v) return;
     if (!v->is_array()) return Fail(field, "must be a list of {fromLevel, openChestNumber}");
     for (size_t i = 0; i < v->size() && ok(); ++i) {
       Reader item((*v)[i], where_ + ": \"" + field + "[" + std::to_string(i) + "]\"");
       ChestStep step;
-      item.Int("fromLevel", step.fromLevel, true, 1, LevelRules::MAX_ID);
-      item.Int("openChestNumber", step.openChestNumber, true, 1, INT_MAX);
+      item.Int("fromLevel", step.fromLevel, Need::REQUIRED, 1, LevelRules::MAX_ID);
+      item.Int("openChestNumber", step.openChestNumber, Need::REQUIRED, 1, INT_MAX);
       if (!item.ok()) {
         if (error_.empty()) error_ = item.error();
         return;
@@ -191,14 +195,14 @@ engine::Result<LevelData> LevelDataFromJson(const json& j, const std::string& wh
 engine::Result<ProductSet> ProductSetFromJson(const json& j, const std::string& where) {
   Reader r(j, where);
   ProductSet set;
-  const json* list = r.Get("productSetList", true);
+  const json* list = r.Get("productSetList", Need::REQUIRED);
   if (list && !list->is_array()) r.Fail("productSetList", "must be a list");
   if (list && list->is_array()) {
     for (size_t i = 0; i < list->size() && r.ok(); ++i) {
       Reader item((*list)[i], where + ": productSetList[" + std::to_string(i) + "]");
       ProductItem p;
       item.Int("ID", p.ID);
-      const json* ids = item.Get("productList", true);
+      const json* ids = item.Get("productList", Need::REQUIRED);
       if (ids && !ids->is_array()) item.Fail("productList", "must be a list of product ids");
       if (ids && ids->is_array()) {
         for (const auto& id : *ids) {
@@ -221,7 +225,7 @@ engine::Result<GamePlaySetting> GamePlaySettingFromJson(const json& j, const std
   Reader r(j, where);
   GamePlaySetting s;
   r.Int("colSizeMax", s.colSizeMax);
-  r.Int("deptSizeMax", s.deptSizeMax, false, 2, LevelRules::MAX_DEPTH);
+  r.Int("deptSizeMax", s.deptSizeMax, Need::OPTIONAL, 2, LevelRules::MAX_DEPTH);
   r.Float("tileSizeX", s.tileSizeX);
   r.Float("tileSizeY", s.tileSizeY);
   r.Float("tileSizeZ", s.tileSizeZ);
@@ -229,13 +233,13 @@ engine::Result<GamePlaySetting> GamePlaySettingFromJson(const json& j, const std
   r.Int("luckySpinProgressMax", s.luckySpinProgressMax);
   r.Int("rewardVictoryProgressMax", s.rewardVictoryProgressMax);
   r.Int("rankStep", s.rankStep);
-  r.Int("rankRewardBonus", s.rankRewardBonus, true, 0, MAX_REWARD);
+  r.Int("rankRewardBonus", s.rankRewardBonus, Need::REQUIRED, 0, MAX_REWARD);
   r.Int("rankingSize", s.rankingSize);
   r.Rewards("openChestReward", s.openChestReward);
   r.Rewards("unlockStampReward", s.unlockStampReward);
-  r.Rewards("rewardPackage1", s.rewardPackage1, false);
-  r.Rewards("rewardPackage2", s.rewardPackage2, false);
-  r.Rewards("rewardPackage3", s.rewardPackage3, false);
+  r.Rewards("rewardPackage1", s.rewardPackage1, Need::OPTIONAL);
+  r.Rewards("rewardPackage2", s.rewardPackage2, Need::OPTIONAL);
+  r.Rewards("rewardPackage3", s.rewardPackage3, Need::OPTIONAL);
   r.ChestSteps("openChestSteps", s.openChestSteps);
   if (r.ok() && s.openChestNumber < 1) r.Fail("openChestNumber", "must be at least 1");
   if (r.ok() && s.rankStep < 1) r.Fail("rankStep", "must be at least 1");
@@ -254,7 +258,7 @@ json RankDataToJson(const RankData& data) {
 engine::Result<RankData> RankDataFromJson(const json& j, const std::string& where) {
   Reader r(j, where);
   RankData data;
-  const json* list = r.Get("rankDataList", true);
+  const json* list = r.Get("rankDataList", Need::REQUIRED);
   if (list && !list->is_array()) r.Fail("rankDataList", "must be a list");
   if (list && list->is_array()) {
     for (size_t i = 0; i < list->size(); ++i) {
@@ -293,7 +297,7 @@ const std::vector<std::string>& GoodsMarks() {
 engine::Result<GoodsCatalog> GoodsCatalogFromJson(const json& j, const std::string& where) {
   Reader r(j, where);
   GoodsCatalog catalog;
-  const json* list = r.Get("goods", true);
+  const json* list = r.Get("goods", Need::REQUIRED);
   if (list && !list->is_array()) r.Fail("goods", "must be a list");
   std::set<int> ids;
   std::set<std::pair<std::string, std::string>> looks;

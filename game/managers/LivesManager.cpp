@@ -98,11 +98,11 @@ void LivesManager::FillLives() {
   if (!HasInfiniteLives()) stock_.Fill();
 }
 
-void LivesManager::AddMaxLives(int count, bool refill) {
+void LivesManager::AddMaxLives(int count, Refill refill) {
   // A full stock starts counting towards the new room at once.
   if (IsLivesFull() && !HasInfiniteLives()) stock_.RestartCountdown();
   stock_.SetCap(MaxLives() + count);
-  if (refill) {
+  if (refill == Refill::YES) {
     FillLives();
   } else {
     SaveLives();

@@ -60,7 +60,9 @@ class LivesManager : public engine::Component {
   bool UseLife();
   void AddLife();
   void FillLives();
-  void AddMaxLives(int count, bool refill);
+  // Whether raising the cap also fills the stock up to it.
+  enum class Refill { NO, YES };
+  void AddMaxLives(int count, Refill refill);
   void AddInfiniteLives(int minutes);
   void ResetLivesData();
   bool HasInfiniteLives() const { return infiniteLivesSeconds > 0.0; }

@@ -32,7 +32,7 @@ engine::Result<SaveTransfer::Outcome> SaveTransfer::Import(engine::KeyValueStore
                                                            std::string_view code) {
   engine::Result<engine::SaveSnapshot> incoming = engine::DecodeSaveCode(code);
   if (!incoming) return engine::Error{incoming.message()};
-  return Replace(store, *incoming, true);
+  return Replace(store, *incoming, Keep::REPLACED);
 }
 
 bool SaveTransfer::CanRestore(const engine::KeyValueStore& store) {
@@ -46,16 +46,16 @@ engine::Result<SaveTransfer::Outcome> SaveTransfer::Restore(engine::KeyValueStor
     return engine::Error{engine::Concat("the replaced progress kept in ", REPLACED_KEY,
                                         " is damaged: ", kept.message())};
   }
-  return Replace(store, *kept, false);
+  return Replace(store, *kept, Keep::NOTHING);
 }
 
 engine::Result<SaveTransfer::Outcome> SaveTransfer::Replace(engine::KeyValueStore& store,
                                                             const engine::SaveSnapshot& with,
-                                                            bool keepReplaced) {
+                                                            Keep keep) {
   const engine::SaveSnapshot before = engine::TakeSnapshot(store, KEY_PREFIX);
   engine::StoreTransaction replacing(store);
   engine::WriteSnapshot(store, with, KEY_PREFIX);
-  if (keepReplaced) {
+  if (keep == Keep::REPLACED) {
     store.SetString(REPLACED_KEY, engine::EncodeSaveCode(before));
   } else {
     store.DeleteKey(REPLACED_KEY);

@@ -33,8 +33,10 @@ class SaveTransfer {
   static std::string Describe(const engine::SaveSnapshot& snapshot);
 
  private:
+  // Whether a replacement keeps the progress it replaces, so that it can be put back.
+  enum class Keep { NOTHING, REPLACED };
   static engine::Result<Outcome> Replace(engine::KeyValueStore& store,
-                                         const engine::SaveSnapshot& with, bool keepReplaced);
+                                         const engine::SaveSnapshot& with, Keep keep);
 };
 
 }  // namespace game

@@ -29,8 +29,11 @@ size_t ChildCount(engine::Transform& parent) { return parent.Children().size(); 
 
 CellTable* MakeRow(UiKit ui, engine::Transform& parent) {
   const size_t index = ChildCount(parent);
-  engine::GameObject* row = ui.Node("Row" + std::to_string(index), parent, Anchor::TOP, ROW_SIZE,
-                                    {0.0f, -ROW_PITCH * static_cast<float>(index)});
+  engine::GameObject* row = ui.Node({.name = "Row" + std::to_string(index),
+                                     .parent = parent,
+                                     .anchor = Anchor::TOP,
+                                     .size = ROW_SIZE,
+                                     .position = {0.0f, -ROW_PITCH * static_cast<float>(index)}});
   auto* table = row->AddComponent<CellTable>();
   table->stampRoot = ui.Fill("Stamps", row->GetTransform());
   return table;
@@ -39,46 +42,100 @@ CellTable* MakeRow(UiKit ui, engine::Transform& parent) {
 CellStamp* MakeStampCell(UiKit ui, engine::Transform& parent) {
   const size_t index = ChildCount(parent);
   const float x = index == 0 ? -CELL_OFFSET_X : CELL_OFFSET_X;
-  engine::Image* frame = ui.Panel("Cell" + std::to_string(index), parent, Palette::WOOD,
-                                  Anchor::CENTER, CELL_SIZE, {x, 0.0f});
+  engine::Image* frame = ui.Panel({.name = "Cell" + std::to_string(index),
+                                   .parent = parent,
+                                   .color = Palette::WOOD,
+                                   .anchor = Anchor::CENTER,
+                                   .size = CELL_SIZE,
+                                   .position = {x, 0.0f}});
   engine::Transform& t = frame->Owner().GetTransform();
   auto* cell = frame->Owner().AddComponent<CellStamp>();
   frame->Owner().AddComponent<engine::Button>()->AddListener([cell] { cell->ShowDetail(); });
 
-  cell->bgImage = ui.Panel("Background", t, Palette::WHITE, Anchor::CENTER,
-                           CELL_SIZE - glm::vec2(16.0f), {0.0f, 0.0f});
+  cell->bgImage = ui.Panel({.name = "Background",
+                            .parent = t,
+                            .color = Palette::WHITE,
+                            .anchor = Anchor::CENTER,
+                            .size = CELL_SIZE - glm::vec2(16.0f)});
   cell->bgImage->raycastTarget = false;
   for (const char* picture : Sprites::STAMP_PICTURES) cell->stampSprList.emplace_back(picture);
-  cell->stampIcon = ui.Picture("Picture", t, Sprites::STAMP_PICTURES[0], Palette::WHITE,
-                               Anchor::BOTTOM_LEFT, {112.0f, 132.0f}, {18.0f, 14.0f});
+  cell->stampIcon = ui.Picture({.name = "Picture",
+                                .parent = t,
+                                .sprite = Sprites::STAMP_PICTURES[0],
+                                .color = Palette::WHITE,
+                                .anchor = Anchor::BOTTOM_LEFT,
+                                .size = {112.0f, 132.0f},
+                                .position = {18.0f, 14.0f}});
   cell->stampIcon->raycastTarget = false;
 
-  engine::Image* nameBar = ui.Picture("NameBar", t, Sprites::PILL, cell->unlockedBarColor,
-                                      Anchor::TOP, {CELL_SIZE.x - 28.0f, 46.0f}, {0.0f, -12.0f});
+  engine::Image* nameBar = ui.Picture({.name = "NameBar",
+                                       .parent = t,
+                                       .sprite = Sprites::PILL,
+                                       .color = cell->unlockedBarColor,
+                                       .anchor = Anchor::TOP,
+                                       .size = {CELL_SIZE.x - 28.0f, 46.0f},
+                                       .position = {0.0f, -12.0f}});
   nameBar->type = engine::Image::Type::SLICED;
   nameBar->preserveAspect = false;
   nameBar->raycastTarget = false;
   cell->nameBar = nameBar;
-  cell->stampNameTxt =
-      ui.Label("Name", nameBar->Owner().GetTransform(), "", 28.0f, cell->unlockedNameColor,
-               Anchor::CENTER, {CELL_SIZE.x - 48.0f, 44.0f}, {0.0f, 1.0f}, true);
+  cell->stampNameTxt = ui.Label({.name = "Name",
+                                 .parent = nameBar->Owner().GetTransform(),
+                                 .text = "",
+                                 .fontSize = 28.0f,
+                                 .color = cell->unlockedNameColor,
+                                 .anchor = Anchor::CENTER,
+                                 .size = {CELL_SIZE.x - 48.0f, 44.0f},
+                                 .position = {0.0f, 1.0f},
+                                 .bold = true});
 
   // The lock stands over its level, so a three-digit level has the column's whole width.
-  cell->unlockTxt = ui.Label("UnlockLevel", t, "", 28.0f, Palette::INK, Anchor::CENTER,
-                             {180.0f, 40.0f}, {CELL_RIGHT_X, -52.0f}, true);
-  ui.Picture("Lock", cell->unlockTxt->Owner().GetTransform(), Sprites::LOCK, Palette::WHITE,
-             Anchor::TOP, {44.0f, 44.0f}, {0.0f, 54.0f});
+  cell->unlockTxt = ui.Label({.name = "UnlockLevel",
+                              .parent = t,
+                              .text = "",
+                              .fontSize = 28.0f,
+                              .color = Palette::INK,
+                              .anchor = Anchor::CENTER,
+                              .size = {180.0f, 40.0f},
+                              .position = {CELL_RIGHT_X, -52.0f},
+                              .bold = true});
+  ui.Picture({.name = "Lock",
+              .parent = cell->unlockTxt->Owner().GetTransform(),
+              .sprite = Sprites::LOCK,
+              .color = Palette::WHITE,
+              .anchor = Anchor::TOP,
+              .size = {44.0f, 44.0f},
+              .position = {0.0f, 54.0f}});
 
-  engine::GameObject* progress =
-      ui.Node("Progress", t, Anchor::CENTER, {180.0f, 100.0f}, {CELL_RIGHT_X, -30.0f});
+  engine::GameObject* progress = ui.Node({.name = "Progress",
+                                          .parent = t,
+                                          .anchor = Anchor::CENTER,
+                                          .size = {180.0f, 100.0f},
+                                          .position = {CELL_RIGHT_X, -30.0f}});
   cell->progressRoot = progress;
-  cell->progressBar = ui.Bar("Bar", progress->GetTransform(), Palette::GREEN, Anchor::TOP,
-                             {170.0f, 30.0f}, {0.0f, -8.0f});
-  cell->progressValueTxt = ui.Label("Value", progress->GetTransform(), "", 30.0f, Palette::INK,
-                                    Anchor::BOTTOM, {170.0f, 44.0f}, {0.0f, 6.0f}, true);
+  cell->progressBar = ui.Bar({.name = "Bar",
+                              .parent = progress->GetTransform(),
+                              .fillColor = Palette::GREEN,
+                              .anchor = Anchor::TOP,
+                              .size = {170.0f, 30.0f},
+                              .position = {0.0f, -8.0f}});
+  cell->progressValueTxt = ui.Label({.name = "Value",
+                                     .parent = progress->GetTransform(),
+                                     .text = "",
+                                     .fontSize = 30.0f,
+                                     .color = Palette::INK,
+                                     .anchor = Anchor::BOTTOM,
+                                     .size = {170.0f, 44.0f},
+                                     .position = {0.0f, 6.0f},
+                                     .bold = true});
 
-  engine::Image* finished = ui.Picture("Finished", t, Sprites::CHECK, Palette::WHITE,
-                                       Anchor::BOTTOM_LEFT, {64.0f, 64.0f}, {96.0f, 96.0f});
+  engine::Image* finished = ui.Picture({.name = "Finished",
+                                        .parent = t,
+                                        .sprite = Sprites::CHECK,
+                                        .color = Palette::WHITE,
+                                        .anchor = Anchor::BOTTOM_LEFT,
+                                        .size = {64.0f, 64.0f},
+                                        .position = {96.0f, 96.0f}});
   finished->raycastTarget = false;
   cell->finishObj = &finished->Owner();
   cell->finishObj->SetActive(false);
@@ -88,33 +145,74 @@ CellStamp* MakeStampCell(UiKit ui, engine::Transform& parent) {
 MileStoneView* MakeMilestone(UiKit ui, engine::Transform& parent) {
   const size_t index = ChildCount(parent);
   engine::Image* panel =
-      ui.Panel("Milestone" + std::to_string(index), parent, Palette::CREAM, Anchor::TOP,
-               MILESTONE_SIZE, {0.0f, -MILESTONE_PITCH * static_cast<float>(index)});
+      ui.Panel({.name = "Milestone" + std::to_string(index),
+                .parent = parent,
+                .color = Palette::CREAM,
+                .anchor = Anchor::TOP,
+                .size = MILESTONE_SIZE,
+                .position = {0.0f, -MILESTONE_PITCH * static_cast<float>(index)}});
   engine::Transform& t = panel->Owner().GetTransform();
   auto* view = panel->Owner().AddComponent<MileStoneView>();
   panel->Owner().AddComponent<engine::Button>()->AddListener([view] { view->Unlock(); });
 
-  view->rewardIcon = ui.Picture("Reward", t, Sprites::CHEST, Palette::WHITE, Anchor::LEFT,
-                                {72.0f, 72.0f}, {14.0f, 0.0f});
+  view->rewardIcon = ui.Picture({.name = "Reward",
+                                 .parent = t,
+                                 .sprite = Sprites::CHEST,
+                                 .color = Palette::WHITE,
+                                 .anchor = Anchor::LEFT,
+                                 .size = {72.0f, 72.0f},
+                                 .position = {14.0f, 0.0f}});
   view->rewardIcon->raycastTarget = false;
-  view->titleTxt = ui.Label("Title", t, "", 28.0f, Palette::INK, Anchor::LEFT, {330.0f, 40.0f},
-                            {100.0f, 18.0f}, true);
+  view->titleTxt = ui.Label({.name = "Title",
+                             .parent = t,
+                             .text = "",
+                             .fontSize = 28.0f,
+                             .color = Palette::INK,
+                             .anchor = Anchor::LEFT,
+                             .size = {330.0f, 40.0f},
+                             .position = {100.0f, 18.0f},
+                             .bold = true});
   view->titleTxt->alignment = engine::Text::Alignment::LEFT;
-  view->levelUnlockTxt = ui.Label("Level", t, "", 26.0f, Palette::INK, Anchor::RIGHT,
-                                  {170.0f, 40.0f}, {-76.0f, 18.0f});
+  view->levelUnlockTxt = ui.Label({.name = "Level",
+                                   .parent = t,
+                                   .text = "",
+                                   .fontSize = 26.0f,
+                                   .color = Palette::INK,
+                                   .anchor = Anchor::RIGHT,
+                                   .size = {170.0f, 40.0f},
+                                   .position = {-76.0f, 18.0f}});
   view->levelUnlockTxt->alignment = engine::Text::Alignment::RIGHT;
-  view->progressBar =
-      ui.Bar("Bar", t, Palette::GOLD, Anchor::LEFT, {452.0f, 24.0f}, {100.0f, -20.0f});
-  engine::Image* got = ui.Picture("Taken", t, Sprites::CHECK, Palette::WHITE, Anchor::RIGHT,
-                                  {60.0f, 60.0f}, {-12.0f, 0.0f});
+  view->progressBar = ui.Bar({.name = "Bar",
+                              .parent = t,
+                              .fillColor = Palette::GOLD,
+                              .anchor = Anchor::LEFT,
+                              .size = {452.0f, 24.0f},
+                              .position = {100.0f, -20.0f}});
+  engine::Image* got = ui.Picture({.name = "Taken",
+                                   .parent = t,
+                                   .sprite = Sprites::CHECK,
+                                   .color = Palette::WHITE,
+                                   .anchor = Anchor::RIGHT,
+                                   .size = {60.0f, 60.0f},
+                                   .position = {-12.0f, 0.0f}});
   got->raycastTarget = false;
   view->gotObj = &got->Owner();
   view->gotObj->SetActive(false);
-  engine::Image* claim =
-      ui.Panel("Claim", t, Palette::GREEN, Anchor::RIGHT, {86.0f, 42.0f}, {-6.0f, -20.0f});
+  engine::Image* claim = ui.Panel({.name = "Claim",
+                                   .parent = t,
+                                   .color = Palette::GREEN,
+                                   .anchor = Anchor::RIGHT,
+                                   .size = {86.0f, 42.0f},
+                                   .position = {-6.0f, -20.0f}});
   claim->raycastTarget = false;
-  ui.Label("Label", claim->Owner().GetTransform(), "Claim", 22.0f, Palette::WHITE, Anchor::CENTER,
-           {80.0f, 36.0f}, {0.0f, 0.0f}, true);
+  ui.Label({.name = "Label",
+            .parent = claim->Owner().GetTransform(),
+            .text = "Claim",
+            .fontSize = 22.0f,
+            .color = Palette::WHITE,
+            .anchor = Anchor::CENTER,
+            .size = {80.0f, 36.0f},
+            .bold = true});
   view->claimObj = &claim->Owner();
   view->claimObj->SetActive(false);
   return view;
@@ -134,7 +232,10 @@ StampLayer* BuildStampLayer(SceneContext& context, engine::GameObject& page) {
     engine::Log::Error(content.message());
   }
   UiKit ui = context.ui;
-  layer->tableRoot = ui.Node("Table", page.GetTransform(), Anchor::CENTER, LIST_AREA);
+  layer->tableRoot = ui.Node({.name = "Table",
+                              .parent = page.GetTransform(),
+                              .anchor = Anchor::CENTER,
+                              .size = LIST_AREA});
   layer->cellTableTemplate = [ui](engine::Transform& parent) { return MakeRow(ui, parent); };
   layer->cellStampTemplate = [ui](engine::Transform& parent) { return MakeStampCell(ui, parent); };
   return layer;
@@ -149,7 +250,8 @@ MilestoneLayer* BuildMilestoneLayer(SceneContext& context, engine::GameObject& p
     engine::Log::Error(content.message());
   }
   UiKit ui = context.ui;
-  layer->root = ui.Node("List", page.GetTransform(), Anchor::CENTER, LIST_AREA);
+  layer->root = ui.Node(
+      {.name = "List", .parent = page.GetTransform(), .anchor = Anchor::CENTER, .size = LIST_AREA});
   layer->mileStoneTemplate = [ui](engine::Transform& parent) { return MakeMilestone(ui, parent); };
   return layer;
 }

@@ -45,24 +45,42 @@ struct Counter {
   engine::Transform* pill;
   engine::Text* value;
 };
+enum class Plus { NONE, SHOWN };
 Counter MakeCounter(UiKit& ui, engine::Transform& parent, const std::string& name,
-                    const std::string& icon, glm::vec2 topLeft, bool withPlus) {
+                    const std::string& icon, glm::vec2 topLeft, Plus plus) {
+  const bool withPlus = plus == Plus::SHOWN;
   const float textLeft = COUNTER_ICON - COUNTER_ICON_OUT + COUNTER_GAP;
   const float width =
       textLeft + COUNTER_TEXT_WIDTH + COUNTER_GAP + (withPlus ? PLUS_SIZE + COUNTER_GAP : 0.0f);
-  engine::Image* pill = ui.Picture(name, parent, Sprites::PILL, glm::vec4(0, 0, 0, 0.3f),
-                                   Anchor::TOP_LEFT, {width, COUNTER_HEIGHT}, topLeft);
+  engine::Image* pill = ui.Picture({.name = name,
+                                    .parent = parent,
+                                    .sprite = Sprites::PILL,
+                                    .color = glm::vec4(0, 0, 0, 0.3f),
+                                    .anchor = Anchor::TOP_LEFT,
+                                    .size = {width, COUNTER_HEIGHT},
+                                    .position = topLeft});
   pill->type = engine::Image::Type::SLICED;
   pill->preserveAspect = false;
   // A counter only shows: a press on it goes on to its plus button's target or the screen.
   pill->raycastTarget = false;
   engine::Transform& t = pill->Owner().GetTransform();
-  ui.Picture("Icon", t, icon, Palette::WHITE, Anchor::LEFT, {COUNTER_ICON, COUNTER_ICON},
-             {-COUNTER_ICON_OUT, 0.0f})
+  ui.Picture({.name = "Icon",
+              .parent = t,
+              .sprite = icon,
+              .color = Palette::WHITE,
+              .anchor = Anchor::LEFT,
+              .size = {COUNTER_ICON, COUNTER_ICON},
+              .position = {-COUNTER_ICON_OUT, 0.0f}})
       ->raycastTarget = false;
-  engine::Text* value =
-      ui.Label("Value", t, "0", COUNTER_FONT, Palette::WHITE, Anchor::LEFT,
-               {COUNTER_TEXT_WIDTH, COUNTER_HEIGHT - 4.0f}, {textLeft, 0.0f}, true);
+  engine::Text* value = ui.Label({.name = "Value",
+                                  .parent = t,
+                                  .text = "0",
+                                  .fontSize = COUNTER_FONT,
+                                  .color = Palette::WHITE,
+                                  .anchor = Anchor::LEFT,
+                                  .size = {COUNTER_TEXT_WIDTH, COUNTER_HEIGHT - 4.0f},
+                                  .position = {textLeft, 0.0f},
+                                  .bold = true});
   value->alignment = engine::Text::Alignment::LEFT;
   value->raycastTarget = false;
   return {&t, value};
@@ -71,8 +89,14 @@ Counter MakeCounter(UiKit& ui, engine::Transform& parent, const std::string& nam
 // A small green plus at the right end of a counter pill.
 engine::Button* PlusButton(UiKit& ui, engine::Transform& pill, const std::string& name,
                            std::function<void()> onClick) {
-  return ui.IconButton(name, pill, Sprites::PLUS, Palette::GREEN, Anchor::RIGHT, PLUS_SIZE,
-                       {-COUNTER_GAP, 0.0f}, std::move(onClick));
+  return ui.IconButton({.name = name,
+                        .parent = pill,
+                        .icon = Sprites::PLUS,
+                        .color = Palette::GREEN,
+                        .anchor = Anchor::RIGHT,
+                        .size = PLUS_SIZE,
+                        .position = {-COUNTER_GAP, 0.0f},
+                        .onClick = std::move(onClick)});
 }
 
 void BuildTopBar(UiKit& ui, engine::Transform& root, HomeView* view) {
@@ -80,27 +104,38 @@ void BuildTopBar(UiKit& ui, engine::Transform& root, HomeView* view) {
   engine::Transform& t = bar->GetTransform();
   const float rowTop = FIRST_ROW_TOP;
   const float secondRowTop = SECOND_ROW_TOP;
-  Counter coins = MakeCounter(ui, t, "Coins", Sprites::COIN, {COUNTER_LEFT, rowTop}, true);
+  Counter coins = MakeCounter(ui, t, "Coins", Sprites::COIN, {COUNTER_LEFT, rowTop}, Plus::SHOWN);
   view->coinTxt = coins.value;
   PlusButton(ui, *coins.pill, UiPaths::Name(UiPaths::HOME_SHOP), [view] { view->ShowShop(); });
-  Counter lives =
-      MakeCounter(ui, t, "Lives", Sprites::HEART, {COUNTER_LEFT + COUNTER_PITCH, rowTop}, true);
+  Counter lives = MakeCounter(ui, t, "Lives", Sprites::HEART,
+                              {COUNTER_LEFT + COUNTER_PITCH, rowTop}, Plus::SHOWN);
   view->heartTxt = lives.value;
   // The lives come back with time; the plus leads to the store, where the coins are.
   view->addHeart = &PlusButton(ui, *lives.pill, "AddHeart", [view] { view->ShowShop(); })->Owner();
   view->starTxt =
-      MakeCounter(ui, t, "Stars", Sprites::STAR, {COUNTER_LEFT, secondRowTop}, false).value;
+      MakeCounter(ui, t, "Stars", Sprites::STAR, {COUNTER_LEFT, secondRowTop}, Plus::NONE).value;
   // Under the lives, so it reads as theirs.
   engine::Text* timer = ui.Label(
-      "LivesTimer", t, "", 28.0f, Palette::INK, Anchor::TOP_LEFT, {COUNTER_TEXT_WIDTH, 40.0f},
-      {COUNTER_LEFT + COUNTER_PITCH + COUNTER_ICON - COUNTER_ICON_OUT + COUNTER_GAP,
-       SECOND_ROW_TOP - 10.0f},
-      true);
+      {.name = "LivesTimer",
+       .parent = t,
+       .text = "",
+       .fontSize = 28.0f,
+       .color = Palette::INK,
+       .anchor = Anchor::TOP_LEFT,
+       .size = {COUNTER_TEXT_WIDTH, 40.0f},
+       .position = {COUNTER_LEFT + COUNTER_PITCH + COUNTER_ICON - COUNTER_ICON_OUT + COUNTER_GAP,
+                    SECOND_ROW_TOP - 10.0f},
+       .bold = true});
   timer->alignment = engine::Text::Alignment::LEFT;
   view->heartFullTxt = timer;
-  ui.IconButton(UiPaths::Name(UiPaths::HOME_SETTINGS), t, Sprites::SETTINGS, Palette::WOOD,
-                Anchor::TOP_RIGHT, 80.0f, {-12.0f, rowTop + 10.0f},
-                [view] { view->ShowSetting(); });
+  ui.IconButton({.name = UiPaths::Name(UiPaths::HOME_SETTINGS),
+                 .parent = t,
+                 .icon = Sprites::SETTINGS,
+                 .color = Palette::WOOD,
+                 .anchor = Anchor::TOP_RIGHT,
+                 .size = 80.0f,
+                 .position = {-12.0f, rowTop + 10.0f},
+                 .onClick = [view] { view->ShowSetting(); }});
 }
 
 // A page of the pager: one canvas wide, moved by its edge offsets, with its own group.
@@ -118,20 +153,48 @@ Page* AddPage(SceneContext& context, engine::Transform& pager, const std::string
 // A progress display: caption, a bar and its value-and-maximum text.
 void ProgressBar(UiKit& ui, engine::Transform& parent, glm::vec4 colour, float y,
                  engine::Handle<engine::Text>& text, engine::Handle<engine::Image>& fill) {
-  fill = ui.Bar("Bar", parent, colour, Anchor::CENTER, {240.0f, 36.0f}, {0.0f, y});
-  text = ui.Label("Progress", parent, "0/0", 26.0f, Palette::WHITE, Anchor::CENTER, {240.0f, 36.0f},
-                  {0.0f, y}, true);
+  fill = ui.Bar({.name = "Bar",
+                 .parent = parent,
+                 .fillColor = colour,
+                 .anchor = Anchor::CENTER,
+                 .size = {240.0f, 36.0f},
+                 .position = {0.0f, y}});
+  text = ui.Label({.name = "Progress",
+                   .parent = parent,
+                   .text = "0/0",
+                   .fontSize = 26.0f,
+                   .color = Palette::WHITE,
+                   .anchor = Anchor::CENTER,
+                   .size = {240.0f, 36.0f},
+                   .position = {0.0f, y},
+                   .bold = true});
 }
 
 engine::Transform& Card(UiKit& ui, engine::Transform& parent, const std::string& name,
                         const std::string& caption, float x) {
-  ui.Panel(name + "Shadow", parent, CARD_SHADE, Anchor::CENTER, {300.0f, 330.0f}, {x, 124.0f})
+  ui.Panel({.name = name + "Shadow",
+            .parent = parent,
+            .color = CARD_SHADE,
+            .anchor = Anchor::CENTER,
+            .size = {300.0f, 330.0f},
+            .position = {x, 124.0f}})
       ->raycastTarget = false;
-  engine::Image* card =
-      ui.Panel(name, parent, Palette::CREAM, Anchor::CENTER, {300.0f, 330.0f}, {x, 130.0f});
+  engine::Image* card = ui.Panel({.name = name,
+                                  .parent = parent,
+                                  .color = Palette::CREAM,
+                                  .anchor = Anchor::CENTER,
+                                  .size = {300.0f, 330.0f},
+                                  .position = {x, 130.0f}});
   engine::Transform& t = card->Owner().GetTransform();
-  ui.Label("Caption", t, caption, 32.0f, Palette::INK, Anchor::TOP, {280.0f, 50.0f}, {0.0f, -36.0f},
-           true);
+  ui.Label({.name = "Caption",
+            .parent = t,
+            .text = caption,
+            .fontSize = 32.0f,
+            .color = Palette::INK,
+            .anchor = Anchor::TOP,
+            .size = {280.0f, 50.0f},
+            .position = {0.0f, -36.0f},
+            .bold = true});
   return t;
 }
 
@@ -139,29 +202,64 @@ HomeLayer* BuildHomeLayer(SceneContext& context, engine::GameObject& page) {
   UiKit& ui = context.ui;
   auto* layer = page.AddComponent<HomeLayer>();
   engine::Transform& t = page.GetTransform();
-  ui.Picture("Sign", t, Sprites::HOME_SIGN, Palette::WHITE, Anchor::CENTER, {560.0f, 172.0f},
-             {0.0f, 398.0f});
-  ui.Label("Title", t, "Shelfwise", 96.0f, Palette::CREAM, Anchor::CENTER, {520.0f, 130.0f},
-           {0.0f, 400.0f}, true);
+  ui.Picture({.name = "Sign",
+              .parent = t,
+              .sprite = Sprites::HOME_SIGN,
+              .color = Palette::WHITE,
+              .anchor = Anchor::CENTER,
+              .size = {560.0f, 172.0f},
+              .position = {0.0f, 398.0f}});
+  ui.Label({.name = "Title",
+            .parent = t,
+            .text = "Shelfwise",
+            .fontSize = 96.0f,
+            .color = Palette::CREAM,
+            .anchor = Anchor::CENTER,
+            .size = {520.0f, 130.0f},
+            .position = {0.0f, 400.0f},
+            .bold = true});
 
   engine::Transform& chest = Card(ui, t, "StarChest", "Star chest", -160.0f);
-  ui.IconButton(UiPaths::Name(UiPaths::HOME_CHEST), chest, Sprites::CHEST, Palette::ORANGE,
-                Anchor::CENTER, 170.0f, {0.0f, 10.0f}, [layer] { layer->OpenChest(); });
+  ui.IconButton({.name = UiPaths::Name(UiPaths::HOME_CHEST),
+                 .parent = chest,
+                 .icon = Sprites::CHEST,
+                 .color = Palette::ORANGE,
+                 .anchor = Anchor::CENTER,
+                 .size = 170.0f,
+                 .position = {0.0f, 10.0f},
+                 .onClick = [layer] { layer->OpenChest(); }});
   ProgressBar(ui, chest, Palette::GOLD, -120.0f, layer->openChestProgressTxt,
               layer->openChestProgressBar);
 
   engine::Transform& spin = Card(ui, t, "LuckySpin", "Lucky spin", 160.0f);
-  engine::Image* wheel = ui.Picture("Wheel", spin, Sprites::WHEEL, Palette::WHITE, Anchor::CENTER,
-                                    {160.0f, 160.0f}, {0.0f, 0.0f});
+  engine::Image* wheel = ui.Picture({.name = "Wheel",
+                                     .parent = spin,
+                                     .sprite = Sprites::WHEEL,
+                                     .color = Palette::WHITE,
+                                     .anchor = Anchor::CENTER,
+                                     .size = {160.0f, 160.0f}});
   wheel->raycastTarget = false;
   wheel->Owner().AddComponent<WheelView>();
   ProgressBar(ui, spin, Palette::BLUE, -120.0f, layer->luckySpinProgressTxt,
               layer->luckySpinProgressBar);
 
-  layer->levelTxt = ui.Label("Level", t, "Level 1", 60.0f, Palette::INK, Anchor::CENTER,
-                             {500.0f, 80.0f}, {0.0f, -160.0f}, true);
-  ui.Button(UiPaths::Name(UiPaths::HOME_PLAY), t, Palette::GREEN, Anchor::CENTER, {440.0f, 150.0f},
-            {0.0f, -300.0f}, "Play", [layer] { layer->PlayGame(); });
+  layer->levelTxt = ui.Label({.name = "Level",
+                              .parent = t,
+                              .text = "Level 1",
+                              .fontSize = 60.0f,
+                              .color = Palette::INK,
+                              .anchor = Anchor::CENTER,
+                              .size = {500.0f, 80.0f},
+                              .position = {0.0f, -160.0f},
+                              .bold = true});
+  ui.Button({.name = UiPaths::Name(UiPaths::HOME_PLAY),
+             .parent = t,
+             .label = "Play",
+             .color = Palette::GREEN,
+             .anchor = Anchor::CENTER,
+             .size = {440.0f, 150.0f},
+             .position = {0.0f, -300.0f},
+             .onClick = [layer] { layer->PlayGame(); }});
   return layer;
 }
 
@@ -178,8 +276,12 @@ constexpr Tab TABS[] = {{"StoreTab", Sprites::STORE, "Shop"},
                         {"RankTab", Sprites::RANKING, "Ranks"}};
 
 void BuildTabBar(UiKit& ui, engine::Transform& root, SliderView* slider) {
-  engine::Image* bar = ui.Picture("TabBar", root, Sprites::WHITE, TAB_BAR_COLOUR, Anchor::BOTTOM,
-                                  {0.0f, TAB_BAR_HEIGHT});
+  engine::Image* bar = ui.Picture({.name = "TabBar",
+                                   .parent = root,
+                                   .sprite = Sprites::WHITE,
+                                   .color = TAB_BAR_COLOUR,
+                                   .anchor = Anchor::BOTTOM,
+                                   .size = {0.0f, TAB_BAR_HEIGHT}});
   bar->preserveAspect = false;
   bar->bleedToScreenEdge = true;
   // Across the whole screen, however wide.
@@ -189,29 +291,60 @@ void BuildTabBar(UiKit& ui, engine::Transform& root, SliderView* slider) {
   const int count = static_cast<int>(std::size(TABS));
   const int middle = (count - 1) / 2;
   // The indicator is drawn first, so it lies under the tab it marks.
-  engine::Image* arrow = ui.Panel("Arrow", t, Palette::ORANGE, Anchor::CENTER,
-                                  {TAB_SIZE.x, TAB_SIZE.y + 16.0f}, {0.0f, 8.0f});
+  engine::Image* arrow = ui.Panel({.name = "Arrow",
+                                   .parent = t,
+                                   .color = Palette::ORANGE,
+                                   .anchor = Anchor::CENTER,
+                                   .size = {TAB_SIZE.x, TAB_SIZE.y + 16.0f},
+                                   .position = {0.0f, 8.0f}});
   arrow->raycastTarget = false;
   slider->arrow = arrow->GetRectTransform();
   for (int i = 0; i < count; ++i) {
     const float x = SliderView::TAB_SPACING * static_cast<float>(i - middle);
-    engine::GameObject* tab = ui.Node(TABS[i].name, t, Anchor::CENTER, TAB_SIZE, {x, 0.0f});
+    engine::GameObject* tab = ui.Node({.name = TABS[i].name,
+                                       .parent = t,
+                                       .anchor = Anchor::CENTER,
+                                       .size = TAB_SIZE,
+                                       .position = {x, 0.0f}});
     auto* hit = tab->AddComponent<engine::Image>();
     hit->sprite = Sprites::WHITE;
     hit->color = glm::vec4(0.0f);
     tab->AddComponent<engine::Button>()->AddListener([slider, i] { slider->ShowNodeByIndex(i); });
     engine::Transform& tt = tab->GetTransform();
-    ui.Picture("Icon", tt, TABS[i].icon, Palette::WHITE, Anchor::CENTER, {72.0f, 72.0f},
-               {0.0f, 16.0f})
+    ui.Picture({.name = "Icon",
+                .parent = tt,
+                .sprite = TABS[i].icon,
+                .color = Palette::WHITE,
+                .anchor = Anchor::CENTER,
+                .size = {72.0f, 72.0f},
+                .position = {0.0f, 16.0f}})
         ->raycastTarget = false;
-    ui.Label("Label", tt, TABS[i].label, 26.0f, Palette::WHITE, Anchor::BOTTOM, {TAB_SIZE.x, 36.0f},
-             {0.0f, 18.0f}, true);
+    ui.Label({.name = "Label",
+              .parent = tt,
+              .text = TABS[i].label,
+              .fontSize = 26.0f,
+              .color = Palette::WHITE,
+              .anchor = Anchor::BOTTOM,
+              .size = {TAB_SIZE.x, 36.0f},
+              .position = {0.0f, 18.0f},
+              .bold = true});
     // A red dot on the icon's corner while the page has something to take.
-    engine::Image* dot = ui.Picture("Badge", tt, Sprites::CIRCLE, Palette::RED, Anchor::CENTER,
-                                    {38.0f, 38.0f}, {36.0f, 44.0f});
+    engine::Image* dot = ui.Picture({.name = "Badge",
+                                     .parent = tt,
+                                     .sprite = Sprites::CIRCLE,
+                                     .color = Palette::RED,
+                                     .anchor = Anchor::CENTER,
+                                     .size = {38.0f, 38.0f},
+                                     .position = {36.0f, 44.0f}});
     dot->raycastTarget = false;
-    ui.Label("Mark", dot->Owner().GetTransform(), "!", 28.0f, Palette::WHITE, Anchor::CENTER,
-             {38.0f, 38.0f}, {0.0f, 0.0f}, true);
+    ui.Label({.name = "Mark",
+              .parent = dot->Owner().GetTransform(),
+              .text = "!",
+              .fontSize = 28.0f,
+              .color = Palette::WHITE,
+              .anchor = Anchor::CENTER,
+              .size = {38.0f, 38.0f},
+              .bold = true});
     dot->Owner().SetActive(false);
     auto* badge = tab->AddComponent<TabBadge>();
     badge->badge = &dot->Owner();
@@ -246,7 +379,7 @@ void BuildShop(UiKit& ui, engine::Transform& background) {
 
 HomeView* BuildHomeView(SceneContext& context) {
   UiKit& ui = context.ui;
-  engine::CanvasGroup* root = ui.ViewRoot("HomeView", *context.canvas, false);
+  engine::CanvasGroup* root = ui.ViewRoot("HomeView", *context.canvas, UiKit::Shown::NO);
   engine::Transform& t = root->Owner().GetTransform();
   auto* view = AttachView<HomeView>(*root);
 
@@ -288,15 +421,37 @@ OpenLoading* BuildOpenLoading(SceneContext& context) {
   image->sprite = Sprites::WHITE;
   image->color = {0.99f, 0.84f, 0.6f, 1.0f};
   image->bleedToScreenEdge = true;
-  ui.Picture("Chest", t, Sprites::CHEST, Palette::WHITE, Anchor::CENTER, {280.0f, 280.0f},
-             {0.0f, 140.0f});
-  ui.Label("Title", t, "Shelfwise", 110.0f, Palette::INK, Anchor::CENTER, {680.0f, 150.0f},
-           {0.0f, -80.0f}, true);
-  loading->loadingBar =
-      ui.Bar("LoadingBar", t, Palette::GREEN, Anchor::CENTER, {460.0f, 44.0f}, {0.0f, -260.0f});
+  ui.Picture({.name = "Chest",
+              .parent = t,
+              .sprite = Sprites::CHEST,
+              .color = Palette::WHITE,
+              .anchor = Anchor::CENTER,
+              .size = {280.0f, 280.0f},
+              .position = {0.0f, 140.0f}});
+  ui.Label({.name = "Title",
+            .parent = t,
+            .text = "Shelfwise",
+            .fontSize = 110.0f,
+            .color = Palette::INK,
+            .anchor = Anchor::CENTER,
+            .size = {680.0f, 150.0f},
+            .position = {0.0f, -80.0f},
+            .bold = true});
+  loading->loadingBar = ui.Bar({.name = "LoadingBar",
+                                .parent = t,
+                                .fillColor = Palette::GREEN,
+                                .anchor = Anchor::CENTER,
+                                .size = {460.0f, 44.0f},
+                                .position = {0.0f, -260.0f}});
   loading->loadingBar->SetFillAmount(0.0f);
-  ui.Label("Caption", t, "Loading...", 34.0f, Palette::INK, Anchor::CENTER, {460.0f, 50.0f},
-           {0.0f, -320.0f});
+  ui.Label({.name = "Caption",
+            .parent = t,
+            .text = "Loading...",
+            .fontSize = 34.0f,
+            .color = Palette::INK,
+            .anchor = Anchor::CENTER,
+            .size = {460.0f, 50.0f},
+            .position = {0.0f, -320.0f}});
   return loading;
 }
 

@@ -29,11 +29,20 @@ constexpr float ROW_HEIGHT = 33.0f;
 constexpr float ROW_FONT = 22.0f;
 constexpr float ROW_WIDTH = 720.0f - 2.0f * SIDE_MARGIN - 2.0f * BOARD_PADDING;
 
+enum class Weight { REGULAR, BOLD };
+
 engine::Text* RowText(UiKit& ui, engine::Transform& row, const std::string& name, glm::vec2 anchor,
-                      float width, float x, engine::Text::Alignment alignment, bool bold,
+                      float width, float x, engine::Text::Alignment alignment, Weight weight,
                       float height = ROW_HEIGHT, float font = ROW_FONT) {
-  engine::Text* text =
-      ui.Label(name, row, "", font, Palette::INK, anchor, {width, height}, {x, 0.0f}, bold);
+  engine::Text* text = ui.Label({.name = name,
+                                 .parent = row,
+                                 .text = "",
+                                 .fontSize = font,
+                                 .color = Palette::INK,
+                                 .anchor = anchor,
+                                 .size = {width, height},
+                                 .position = {x, 0.0f},
+                                 .bold = weight == Weight::BOLD});
   text->alignment = alignment;
   return text;
 }
@@ -41,8 +50,11 @@ engine::Text* RowText(UiKit& ui, engine::Transform& row, const std::string& name
 // One board row: medal, rank, name on the left, score on the right; every other row shaded
 // so the eye can follow a name to its score.
 RankItem* BuildRankItem(UiKit& ui, engine::Transform& parent, int index) {
-  engine::GameObject* row = ui.Node("Row" + std::to_string(index + 1), parent, Anchor::TOP,
-                                    {ROW_WIDTH, ROW_HEIGHT}, {0.0f, -index * ROW_HEIGHT});
+  engine::GameObject* row = ui.Node({.name = "Row" + std::to_string(index + 1),
+                                     .parent = parent,
+                                     .anchor = Anchor::TOP,
+                                     .size = {ROW_WIDTH, ROW_HEIGHT},
+                                     .position = {0.0f, -index * ROW_HEIGHT}});
   engine::Transform& t = row->GetTransform();
   if (index % 2 == 0) {
     auto* shade = row->AddComponent<engine::Image>();
@@ -53,20 +65,31 @@ RankItem* BuildRankItem(UiKit& ui, engine::Transform& parent, int index) {
   }
   auto* item = row->AddComponent<RankItem>();
   item->medalSpr = {Sprites::MEDAL_GOLD, Sprites::MEDAL_SILVER, Sprites::MEDAL_BRONZE};
-  item->rankMedal = ui.Picture("Medal", t, Sprites::MEDAL_GOLD, Palette::WHITE, Anchor::LEFT,
-                               {30.0f, 30.0f}, {10.0f, 0.0f});
+  item->rankMedal = ui.Picture({.name = "Medal",
+                                .parent = t,
+                                .sprite = Sprites::MEDAL_GOLD,
+                                .color = Palette::WHITE,
+                                .anchor = Anchor::LEFT,
+                                .size = {30.0f, 30.0f},
+                                .position = {10.0f, 0.0f}});
   item->rankMedal->raycastTarget = false;
   using Align = engine::Text::Alignment;
-  item->rankTxt = RowText(ui, t, "Rank", Anchor::LEFT, 56.0f, 44.0f, Align::CENTER, true);
-  item->userNameTxt = RowText(ui, t, "Name", Anchor::LEFT, 380.0f, 112.0f, Align::LEFT, false);
-  item->scoreTxt = RowText(ui, t, "Score", Anchor::RIGHT, 150.0f, -14.0f, Align::RIGHT, true);
+  item->rankTxt = RowText(ui, t, "Rank", Anchor::LEFT, 56.0f, 44.0f, Align::CENTER, Weight::BOLD);
+  item->userNameTxt =
+      RowText(ui, t, "Name", Anchor::LEFT, 380.0f, 112.0f, Align::LEFT, Weight::REGULAR);
+  item->scoreTxt =
+      RowText(ui, t, "Score", Anchor::RIGHT, 150.0f, -14.0f, Align::RIGHT, Weight::BOLD);
   return item;
 }
 
 // A tab button whose selected mark lies over its background and under its label.
 engine::GameObject* BuildTab(UiKit& ui, engine::Transform& parent, const std::string& name,
                              const std::string& label, float x, std::function<void()> onClick) {
-  engine::GameObject* object = ui.Node(name, parent, Anchor::TOP, TAB_SIZE, {x, -TAB_TOP});
+  engine::GameObject* object = ui.Node({.name = name,
+                                        .parent = parent,
+                                        .anchor = Anchor::TOP,
+                                        .size = TAB_SIZE,
+                                        .position = {x, -TAB_TOP}});
   auto* background = object->AddComponent<engine::Image>();
   background->sprite = Sprites::BUTTON;
   background->type = engine::Image::Type::SLICED;
@@ -79,7 +102,15 @@ engine::GameObject* BuildTab(UiKit& ui, engine::Transform& parent, const std::st
   markImage->type = engine::Image::Type::SLICED;
   markImage->color = Palette::ORANGE;
   markImage->raycastTarget = false;
-  ui.Label("Label", t, label, 26.0f, Palette::WHITE, Anchor::CENTER, TAB_SIZE, {0.0f, 2.0f}, true);
+  ui.Label({.name = "Label",
+            .parent = t,
+            .text = label,
+            .fontSize = 26.0f,
+            .color = Palette::WHITE,
+            .anchor = Anchor::CENTER,
+            .size = TAB_SIZE,
+            .position = {0.0f, 2.0f},
+            .bold = true});
   return mark;
 }
 
@@ -87,7 +118,11 @@ engine::GameObject* BuildTab(UiKit& ui, engine::Transform& parent, const std::st
 // hidden board neither shows nor takes taps. Rows hang from the top of "Rows".
 engine::CanvasGroup* BuildBoard(UiKit& ui, engine::Transform& page, const std::string& name,
                                 engine::Handle<engine::RectTransform>& rowsRoot) {
-  engine::Image* panel = ui.Panel(name, page, Palette::CREAM, Anchor::CENTER, {0.0f, 0.0f});
+  engine::Image* panel = ui.Panel({.name = name,
+                                   .parent = page,
+                                   .color = Palette::CREAM,
+                                   .anchor = Anchor::CENTER,
+                                   .size = {0.0f, 0.0f}});
   panel->raycastTarget = false;
   engine::GameObject& board = panel->Owner();
   engine::Stretch(engine::UiRectOf(board), glm::vec2(0.0f), glm::vec2(1.0f),
@@ -100,14 +135,18 @@ engine::CanvasGroup* BuildBoard(UiKit& ui, engine::Transform& page, const std::s
 }
 
 void BuildMyRow(UiKit& ui, engine::Transform& page, RankLayer& layer) {
-  engine::Image* panel =
-      ui.Panel("MyRank", page, Palette::ORANGE, Anchor::BOTTOM,
-               {720.0f - 2.0f * SIDE_MARGIN, MY_ROW_HEIGHT}, {0.0f, MY_ROW_BOTTOM});
+  engine::Image* panel = ui.Panel({.name = "MyRank",
+                                   .parent = page,
+                                   .color = Palette::ORANGE,
+                                   .anchor = Anchor::BOTTOM,
+                                   .size = {720.0f - 2.0f * SIDE_MARGIN, MY_ROW_HEIGHT},
+                                   .position = {0.0f, MY_ROW_BOTTOM}});
   panel->raycastTarget = false;
   engine::Transform& t = panel->Owner().GetTransform();
   using Align = engine::Text::Alignment;
   auto text = [&](const std::string& name, glm::vec2 anchor, float width, float x, Align align) {
-    engine::Text* label = RowText(ui, t, name, anchor, width, x, align, true, MY_ROW_HEIGHT, 28.0f);
+    engine::Text* label =
+        RowText(ui, t, name, anchor, width, x, align, Weight::BOLD, MY_ROW_HEIGHT, 28.0f);
     label->color = Palette::WHITE;
     return label;
   };
@@ -115,8 +154,13 @@ void BuildMyRow(UiKit& ui, engine::Transform& page, RankLayer& layer) {
   layer.myUserNameTxt = text("Name", Anchor::LEFT, 300.0f, 120.0f, Align::LEFT);
   // The player's score is the star total: the star stands right of the number.
   layer.myScoreTxt = text("Score", Anchor::RIGHT, 150.0f, -70.0f, Align::RIGHT);
-  ui.Picture("Star", t, Sprites::STAR, Palette::WHITE, Anchor::RIGHT, {40.0f, 40.0f},
-             {-18.0f, 0.0f})
+  ui.Picture({.name = "Star",
+              .parent = t,
+              .sprite = Sprites::STAR,
+              .color = Palette::WHITE,
+              .anchor = Anchor::RIGHT,
+              .size = {40.0f, 40.0f},
+              .position = {-18.0f, 0.0f}})
       ->raycastTarget = false;
 }
 
@@ -133,12 +177,27 @@ RankLayer* BuildRankLayer(SceneContext& context, engine::GameObject& page) {
   }
   engine::Transform& t = page.GetTransform();
 
-  engine::GameObject* title =
-      ui.Node("Title", t, Anchor::TOP, {400.0f, TITLE_HEIGHT}, {0.0f, -TOP_CLEAR});
-  ui.Picture("Icon", title->GetTransform(), Sprites::TROPHY, Palette::WHITE, Anchor::LEFT,
-             {46.0f, 46.0f}, {60.0f, 0.0f});
-  ui.Label("Label", title->GetTransform(), "Ranking", 40.0f, Palette::INK, Anchor::CENTER,
-           {260.0f, TITLE_HEIGHT}, {24.0f, 0.0f}, true);
+  engine::GameObject* title = ui.Node({.name = "Title",
+                                       .parent = t,
+                                       .anchor = Anchor::TOP,
+                                       .size = {400.0f, TITLE_HEIGHT},
+                                       .position = {0.0f, -TOP_CLEAR}});
+  ui.Picture({.name = "Icon",
+              .parent = title->GetTransform(),
+              .sprite = Sprites::TROPHY,
+              .color = Palette::WHITE,
+              .anchor = Anchor::LEFT,
+              .size = {46.0f, 46.0f},
+              .position = {60.0f, 0.0f}});
+  ui.Label({.name = "Label",
+            .parent = title->GetTransform(),
+            .text = "Ranking",
+            .fontSize = 40.0f,
+            .color = Palette::INK,
+            .anchor = Anchor::CENTER,
+            .size = {260.0f, TITLE_HEIGHT},
+            .position = {24.0f, 0.0f},
+            .bold = true});
 
   layer->allTabSelectObj = BuildTab(ui, t, "AllTimeTab", "All time", -TAB_SIZE.x * 0.5f - 8.0f,
                                     [layer] { layer->ChooseAllTab(); });

@@ -19,14 +19,31 @@ engine::RectTransform* RectOf(engine::Component& component) {
 // A reward as a round plate with its picture and the amount under it.
 engine::Text* RewardPlate(UiKit& ui, engine::Transform& parent, const std::string& name,
                           const std::string& icon, glm::vec2 position, engine::Image** picture) {
-  engine::Image* plate = ui.Picture(name, parent, Sprites::CIRCLE, Palette::CREAM, Anchor::CENTER,
-                                    {150.0f, 150.0f}, position);
+  engine::Image* plate = ui.Picture({.name = name,
+                                     .parent = parent,
+                                     .sprite = Sprites::CIRCLE,
+                                     .color = Palette::CREAM,
+                                     .anchor = Anchor::CENTER,
+                                     .size = {150.0f, 150.0f},
+                                     .position = position});
   engine::Transform& t = plate->Owner().GetTransform();
-  engine::Image* image =
-      ui.Picture("Icon", t, icon, Palette::WHITE, Anchor::CENTER, {96.0f, 96.0f}, {0.0f, 8.0f});
+  engine::Image* image = ui.Picture({.name = "Icon",
+                                     .parent = t,
+                                     .sprite = icon,
+                                     .color = Palette::WHITE,
+                                     .anchor = Anchor::CENTER,
+                                     .size = {96.0f, 96.0f},
+                                     .position = {0.0f, 8.0f}});
   if (picture) *picture = image;
-  return ui.Label("Amount", t, "", 44.0f, Palette::INK, Anchor::CENTER, {160.0f, 60.0f},
-                  {0.0f, -95.0f}, true);
+  return ui.Label({.name = "Amount",
+                   .parent = t,
+                   .text = "",
+                   .fontSize = 44.0f,
+                   .color = Palette::INK,
+                   .anchor = Anchor::CENTER,
+                   .size = {160.0f, 60.0f},
+                   .position = {0.0f, -95.0f},
+                   .bold = true});
 }
 
 constexpr glm::vec4 SEGMENT_COLOURS[LuckyWheelView::SEGMENT_COUNT] = {
@@ -48,18 +65,32 @@ RewardVictoryView* BuildRewardVictoryView(SceneContext& context) {
       popup.title->Owner().GetTransform().Parent()->Owner().GetComponent<engine::RectTransform>();
 
   constexpr glm::vec2 STAGE{0.0f, 90.0f};  // where the chest opens and the rewards then lie
-  engine::Image* rays = ui.Picture("Rays", body, Sprites::RAYS, glm::vec4(1.0f, 0.78f, 0.3f, 0.5f),
-                                   Anchor::CENTER, {440.0f, 440.0f}, STAGE);
+  engine::Image* rays = ui.Picture({.name = "Rays",
+                                    .parent = body,
+                                    .sprite = Sprites::RAYS,
+                                    .color = glm::vec4(1.0f, 0.78f, 0.3f, 0.5f),
+                                    .anchor = Anchor::CENTER,
+                                    .size = {440.0f, 440.0f},
+                                    .position = STAGE});
   rays->raycastTarget = false;
   view->raysTrans = RectOf(*rays);
 
-  engine::Image* chest = ui.Picture("Chest", body, Sprites::CHEST, Palette::WHITE, Anchor::CENTER,
-                                    {300.0f, 300.0f}, STAGE);
+  engine::Image* chest = ui.Picture({.name = "Chest",
+                                     .parent = body,
+                                     .sprite = Sprites::CHEST,
+                                     .color = Palette::WHITE,
+                                     .anchor = Anchor::CENTER,
+                                     .size = {300.0f, 300.0f},
+                                     .position = STAGE});
   chest->raycastTarget = false;
   view->boxAnim = chest->Owner().AddComponent<engine::Animator>();
   chest->Owner().SetActive(false);
 
-  engine::GameObject* rewards = ui.Node("Rewards", body, Anchor::CENTER, {520.0f, 260.0f}, STAGE);
+  engine::GameObject* rewards = ui.Node({.name = "Rewards",
+                                         .parent = body,
+                                         .anchor = Anchor::CENTER,
+                                         .size = {520.0f, 260.0f},
+                                         .position = STAGE});
   engine::Transform& r = rewards->GetTransform();
   RewardPlate(ui, r, "Coins", Sprites::COIN, {-120.0f, 30.0f}, nullptr)->text =
       RewardAchievementView::AMOUNT_PREFIX + std::to_string(RewardVictoryView::CHEST_COINS);
@@ -70,14 +101,29 @@ RewardVictoryView* BuildRewardVictoryView(SceneContext& context) {
   view->secondItemArr = {Sprites::HINT, Sprites::SHUFFLE, Sprites::FREEZE};
   view->rewardItemTrans = rewards->GetComponent<engine::RectTransform>();
 
-  engine::GameObject* buttons =
-      ui.Node("Buttons", body, Anchor::BOTTOM, {560.0f, 250.0f}, {0.0f, 60.0f});
+  engine::GameObject* buttons = ui.Node({.name = "Buttons",
+                                         .parent = body,
+                                         .anchor = Anchor::BOTTOM,
+                                         .size = {560.0f, 250.0f},
+                                         .position = {0.0f, 60.0f}});
   engine::Transform& b = buttons->GetTransform();
-  ui.Button(
-      UiPaths::Name(UiPaths::REWARD_VICTORY_CLAIM), b, Palette::GREEN, Anchor::CENTER,
-      {420.0f, 110.0f}, {0.0f, 55.0f}, "Claim", [view] { view->Claim(); }, Sprites::AD);
-  ui.Button(UiPaths::Name(UiPaths::REWARD_VICTORY_CLOSE), b, Palette::GREY, Anchor::CENTER,
-            {300.0f, 86.0f}, {0.0f, -70.0f}, "No, thanks", [view] { view->LoseIt(); });
+  ui.Button({.name = UiPaths::Name(UiPaths::REWARD_VICTORY_CLAIM),
+             .parent = b,
+             .label = "Claim",
+             .icon = Sprites::AD,
+             .color = Palette::GREEN,
+             .anchor = Anchor::CENTER,
+             .size = {420.0f, 110.0f},
+             .position = {0.0f, 55.0f},
+             .onClick = [view] { view->Claim(); }});
+  ui.Button({.name = UiPaths::Name(UiPaths::REWARD_VICTORY_CLOSE),
+             .parent = b,
+             .label = "No, thanks",
+             .color = Palette::GREY,
+             .anchor = Anchor::CENTER,
+             .size = {300.0f, 86.0f},
+             .position = {0.0f, -70.0f},
+             .onClick = [view] { view->LoseIt(); }});
   view->btnGroupTrans = buttons->GetComponent<engine::RectTransform>();
   return view;
 }
@@ -95,9 +141,18 @@ LuckyWheelView* BuildLuckyWheelView(SceneContext& context) {
 
   constexpr float WHEEL = 500.0f;
   constexpr glm::vec2 CENTRE{0.0f, 110.0f};
-  ui.Picture("Rim", body, Sprites::CIRCLE, Palette::WOOD, Anchor::CENTER,
-             {WHEEL + 44.0f, WHEEL + 44.0f}, CENTRE);
-  engine::GameObject* wheel = ui.Node("Wheel", body, Anchor::CENTER, {WHEEL, WHEEL}, CENTRE);
+  ui.Picture({.name = "Rim",
+              .parent = body,
+              .sprite = Sprites::CIRCLE,
+              .color = Palette::WOOD,
+              .anchor = Anchor::CENTER,
+              .size = {WHEEL + 44.0f, WHEEL + 44.0f},
+              .position = CENTRE});
+  engine::GameObject* wheel = ui.Node({.name = "Wheel",
+                                       .parent = body,
+                                       .anchor = Anchor::CENTER,
+                                       .size = {WHEEL, WHEEL},
+                                       .position = CENTRE});
   engine::Transform& w = wheel->GetTransform();
   // Segment i is drawn i × 60 degrees clockwise from the top, so turning the wheel
   // anticlockwise by that angle brings it under the pointer.
@@ -106,65 +161,137 @@ LuckyWheelView* BuildLuckyWheelView(SceneContext& context) {
   };
   for (int i = 0; i < LuckyWheelView::SEGMENT_COUNT; ++i) {
     const LuckyWheelView::Segment& segment = LuckyWheelView::SEGMENTS[static_cast<size_t>(i)];
-    engine::Image* wedge = ui.Picture("Segment" + std::to_string(i), w, Sprites::WEDGE,
-                                      SEGMENT_COLOURS[i], Anchor::CENTER, {WHEEL, WHEEL});
+    engine::Image* wedge = ui.Picture({.name = "Segment" + std::to_string(i),
+                                       .parent = w,
+                                       .sprite = Sprites::WEDGE,
+                                       .color = SEGMENT_COLOURS[i],
+                                       .anchor = Anchor::CENTER,
+                                       .size = {WHEEL, WHEEL}});
     engine::Transform& s = wedge->Owner().GetTransform();
     s.SetLocalEulerAngles(segmentTurn(i));
     const std::string& icon = segment.type == RewardModel::RewardType::HINT      ? view->hintSpr
                               : segment.type == RewardModel::RewardType::SHUFFLE ? view->shuffleSpr
                               : segment.type == RewardModel::RewardType::FREEZE  ? view->freezeSpr
                                                                                  : view->coinSpr;
-    ui.Picture("Icon", s, icon, Palette::WHITE, Anchor::CENTER, {84.0f, 84.0f}, {0.0f, 165.0f});
-    ui.Label("Amount", s, LuckyWheelView::AmountText(segment), 34.0f, Palette::INK, Anchor::CENTER,
-             {110.0f, 44.0f}, {0.0f, 95.0f}, true);
+    ui.Picture({.name = "Icon",
+                .parent = s,
+                .sprite = icon,
+                .color = Palette::WHITE,
+                .anchor = Anchor::CENTER,
+                .size = {84.0f, 84.0f},
+                .position = {0.0f, 165.0f}});
+    ui.Label({.name = "Amount",
+              .parent = s,
+              .text = LuckyWheelView::AmountText(segment),
+              .fontSize = 34.0f,
+              .color = Palette::INK,
+              .anchor = Anchor::CENTER,
+              .size = {110.0f, 44.0f},
+              .position = {0.0f, 95.0f},
+              .bold = true});
   }
   for (int i = 0; i < LuckyWheelView::SEGMENT_COUNT; ++i) {
-    engine::Image* mark =
-        ui.Picture("Highlight" + std::to_string(i), w, Sprites::WEDGE,
-                   glm::vec4(1.0f, 1.0f, 1.0f, 0.55f), Anchor::CENTER, {WHEEL, WHEEL});
+    engine::Image* mark = ui.Picture({.name = "Highlight" + std::to_string(i),
+                                      .parent = w,
+                                      .sprite = Sprites::WEDGE,
+                                      .color = glm::vec4(1.0f, 1.0f, 1.0f, 0.55f),
+                                      .anchor = Anchor::CENTER,
+                                      .size = {WHEEL, WHEEL}});
     engine::Transform& h = mark->Owner().GetTransform();
     h.SetLocalEulerAngles(segmentTurn(i));
-    ui.Picture("Check", h, Sprites::CHECK, Palette::WHITE, Anchor::CENTER, {90.0f, 90.0f},
-               {0.0f, 140.0f});
+    ui.Picture({.name = "Check",
+                .parent = h,
+                .sprite = Sprites::CHECK,
+                .color = Palette::WHITE,
+                .anchor = Anchor::CENTER,
+                .size = {90.0f, 90.0f},
+                .position = {0.0f, 140.0f}});
     mark->Owner().SetActive(false);
     view->selectObjList[static_cast<size_t>(i)] = &mark->Owner();
   }
-  ui.Picture("Hub", w, Sprites::CIRCLE, Palette::GOLD, Anchor::CENTER, {110.0f, 110.0f});
+  ui.Picture({.name = "Hub",
+              .parent = w,
+              .sprite = Sprites::CIRCLE,
+              .color = Palette::GOLD,
+              .anchor = Anchor::CENTER,
+              .size = {110.0f, 110.0f}});
   view->rootItemTrans = wheel->GetComponent<engine::RectTransform>();
-  ui.Picture("Pointer", body, Sprites::ARROW_DOWN, Palette::WHITE, Anchor::CENTER, {80.0f, 80.0f},
-             CENTRE + glm::vec2(0.0f, 0.5f * WHEEL + 22.0f));
+  ui.Picture({.name = "Pointer",
+              .parent = body,
+              .sprite = Sprites::ARROW_DOWN,
+              .color = Palette::WHITE,
+              .anchor = Anchor::CENTER,
+              .size = {80.0f, 80.0f},
+              .position = CENTRE + glm::vec2(0.0f, 0.5f * WHEEL + 22.0f)});
 
-  engine::Image* result = ui.Picture("Result", body, Sprites::PILL, glm::vec4(0, 0, 0, 0.25f),
-                                     Anchor::CENTER, {300.0f, 96.0f}, {0.0f, -205.0f});
+  engine::Image* result = ui.Picture({.name = "Result",
+                                      .parent = body,
+                                      .sprite = Sprites::PILL,
+                                      .color = glm::vec4(0, 0, 0, 0.25f),
+                                      .anchor = Anchor::CENTER,
+                                      .size = {300.0f, 96.0f},
+                                      .position = {0.0f, -205.0f}});
   result->type = engine::Image::Type::SLICED;
   result->preserveAspect = false;
   engine::Transform& rt = result->Owner().GetTransform();
-  view->rewardIcon = ui.Picture("Icon", rt, Sprites::COIN, Palette::WHITE, Anchor::CENTER,
-                                {80.0f, 80.0f}, {-60.0f, 0.0f});
-  view->rewardValueTxt = ui.Label("Amount", rt, "", 48.0f, Palette::WHITE, Anchor::CENTER,
-                                  {140.0f, 80.0f}, {50.0f, 0.0f}, true);
+  view->rewardIcon = ui.Picture({.name = "Icon",
+                                 .parent = rt,
+                                 .sprite = Sprites::COIN,
+                                 .color = Palette::WHITE,
+                                 .anchor = Anchor::CENTER,
+                                 .size = {80.0f, 80.0f},
+                                 .position = {-60.0f, 0.0f}});
+  view->rewardValueTxt = ui.Label({.name = "Amount",
+                                   .parent = rt,
+                                   .text = "",
+                                   .fontSize = 48.0f,
+                                   .color = Palette::WHITE,
+                                   .anchor = Anchor::CENTER,
+                                   .size = {140.0f, 80.0f},
+                                   .position = {50.0f, 0.0f},
+                                   .bold = true});
   view->resultObject = &result->Owner();
   result->Owner().SetActive(false);
 
-  view->freeBtn = &ui.Button(
-                         UiPaths::Name(UiPaths::LUCKY_WHEEL_FREE_SPIN), body, Palette::GREEN,
-                         Anchor::CENTER, {420.0f, 110.0f}, {0.0f, -320.0f}, "Spin",
-                         [view] { view->FreeSpin(); }, Sprites::WHEEL)
+  view->freeBtn = &ui.Button({.name = UiPaths::Name(UiPaths::LUCKY_WHEEL_FREE_SPIN),
+                              .parent = body,
+                              .label = "Spin",
+                              .icon = Sprites::WHEEL,
+                              .color = Palette::GREEN,
+                              .anchor = Anchor::CENTER,
+                              .size = {420.0f, 110.0f},
+                              .position = {0.0f, -320.0f},
+                              .onClick = [view] { view->FreeSpin(); }})
                        ->Owner();
-  view->adsBtn = &ui.Button(
-                        UiPaths::Name(UiPaths::LUCKY_WHEEL_AD_SPIN), body, Palette::BLUE,
-                        Anchor::CENTER, {420.0f, 110.0f}, {0.0f, -320.0f}, "Spin again",
-                        [view] { view->WatchAdsSpin(); }, Sprites::AD)
+  view->adsBtn = &ui.Button({.name = UiPaths::Name(UiPaths::LUCKY_WHEEL_AD_SPIN),
+                             .parent = body,
+                             .label = "Spin again",
+                             .icon = Sprites::AD,
+                             .color = Palette::BLUE,
+                             .anchor = Anchor::CENTER,
+                             .size = {420.0f, 110.0f},
+                             .position = {0.0f, -320.0f},
+                             .onClick = [view] { view->WatchAdsSpin(); }})
                       ->Owner();
-  view->closeBtn =
-      &ui.Button(
-             UiPaths::Name(UiPaths::LUCKY_WHEEL_DONE), body, Palette::GREEN, Anchor::CENTER,
-             {420.0f, 110.0f}, {0.0f, -320.0f}, "Done", [view] { view->Close(); }, Sprites::CHECK)
-           ->Owner();
-  view->closeTextBtn =
-      &ui.Button(UiPaths::Name(UiPaths::LUCKY_WHEEL_CLOSE), body, Palette::GREY, Anchor::CENTER,
-                 {300.0f, 86.0f}, {0.0f, -440.0f}, "No, thanks", [view] { view->Close(); })
-           ->Owner();
+  view->closeBtn = &ui.Button({.name = UiPaths::Name(UiPaths::LUCKY_WHEEL_DONE),
+                               .parent = body,
+                               .label = "Done",
+                               .icon = Sprites::CHECK,
+                               .color = Palette::GREEN,
+                               .anchor = Anchor::CENTER,
+                               .size = {420.0f, 110.0f},
+                               .position = {0.0f, -320.0f},
+                               .onClick = [view] { view->Close(); }})
+                        ->Owner();
+  view->closeTextBtn = &ui.Button({.name = UiPaths::Name(UiPaths::LUCKY_WHEEL_CLOSE),
+                                   .parent = body,
+                                   .label = "No, thanks",
+                                   .color = Palette::GREY,
+                                   .anchor = Anchor::CENTER,
+                                   .size = {300.0f, 86.0f},
+                                   .position = {0.0f, -440.0f},
+                                   .onClick = [view] { view->Close(); }})
+                            ->Owner();
   view->adsBtn->SetActive(false);
   view->closeBtn->SetActive(false);
   return view;
@@ -176,8 +303,13 @@ RewardAchievementView* BuildRewardAchievementView(SceneContext& context) {
       ui.PopupFrame("RewardAchievementView", *context.canvas, "Rewards", {620.0f, 620.0f});
   auto* view = AttachView<RewardAchievementView>(*popup.root);
   engine::Transform& body = *popup.body;
-  ui.Picture("Gift", body, Sprites::GIFT, Palette::WHITE, Anchor::CENTER, {170.0f, 170.0f},
-             {0.0f, 130.0f});
+  ui.Picture({.name = "Gift",
+              .parent = body,
+              .sprite = Sprites::GIFT,
+              .color = Palette::WHITE,
+              .anchor = Anchor::CENTER,
+              .size = {170.0f, 170.0f},
+              .position = {0.0f, 130.0f}});
   struct Item {
     const char* name;
     const char* icon;
@@ -191,19 +323,39 @@ RewardAchievementView* BuildRewardAchievementView(SceneContext& context) {
       {"Freezes", Sprites::FREEZE, view->freezeRewardItem, view->freezeRewardTxt}};
   view->itemSpacing = 140.0f;
   for (const Item& entry : items) {
-    engine::GameObject* item =
-        ui.Node(entry.name, body, Anchor::CENTER, {130.0f, 150.0f}, {0.0f, -40.0f});
+    engine::GameObject* item = ui.Node({.name = entry.name,
+                                        .parent = body,
+                                        .anchor = Anchor::CENTER,
+                                        .size = {130.0f, 150.0f},
+                                        .position = {0.0f, -40.0f}});
     engine::Transform& t = item->GetTransform();
-    ui.Picture("Icon", t, entry.icon, Palette::WHITE, Anchor::CENTER, {90.0f, 90.0f},
-               {0.0f, 25.0f});
-    entry.text = ui.Label("Amount", t, "", 40.0f, Palette::INK, Anchor::CENTER, {130.0f, 50.0f},
-                          {0.0f, -50.0f}, true);
+    ui.Picture({.name = "Icon",
+                .parent = t,
+                .sprite = entry.icon,
+                .color = Palette::WHITE,
+                .anchor = Anchor::CENTER,
+                .size = {90.0f, 90.0f},
+                .position = {0.0f, 25.0f}});
+    entry.text = ui.Label({.name = "Amount",
+                           .parent = t,
+                           .text = "",
+                           .fontSize = 40.0f,
+                           .color = Palette::INK,
+                           .anchor = Anchor::CENTER,
+                           .size = {130.0f, 50.0f},
+                           .position = {0.0f, -50.0f},
+                           .bold = true});
     entry.item = item;
     item->SetActive(false);
   }
-  view->claimBtn = ui.Button(UiPaths::Name(UiPaths::REWARD_ACHIEVEMENT_CLAIM), body, Palette::GREEN,
-                             Anchor::BOTTOM, {300.0f, 110.0f}, {0.0f, 62.0f}, "Claim",
-                             [view] { view->Claim(); });
+  view->claimBtn = ui.Button({.name = UiPaths::Name(UiPaths::REWARD_ACHIEVEMENT_CLAIM),
+                              .parent = body,
+                              .label = "Claim",
+                              .color = Palette::GREEN,
+                              .anchor = Anchor::BOTTOM,
+                              .size = {300.0f, 110.0f},
+                              .position = {0.0f, 62.0f},
+                              .onClick = [view] { view->Claim(); }});
   return view;
 }
 
@@ -213,18 +365,46 @@ RewardRankView* BuildRewardRankView(SceneContext& context) {
       ui.PopupFrame("RewardRankView", *context.canvas, "Rank up!", {600.0f, 640.0f});
   auto* view = AttachView<RewardRankView>(popup);
   engine::Transform& body = *popup.body;
-  ui.Picture("Medal", body, Sprites::MEDAL_GOLD, Palette::WHITE, Anchor::CENTER, {200.0f, 200.0f},
-             {0.0f, 120.0f});
-  ui.Picture("CoinIcon", body, Sprites::COIN, Palette::WHITE, Anchor::CENTER, {80.0f, 80.0f},
-             {-70.0f, -20.0f});
-  view->coinTxt = ui.Label("Amount", body, "x0", 52.0f, Palette::INK, Anchor::CENTER,
-                           {200.0f, 80.0f}, {50.0f, -20.0f}, true);
-  view->getCoinBtn =
-      ui.Button(UiPaths::Name(UiPaths::REWARD_RANK_GET_COIN), body, Palette::BLUE, Anchor::BOTTOM,
-                {250.0f, 110.0f}, {-135.0f, 90.0f}, "Claim", [view] { view->GetCoin(); });
-  view->getCoinX2Btn = ui.Button(
-      UiPaths::Name(UiPaths::REWARD_RANK_GET_COIN_X2), body, Palette::GREEN, Anchor::BOTTOM,
-      {250.0f, 110.0f}, {135.0f, 90.0f}, "x2", [view] { view->GetCoinX2(); }, Sprites::AD);
+  ui.Picture({.name = "Medal",
+              .parent = body,
+              .sprite = Sprites::MEDAL_GOLD,
+              .color = Palette::WHITE,
+              .anchor = Anchor::CENTER,
+              .size = {200.0f, 200.0f},
+              .position = {0.0f, 120.0f}});
+  ui.Picture({.name = "CoinIcon",
+              .parent = body,
+              .sprite = Sprites::COIN,
+              .color = Palette::WHITE,
+              .anchor = Anchor::CENTER,
+              .size = {80.0f, 80.0f},
+              .position = {-70.0f, -20.0f}});
+  view->coinTxt = ui.Label({.name = "Amount",
+                            .parent = body,
+                            .text = "x0",
+                            .fontSize = 52.0f,
+                            .color = Palette::INK,
+                            .anchor = Anchor::CENTER,
+                            .size = {200.0f, 80.0f},
+                            .position = {50.0f, -20.0f},
+                            .bold = true});
+  view->getCoinBtn = ui.Button({.name = UiPaths::Name(UiPaths::REWARD_RANK_GET_COIN),
+                                .parent = body,
+                                .label = "Claim",
+                                .color = Palette::BLUE,
+                                .anchor = Anchor::BOTTOM,
+                                .size = {250.0f, 110.0f},
+                                .position = {-135.0f, 90.0f},
+                                .onClick = [view] { view->GetCoin(); }});
+  view->getCoinX2Btn = ui.Button({.name = UiPaths::Name(UiPaths::REWARD_RANK_GET_COIN_X2),
+                                  .parent = body,
+                                  .label = "x2",
+                                  .icon = Sprites::AD,
+                                  .color = Palette::GREEN,
+                                  .anchor = Anchor::BOTTOM,
+                                  .size = {250.0f, 110.0f},
+                                  .position = {135.0f, 90.0f},
+                                  .onClick = [view] { view->GetCoinX2(); }});
   return view;
 }
 

@@ -42,25 +42,55 @@ engine::Status ReadLinks(const engine::Resources& resources, SettingView& view) 
 void SwitchRow(UiKit& ui, engine::Transform& body, const std::string& name, const std::string& icon,
                const std::string& caption, float y, engine::Handle<engine::GameObject>& on,
                engine::Handle<engine::GameObject>& off, std::function<void()> onClick) {
-  engine::Image* badge = ui.Picture(name + "Icon", body, Sprites::CIRCLE, Palette::BLUE,
-                                    Anchor::CENTER, {96.0f, 96.0f}, {-210.0f, y});
-  ui.Picture("Icon", badge->Owner().GetTransform(), icon, Palette::WHITE, Anchor::CENTER,
-             {58.0f, 58.0f});
-  engine::Text* label = ui.Label(name + "Caption", body, caption, 40.0f, Palette::INK,
-                                 Anchor::CENTER, {220.0f, 60.0f}, {-30.0f, y}, true);
+  engine::Image* badge = ui.Picture({.name = name + "Icon",
+                                     .parent = body,
+                                     .sprite = Sprites::CIRCLE,
+                                     .color = Palette::BLUE,
+                                     .anchor = Anchor::CENTER,
+                                     .size = {96.0f, 96.0f},
+                                     .position = {-210.0f, y}});
+  ui.Picture({.name = "Icon",
+              .parent = badge->Owner().GetTransform(),
+              .sprite = icon,
+              .color = Palette::WHITE,
+              .anchor = Anchor::CENTER,
+              .size = {58.0f, 58.0f}});
+  engine::Text* label = ui.Label({.name = name + "Caption",
+                                  .parent = body,
+                                  .text = caption,
+                                  .fontSize = 40.0f,
+                                  .color = Palette::INK,
+                                  .anchor = Anchor::CENTER,
+                                  .size = {220.0f, 60.0f},
+                                  .position = {-30.0f, y},
+                                  .bold = true});
   label->alignment = engine::Text::Alignment::LEFT;
 
-  engine::GameObject* toggle =
-      ui.Node(name + "Switch", body, Anchor::CENTER, {160.0f, 76.0f}, {185.0f, y});
+  engine::GameObject* toggle = ui.Node({.name = name + "Switch",
+                                        .parent = body,
+                                        .anchor = Anchor::CENTER,
+                                        .size = {160.0f, 76.0f},
+                                        .position = {185.0f, y}});
   toggle->AddComponent<engine::Button>()->AddListener(std::move(onClick));
   engine::Transform& t = toggle->GetTransform();
   auto state = [&](const char* part, glm::vec4 colour, const char* text) {
-    engine::Image* pill =
-        ui.Picture(part, t, Sprites::PILL, colour, Anchor::CENTER, {160.0f, 76.0f});
+    engine::Image* pill = ui.Picture({.name = part,
+                                      .parent = t,
+                                      .sprite = Sprites::PILL,
+                                      .color = colour,
+                                      .anchor = Anchor::CENTER,
+                                      .size = {160.0f, 76.0f}});
     pill->type = engine::Image::Type::SLICED;
     pill->preserveAspect = false;
-    ui.Label("Label", pill->Owner().GetTransform(), text, 34.0f, Palette::WHITE, Anchor::CENTER,
-             {140.0f, 60.0f}, {0.0f, 2.0f}, true);
+    ui.Label({.name = "Label",
+              .parent = pill->Owner().GetTransform(),
+              .text = text,
+              .fontSize = 34.0f,
+              .color = Palette::WHITE,
+              .anchor = Anchor::CENTER,
+              .size = {140.0f, 60.0f},
+              .position = {0.0f, 2.0f},
+              .bold = true});
     return &pill->Owner();
   };
   on = state("On", Palette::GREEN, "ON");
@@ -94,32 +124,78 @@ SettingView* BuildSettingView(SceneContext& context) {
   SwitchRow(ui, body, "Vibration", Sprites::VIBRATION, "Vibration", 90.0f - drop, view->vibrationOn,
             view->vibrationOff, [view] { view->ToggleHaptic(); });
 
-  ui.Button(
-      UiPaths::Name(UiPaths::SETTING_RATE), body, Palette::ORANGE, Anchor::CENTER, {500.0f, 100.0f},
-      {0.0f, -40.0f - drop}, "Rate us", [view] { view->Rate(); }, Sprites::STAR);
-  ui.Button(UiPaths::Name(UiPaths::SETTING_TERMS), body, Palette::BLUE, Anchor::CENTER,
-            {245.0f, 90.0f}, {-127.5f, -155.0f - drop}, "Terms", [view] { view->Term(); });
-  ui.Button(UiPaths::Name(UiPaths::SETTING_PRIVACY), body, Palette::BLUE, Anchor::CENTER,
-            {245.0f, 90.0f}, {127.5f, -155.0f - drop}, "Privacy", [view] { view->Policy(); });
-  ui.Button(UiPaths::Name(UiPaths::SETTING_CONTACT), body, Palette::BLUE, Anchor::CENTER,
-            {500.0f, 90.0f}, {0.0f, -260.0f - drop}, "Contact us", [view] { view->ContactUs(); });
-  view->quitButton =
-      &ui.Button(UiPaths::Name(UiPaths::SETTING_QUIT), body, Palette::RED, Anchor::CENTER,
-                 {500.0f, 90.0f}, {0.0f, -365.0f}, "Quit game", [view] { view->QuitGame(); })
-           ->Owner();
+  ui.Button({.name = UiPaths::Name(UiPaths::SETTING_RATE),
+             .parent = body,
+             .label = "Rate us",
+             .icon = Sprites::STAR,
+             .color = Palette::ORANGE,
+             .anchor = Anchor::CENTER,
+             .size = {500.0f, 100.0f},
+             .position = {0.0f, -40.0f - drop},
+             .onClick = [view] { view->Rate(); }});
+  ui.Button({.name = UiPaths::Name(UiPaths::SETTING_TERMS),
+             .parent = body,
+             .label = "Terms",
+             .color = Palette::BLUE,
+             .anchor = Anchor::CENTER,
+             .size = {245.0f, 90.0f},
+             .position = {-127.5f, -155.0f - drop},
+             .onClick = [view] { view->Term(); }});
+  ui.Button({.name = UiPaths::Name(UiPaths::SETTING_PRIVACY),
+             .parent = body,
+             .label = "Privacy",
+             .color = Palette::BLUE,
+             .anchor = Anchor::CENTER,
+             .size = {245.0f, 90.0f},
+             .position = {127.5f, -155.0f - drop},
+             .onClick = [view] { view->Policy(); }});
+  ui.Button({.name = UiPaths::Name(UiPaths::SETTING_CONTACT),
+             .parent = body,
+             .label = "Contact us",
+             .color = Palette::BLUE,
+             .anchor = Anchor::CENTER,
+             .size = {500.0f, 90.0f},
+             .position = {0.0f, -260.0f - drop},
+             .onClick = [view] { view->ContactUs(); }});
+  view->quitButton = &ui.Button({.name = UiPaths::Name(UiPaths::SETTING_QUIT),
+                                 .parent = body,
+                                 .label = "Quit game",
+                                 .color = Palette::RED,
+                                 .anchor = Anchor::CENTER,
+                                 .size = {500.0f, 90.0f},
+                                 .position = {0.0f, -365.0f},
+                                 .onClick = [view] { view->QuitGame(); }})
+                          ->Owner();
   view->quitButton->SetActive(canQuit);
-  ui.Button(UiPaths::Name(UiPaths::SETTING_TRANSFER), body, Palette::GREEN, Anchor::CENTER,
-            {500.0f, 90.0f}, {0.0f, -365.0f - drop - (canQuit ? 105.0f : 0.0f)},
-            "Transfer progress", [view] { view->OpenTransfer(); });
-  view->txtVersionNumber = ui.Label("Version", body, "", 28.0f, Palette::INK, Anchor::BOTTOM,
-                                    {500.0f, 40.0f}, {0.0f, 30.0f});
+  ui.Button({.name = UiPaths::Name(UiPaths::SETTING_TRANSFER),
+             .parent = body,
+             .label = "Transfer progress",
+             .color = Palette::GREEN,
+             .anchor = Anchor::CENTER,
+             .size = {500.0f, 90.0f},
+             .position = {0.0f, -365.0f - drop - (canQuit ? 105.0f : 0.0f)},
+             .onClick = [view] { view->OpenTransfer(); }});
+  view->txtVersionNumber = ui.Label({.name = "Version",
+                                     .parent = body,
+                                     .text = "",
+                                     .fontSize = 28.0f,
+                                     .color = Palette::INK,
+                                     .anchor = Anchor::BOTTOM,
+                                     .size = {500.0f, 40.0f},
+                                     .position = {0.0f, 30.0f}});
   // Held, the version line saves a replay of the session (a developer's option).
   view->txtVersionNumber->raycastTarget = true;
   engine::GameObject& version = view->txtVersionNumber->Owner();
   version.AddComponent<engine::Button>()->pressedScale = 1.0f;
   version.AddComponent<LongPress>()->onLongPress = [view] { view->SaveReplay(); };
-  ui.IconButton(UiPaths::Name(UiPaths::SETTING_CLOSE), body, Sprites::CLOSE, Palette::RED,
-                Anchor::TOP_RIGHT, 84.0f, {30.0f, 30.0f}, [view] { view->HideView(); });
+  ui.IconButton({.name = UiPaths::Name(UiPaths::SETTING_CLOSE),
+                 .parent = body,
+                 .icon = Sprites::CLOSE,
+                 .color = Palette::RED,
+                 .anchor = Anchor::TOP_RIGHT,
+                 .size = 84.0f,
+                 .position = {30.0f, 30.0f},
+                 .onClick = [view] { view->HideView(); }});
   view->transferView = BuildTransferView(context);
   return view;
 }
@@ -128,10 +204,22 @@ RateView* BuildRateView(SceneContext& context) {
   UiKit::Popup popup =
       context.ui.PopupFrame("RateView", *context.canvas, "Enjoying it?", {600.0f, 480.0f});
   auto* view = AttachView<RateView>(popup);
-  context.ui.Button("RateButton", *popup.body, Palette::GREEN, Anchor::BOTTOM, {240.0f, 110.0f},
-                    {-135.0f, 90.0f}, "Rate", [view] { view->Rate(); });
-  context.ui.Button("NoButton", *popup.body, Palette::GREY, Anchor::BOTTOM, {240.0f, 110.0f},
-                    {135.0f, 90.0f}, "Later", [view] { view->No(); });
+  context.ui.Button({.name = "RateButton",
+                     .parent = *popup.body,
+                     .label = "Rate",
+                     .color = Palette::GREEN,
+                     .anchor = Anchor::BOTTOM,
+                     .size = {240.0f, 110.0f},
+                     .position = {-135.0f, 90.0f},
+                     .onClick = [view] { view->Rate(); }});
+  context.ui.Button({.name = "NoButton",
+                     .parent = *popup.body,
+                     .label = "Later",
+                     .color = Palette::GREY,
+                     .anchor = Anchor::BOTTOM,
+                     .size = {240.0f, 110.0f},
+                     .position = {135.0f, 90.0f},
+                     .onClick = [view] { view->No(); }});
   return view;
 }
 

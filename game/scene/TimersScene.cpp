@@ -37,21 +37,70 @@ BuiltInAdPanel* BuildAdPanel(SceneContext& context) {
   backdrop->bleedToScreenEdge = true;
   panel->backdrop = backdrop;
 
-  engine::Image* card = ui.Panel("Card", t, AD_CARD, Anchor::CENTER, {600.0f, 780.0f});
+  engine::Image* card = ui.Panel({.name = "Card",
+                                  .parent = t,
+                                  .color = AD_CARD,
+                                  .anchor = Anchor::CENTER,
+                                  .size = {600.0f, 780.0f}});
   engine::Transform& c = card->Owner().GetTransform();
-  ui.Label("Tag", c, "Ad", 26.0f, Palette::GREY, Anchor::TOP_LEFT, {80.0f, 40.0f}, {50.0f, -30.0f});
-  ui.Label("Headline", c, "Shelfwise", 76.0f, Palette::GOLD, Anchor::TOP, {540.0f, 100.0f},
-           {0.0f, -100.0f}, true);
-  ui.Picture("Art", c, Sprites::GIFT, Palette::WHITE, Anchor::CENTER, {200.0f, 200.0f},
-             {0.0f, 90.0f});
-  ui.Label("Message", c, "Spin the lucky wheel!", 44.0f, Palette::WHITE, Anchor::CENTER,
-           {540.0f, 60.0f}, {0.0f, -50.0f}, true);
-  ui.Label("Subline", c, "Collect stars to open the star chest.", 30.0f, Palette::GREY,
-           Anchor::CENTER, {540.0f, 44.0f}, {0.0f, -105.0f});
-  panel->countdownTxt = ui.Label("Countdown", c, "", 40.0f, Palette::ORANGE, Anchor::BOTTOM,
-                                 {540.0f, 56.0f}, {0.0f, 190.0f}, true);
-  panel->skipButton = ui.Button("SkipButton", c, Palette::GREY, Anchor::BOTTOM, {440.0f, 100.0f},
-                                {0.0f, 70.0f}, "Skip (no reward)", [panel] { panel->Skip(); });
+  ui.Label({.name = "Tag",
+            .parent = c,
+            .text = "Ad",
+            .fontSize = 26.0f,
+            .color = Palette::GREY,
+            .anchor = Anchor::TOP_LEFT,
+            .size = {80.0f, 40.0f},
+            .position = {50.0f, -30.0f}});
+  ui.Label({.name = "Headline",
+            .parent = c,
+            .text = "Shelfwise",
+            .fontSize = 76.0f,
+            .color = Palette::GOLD,
+            .anchor = Anchor::TOP,
+            .size = {540.0f, 100.0f},
+            .position = {0.0f, -100.0f},
+            .bold = true});
+  ui.Picture({.name = "Art",
+              .parent = c,
+              .sprite = Sprites::GIFT,
+              .color = Palette::WHITE,
+              .anchor = Anchor::CENTER,
+              .size = {200.0f, 200.0f},
+              .position = {0.0f, 90.0f}});
+  ui.Label({.name = "Message",
+            .parent = c,
+            .text = "Spin the lucky wheel!",
+            .fontSize = 44.0f,
+            .color = Palette::WHITE,
+            .anchor = Anchor::CENTER,
+            .size = {540.0f, 60.0f},
+            .position = {0.0f, -50.0f},
+            .bold = true});
+  ui.Label({.name = "Subline",
+            .parent = c,
+            .text = "Collect stars to open the star chest.",
+            .fontSize = 30.0f,
+            .color = Palette::GREY,
+            .anchor = Anchor::CENTER,
+            .size = {540.0f, 44.0f},
+            .position = {0.0f, -105.0f}});
+  panel->countdownTxt = ui.Label({.name = "Countdown",
+                                  .parent = c,
+                                  .text = "",
+                                  .fontSize = 40.0f,
+                                  .color = Palette::ORANGE,
+                                  .anchor = Anchor::BOTTOM,
+                                  .size = {540.0f, 56.0f},
+                                  .position = {0.0f, 190.0f},
+                                  .bold = true});
+  panel->skipButton = ui.Button({.name = "SkipButton",
+                                 .parent = c,
+                                 .label = "Skip (no reward)",
+                                 .color = Palette::GREY,
+                                 .anchor = Anchor::BOTTOM,
+                                 .size = {440.0f, 100.0f},
+                                 .position = {0.0f, 70.0f},
+                                 .onClick = [panel] { panel->Skip(); }});
   root->SetActive(false);
   return panel;
 }

@@ -12,34 +12,98 @@ TransferView* BuildTransferView(SceneContext& context) {
   auto* view = AttachView<TransferView>(popup);
   engine::Transform& body = *popup.body;
 
-  view->message = ui.Label("Message", body, TransferView::INTRO, 32.0f, Palette::INK,
-                           Anchor::CENTER, {560.0f, 150.0f}, {0.0f, 370.0f});
-  view->codeText = ui.Label("Code", body, "", 30.0f, Palette::INK, Anchor::CENTER, {560.0f, 440.0f},
-                            {0.0f, 50.0f}, true);
-  ui.Button(UiPaths::Name(UiPaths::TRANSFER_COPY), body, Palette::GREEN, Anchor::CENTER,
-            {500.0f, 90.0f}, {0.0f, -245.0f}, "Copy my code", [view] { view->CopyCode(); });
-  ui.Button(UiPaths::Name(UiPaths::TRANSFER_ENTER), body, Palette::BLUE, Anchor::CENTER,
-            {500.0f, 90.0f}, {0.0f, -350.0f}, "Enter a code", [view] { view->EnterCode(); });
-  view->restoreButton = &ui.Button(UiPaths::Name(UiPaths::TRANSFER_RESTORE), body, Palette::ORANGE,
-                                   Anchor::CENTER, {500.0f, 90.0f}, {0.0f, -455.0f},
-                                   "Undo the last code", [view] { view->AskRestore(); })
+  view->message = ui.Label({.name = "Message",
+                            .parent = body,
+                            .text = TransferView::INTRO,
+                            .fontSize = 32.0f,
+                            .color = Palette::INK,
+                            .anchor = Anchor::CENTER,
+                            .size = {560.0f, 150.0f},
+                            .position = {0.0f, 370.0f}});
+  view->codeText = ui.Label({.name = "Code",
+                             .parent = body,
+                             .text = "",
+                             .fontSize = 30.0f,
+                             .color = Palette::INK,
+                             .anchor = Anchor::CENTER,
+                             .size = {560.0f, 440.0f},
+                             .position = {0.0f, 50.0f},
+                             .bold = true});
+  ui.Button({.name = UiPaths::Name(UiPaths::TRANSFER_COPY),
+             .parent = body,
+             .label = "Copy my code",
+             .color = Palette::GREEN,
+             .anchor = Anchor::CENTER,
+             .size = {500.0f, 90.0f},
+             .position = {0.0f, -245.0f},
+             .onClick = [view] { view->CopyCode(); }});
+  ui.Button({.name = UiPaths::Name(UiPaths::TRANSFER_ENTER),
+             .parent = body,
+             .label = "Enter a code",
+             .color = Palette::BLUE,
+             .anchor = Anchor::CENTER,
+             .size = {500.0f, 90.0f},
+             .position = {0.0f, -350.0f},
+             .onClick = [view] { view->EnterCode(); }});
+  view->restoreButton = &ui.Button({.name = UiPaths::Name(UiPaths::TRANSFER_RESTORE),
+                                    .parent = body,
+                                    .label = "Undo the last code",
+                                    .color = Palette::ORANGE,
+                                    .anchor = Anchor::CENTER,
+                                    .size = {500.0f, 90.0f},
+                                    .position = {0.0f, -455.0f},
+                                    .onClick = [view] { view->AskRestore(); }})
                              ->Owner();
-  ui.IconButton(UiPaths::Name(UiPaths::TRANSFER_CLOSE), body, Sprites::CLOSE, Palette::RED,
-                Anchor::TOP_RIGHT, 84.0f, {30.0f, 30.0f}, [view] { view->HideView(); });
+  ui.IconButton({.name = UiPaths::Name(UiPaths::TRANSFER_CLOSE),
+                 .parent = body,
+                 .icon = Sprites::CLOSE,
+                 .color = Palette::RED,
+                 .anchor = Anchor::TOP_RIGHT,
+                 .size = 84.0f,
+                 .position = {30.0f, 30.0f},
+                 .onClick = [view] { view->HideView(); }});
 
   // The question covers the panel, so nothing under it can be pressed meanwhile.
-  engine::Image* confirm = ui.Panel(UiPaths::Name(UiPaths::TRANSFER_CONFIRM), body, Palette::CREAM,
-                                    Anchor::CENTER, {640.0f, 1100.0f});
+  engine::Image* confirm = ui.Panel({.name = UiPaths::Name(UiPaths::TRANSFER_CONFIRM),
+                                     .parent = body,
+                                     .color = Palette::CREAM,
+                                     .anchor = Anchor::CENTER,
+                                     .size = {640.0f, 1100.0f}});
   engine::Transform& question = confirm->Owner().GetTransform();
   view->confirm = &confirm->Owner();
-  view->confirmTitle = ui.Label("Title", question, "", 44.0f, Palette::INK, Anchor::CENTER,
-                                {560.0f, 100.0f}, {0.0f, 300.0f}, true);
-  view->confirmText = ui.Label("Text", question, "", 34.0f, Palette::INK, Anchor::CENTER,
-                               {560.0f, 300.0f}, {0.0f, 80.0f});
-  ui.Button(UiPaths::Name(UiPaths::TRANSFER_REPLACE), question, Palette::RED, Anchor::CENTER,
-            {500.0f, 100.0f}, {0.0f, -170.0f}, "Replace", [view] { view->Replace(); });
-  ui.Button(UiPaths::Name(UiPaths::TRANSFER_CANCEL), question, Palette::GREY, Anchor::CENTER,
-            {500.0f, 100.0f}, {0.0f, -290.0f}, "Keep mine", [view] { view->Cancel(); });
+  view->confirmTitle = ui.Label({.name = "Title",
+                                 .parent = question,
+                                 .text = "",
+                                 .fontSize = 44.0f,
+                                 .color = Palette::INK,
+                                 .anchor = Anchor::CENTER,
+                                 .size = {560.0f, 100.0f},
+                                 .position = {0.0f, 300.0f},
+                                 .bold = true});
+  view->confirmText = ui.Label({.name = "Text",
+                                .parent = question,
+                                .text = "",
+                                .fontSize = 34.0f,
+                                .color = Palette::INK,
+                                .anchor = Anchor::CENTER,
+                                .size = {560.0f, 300.0f},
+                                .position = {0.0f, 80.0f}});
+  ui.Button({.name = UiPaths::Name(UiPaths::TRANSFER_REPLACE),
+             .parent = question,
+             .label = "Replace",
+             .color = Palette::RED,
+             .anchor = Anchor::CENTER,
+             .size = {500.0f, 100.0f},
+             .position = {0.0f, -170.0f},
+             .onClick = [view] { view->Replace(); }});
+  ui.Button({.name = UiPaths::Name(UiPaths::TRANSFER_CANCEL),
+             .parent = question,
+             .label = "Keep mine",
+             .color = Palette::GREY,
+             .anchor = Anchor::CENTER,
+             .size = {500.0f, 100.0f},
+             .position = {0.0f, -290.0f},
+             .onClick = [view] { view->Cancel(); }});
   view->confirm->SetActive(false);
   return view;
 }

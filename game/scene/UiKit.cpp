@@ -5,10 +5,10 @@
 
 namespace game {
 
-engine::GameObject* UiKit::Node(const std::string& name, engine::Transform& parent,
-                                glm::vec2 anchor, glm::vec2 size, glm::vec2 position) {
-  engine::GameObject* object = engine::CreateUiObject(scene_, name, &parent);
-  engine::PlaceAt(engine::UiRectOf(*object), anchor, anchor, size, position);
+engine::GameObject* UiKit::Node(const NodeFields& fields) {
+  engine::GameObject* object = engine::CreateUiObject(scene_, fields.name, &fields.parent);
+  engine::PlaceAt(engine::UiRectOf(*object), fields.anchor, fields.anchor, fields.size,
+                  fields.position);
   return object;
 }
 
@@ -19,29 +19,37 @@ engine::GameObject* UiKit::Fill(const std::string& name, engine::Transform& pare
 }
 
 engine::CanvasGroup* UiKit::ViewRoot(const std::string& name, engine::Transform& parent,
-                                     bool shown) {
+                                     Shown shown) {
   engine::GameObject* object = Fill(name, parent);
   auto* group = object->AddComponent<engine::CanvasGroup>();
-  group->alpha = shown ? 1.0f : 0.0f;
-  group->interactable = shown;
-  group->blocksRaycasts = shown;
+  bool visible = shown == Shown::YES;
+  group->alpha = visible ? 1.0f : 0.0f;
+  group->interactable = visible;
+  group->blocksRaycasts = visible;
   return group;
 }
 
-engine::Image* UiKit::Picture(const std::string& name, engine::Transform& parent,
-                              const std::string& sprite, glm::vec4 color, glm::vec2 anchor,
-                              glm::vec2 size, glm::vec2 position) {
-  engine::GameObject* object = Node(name, parent, anchor, size, position);
+engine::Image* UiKit::Picture(const PictureFields& fields) {
+  engine::GameObject* object = Node({.name = fields.name,
+                                     .parent = fields.parent,
+                                     .anchor = fields.anchor,
+                                     .size = fields.size,
+                                     .position = fields.position});
   auto* image = object->AddComponent<engine::Image>();
-  image->sprite = sprite;
-  image->color = color;
+  image->sprite = fields.sprite;
+  image->color = fields.color;
   image->preserveAspect = true;
   return image;
 }
 
-engine::Image* UiKit::Panel(const std::string& name, engine::Transform& parent, glm::vec4 color,
-                            glm::vec2 anchor, glm::vec2 size, glm::vec2 position) {
-  engine::Image* image = Picture(name, parent, Sprites::PANEL, color, anchor, size, position);
+engine::Image* UiKit::Panel(const PanelFields& fields) {
+  engine::Image* image = Picture({.name = fields.name,
+                                  .parent = fields.parent,
+                                  .sprite = Sprites::PANEL,
+                                  .color = fields.color,
+                                  .anchor = fields.anchor,
+                                  .size = fields.size,
+                                  .position = fields.position});
   image->type = engine::Image::Type::SLICED;
   image->preserveAspect = false;
   return image;
@@ -56,85 +64,117 @@ engine::Image* UiKit::Dim(engine::Transform& parent) {
   return image;
 }
 
-engine::Text* UiKit::Label(const std::string& name, engine::Transform& parent,
-                           const std::string& text, float fontSize, glm::vec4 color,
-                           glm::vec2 anchor, glm::vec2 size, glm::vec2 position, bool bold) {
-  engine::GameObject* object = Node(name, parent, anchor, size, position);
+engine::Text* UiKit::Label(const LabelFields& fields) {
+  engine::GameObject* object = Node({.name = fields.name,
+                                     .parent = fields.parent,
+                                     .anchor = fields.anchor,
+                                     .size = fields.size,
+                                     .position = fields.position});
   auto* label = object->AddComponent<engine::Text>();
-  label->text = text;
-  label->fontSize = fontSize;
-  label->color = color;
-  label->bold = bold;
+  label->text = fields.text;
+  label->fontSize = fields.fontSize;
+  label->color = fields.color;
+  label->bold = fields.bold;
   return label;
 }
 
-engine::Button* UiKit::Button(const std::string& name, engine::Transform& parent, glm::vec4 color,
-                              glm::vec2 anchor, glm::vec2 size, glm::vec2 position,
-                              const std::string& label, std::function<void()> onClick,
-                              const std::string& icon) {
-  engine::GameObject* object = Node(name, parent, anchor, size, position);
+engine::Button* UiKit::Button(const ButtonFields& fields) {
+  const glm::vec2 size = fields.size;
+  engine::GameObject* object = Node({.name = fields.name,
+                                     .parent = fields.parent,
+                                     .anchor = fields.anchor,
+                                     .size = size,
+                                     .position = fields.position});
   auto* background = object->AddComponent<engine::Image>();
   background->sprite = Sprites::BUTTON;
   background->type = engine::Image::Type::SLICED;
-  background->color = color;
+  background->color = fields.color;
   auto* button = object->AddComponent<engine::Button>();
-  if (onClick) button->AddListener(std::move(onClick));
+  if (fields.onClick) button->AddListener(fields.onClick);
   float textLeft = 0.0f;
-  if (!icon.empty()) {
+  if (!fields.icon.empty()) {
     float side = size.y * 0.7f;
-    float x = label.empty() ? 0.0f : -size.x * 0.5f + side * 0.5f + 18.0f;
-    Picture("Icon", object->GetTransform(), icon, Palette::WHITE, Anchor::CENTER, {side, side},
-            {x, 2.0f});
-    if (!label.empty()) textLeft = side * 0.5f + 9.0f;
+    float x = fields.label.empty() ? 0.0f : -size.x * 0.5f + side * 0.5f + 18.0f;
+    Picture({.name = "Icon",
+             .parent = object->GetTransform(),
+             .sprite = fields.icon,
+             .size = {side, side},
+             .position = {x, 2.0f}});
+    if (!fields.label.empty()) textLeft = side * 0.5f + 9.0f;
   }
-  if (!label.empty()) {
-    Label("Label", object->GetTransform(), label, size.y * 0.42f, Palette::WHITE, Anchor::CENTER,
-          {size.x - 20.0f - textLeft * 2.0f, size.y}, {textLeft, 2.0f}, true);
+  if (!fields.label.empty()) {
+    Label({.name = "Label",
+           .parent = object->GetTransform(),
+           .text = fields.label,
+           .fontSize = size.y * 0.42f,
+           .color = Palette::WHITE,
+           .size = {size.x - 20.0f - textLeft * 2.0f, size.y},
+           .position = {textLeft, 2.0f},
+           .bold = true});
   }
   return button;
 }
 
-engine::Button* UiKit::IconButton(const std::string& name, engine::Transform& parent,
-                                  const std::string& icon, glm::vec4 color, glm::vec2 anchor,
-                                  float size, glm::vec2 position, std::function<void()> onClick) {
-  engine::GameObject* object = Node(name, parent, anchor, {size, size}, position);
+engine::Button* UiKit::IconButton(const IconButtonFields& fields) {
+  const float size = fields.size;
+  engine::GameObject* object = Node({.name = fields.name,
+                                     .parent = fields.parent,
+                                     .anchor = fields.anchor,
+                                     .size = {size, size},
+                                     .position = fields.position});
   auto* background = object->AddComponent<engine::Image>();
   background->sprite = Sprites::CIRCLE;
-  background->color = color;
+  background->color = fields.color;
   auto* button = object->AddComponent<engine::Button>();
-  if (onClick) button->AddListener(std::move(onClick));
-  Picture("Icon", object->GetTransform(), icon, Palette::WHITE, Anchor::CENTER,
-          {size * 0.6f, size * 0.6f});
+  if (fields.onClick) button->AddListener(fields.onClick);
+  Picture({.name = "Icon",
+           .parent = object->GetTransform(),
+           .sprite = fields.icon,
+           .size = {size * 0.6f, size * 0.6f}});
   return button;
 }
 
 UiKit::Popup UiKit::PopupFrame(const std::string& name, engine::Transform& parent,
                                const std::string& title, glm::vec2 size) {
-  engine::CanvasGroup* root = ViewRoot(name, parent, false);
+  engine::CanvasGroup* root = ViewRoot(name, parent, Shown::NO);
   engine::Transform& rootTransform = root->Owner().GetTransform();
   Dim(rootTransform);
-  engine::Image* panel = Panel("Panel", rootTransform, Palette::CREAM, Anchor::CENTER, size);
+  engine::Image* panel = Panel({.name = "Panel", .parent = rootTransform, .size = size});
   engine::Transform& body = panel->Owner().GetTransform();
-  engine::Image* ribbon = Picture("Ribbon", body, Sprites::BANNER, Palette::ORANGE, Anchor::TOP,
-                                  {size.x * 0.8f, 110.0f}, {0.0f, 10.0f});
+  engine::Image* ribbon = Picture({.name = "Ribbon",
+                                   .parent = body,
+                                   .sprite = Sprites::BANNER,
+                                   .color = Palette::ORANGE,
+                                   .anchor = Anchor::TOP,
+                                   .size = {size.x * 0.8f, 110.0f},
+                                   .position = {0.0f, 10.0f}});
   ribbon->preserveAspect = false;
-  engine::Text* heading =
-      Label("Title", ribbon->Owner().GetTransform(), title, 48.0f, Palette::WHITE, Anchor::CENTER,
-            {size.x * 0.7f, 90.0f}, {0.0f, 6.0f}, true);
+  engine::Text* heading = Label({.name = "Title",
+                                 .parent = ribbon->Owner().GetTransform(),
+                                 .text = title,
+                                 .fontSize = 48.0f,
+                                 .color = Palette::WHITE,
+                                 .size = {size.x * 0.7f, 90.0f},
+                                 .position = {0.0f, 6.0f},
+                                 .bold = true});
   return {root, &body, heading};
 }
 
-engine::Image* UiKit::Bar(const std::string& name, engine::Transform& parent, glm::vec4 fillColor,
-                          glm::vec2 anchor, glm::vec2 size, glm::vec2 position) {
-  engine::Image* background =
-      Picture(name, parent, Sprites::BAR_BG, glm::vec4(0, 0, 0, 0.35f), anchor, size, position);
+engine::Image* UiKit::Bar(const BarFields& fields) {
+  engine::Image* background = Picture({.name = fields.name,
+                                       .parent = fields.parent,
+                                       .sprite = Sprites::BAR_BG,
+                                       .color = glm::vec4(0, 0, 0, 0.35f),
+                                       .anchor = fields.anchor,
+                                       .size = fields.size,
+                                       .position = fields.position});
   background->type = engine::Image::Type::SLICED;
   background->preserveAspect = false;
   background->raycastTarget = false;
   engine::GameObject* fillObject = Fill("Fill", background->Owner().GetTransform());
   auto* fill = fillObject->AddComponent<engine::Image>();
   fill->sprite = Sprites::BAR_FILL;
-  fill->color = fillColor;
+  fill->color = fields.fillColor;
   fill->type = engine::Image::Type::FILLED;
   fill->fillMethod = engine::Image::FillMethod::HORIZONTAL;
   fill->raycastTarget = false;

@@ -51,36 +51,89 @@ class UiKit {
   explicit UiKit(engine::Scene& scene) : scene_(scene) {}
   engine::Scene& GetScene() const { return scene_; }
 
+  // Each builder takes its fields by name (designated initializers, in declaration order):
+  //   ui.Label({.name = "Title", .parent = root, .text = "Shelfwise", .fontSize = 96.0f,
+  //             .anchor = Anchor::TOP, .size = {680.0f, 130.0f}, .position = {0.0f, -60.0f}});
+  // Every field but `parent` has a default, so a call names only what it sets. `size` is the
+  // rect's size and `position` its offset from the anchor point on the parent.
+
   // An empty rect placed at an anchor of its parent.
-  engine::GameObject* Node(const std::string& name, engine::Transform& parent, glm::vec2 anchor,
-                           glm::vec2 size, glm::vec2 position = glm::vec2(0.0f));
+  struct NodeFields {
+    std::string name{};
+    engine::Transform& parent;
+    glm::vec2 anchor = Anchor::CENTER;
+    glm::vec2 size{0.0f};
+    glm::vec2 position{0.0f};
+  };
+  engine::GameObject* Node(const NodeFields& fields);
   // A rect filling its parent.
   engine::GameObject* Fill(const std::string& name, engine::Transform& parent);
+  // Whether a view root starts on screen.
+  enum class Shown { NO, YES };
   // A full-screen view root with its canvas group: hidden (and letting taps through) unless
-  // shown is true.
-  engine::CanvasGroup* ViewRoot(const std::string& name, engine::Transform& parent, bool shown);
-  // A picture.
-  engine::Image* Picture(const std::string& name, engine::Transform& parent,
-                         const std::string& sprite, glm::vec4 color, glm::vec2 anchor,
-                         glm::vec2 size, glm::vec2 position = glm::vec2(0.0f));
+  // shown.
+  engine::CanvasGroup* ViewRoot(const std::string& name, engine::Transform& parent, Shown shown);
+  // A picture, keeping the sprite's aspect.
+  struct PictureFields {
+    std::string name{};
+    engine::Transform& parent;
+    std::string sprite{};
+    glm::vec4 color = Palette::WHITE;
+    glm::vec2 anchor = Anchor::CENTER;
+    glm::vec2 size{0.0f};
+    glm::vec2 position{0.0f};
+  };
+  engine::Image* Picture(const PictureFields& fields);
   // A nine-sliced panel.
-  engine::Image* Panel(const std::string& name, engine::Transform& parent, glm::vec4 color,
-                       glm::vec2 anchor, glm::vec2 size, glm::vec2 position = glm::vec2(0.0f));
+  struct PanelFields {
+    std::string name{};
+    engine::Transform& parent;
+    glm::vec4 color = Palette::CREAM;
+    glm::vec2 anchor = Anchor::CENTER;
+    glm::vec2 size{0.0f};
+    glm::vec2 position{0.0f};
+  };
+  engine::Image* Panel(const PanelFields& fields);
   // A full-screen dimming backdrop that catches taps meant for what is below it.
   engine::Image* Dim(engine::Transform& parent);
-  engine::Text* Label(const std::string& name, engine::Transform& parent, const std::string& text,
-                      float fontSize, glm::vec4 color, glm::vec2 anchor, glm::vec2 size,
-                      glm::vec2 position = glm::vec2(0.0f), bool bold = false);
-  // A button with a background and an optional label and icon; the handler runs on click.
-  engine::Button* Button(const std::string& name, engine::Transform& parent, glm::vec4 color,
-                         glm::vec2 anchor, glm::vec2 size, glm::vec2 position,
-                         const std::string& label, std::function<void()> onClick,
-                         const std::string& icon = "");
-  // A round icon button (pause, close, settings).
-  engine::Button* IconButton(const std::string& name, engine::Transform& parent,
-                             const std::string& icon, glm::vec4 color, glm::vec2 anchor, float size,
-                             glm::vec2 position, std::function<void()> onClick);
-  // A horizontal bar: background and a filled image on top; answers the fill.
+  // A line of text.
+  struct LabelFields {
+    std::string name{};
+    engine::Transform& parent;
+    std::string text{};
+    float fontSize = 32.0f;
+    glm::vec4 color = Palette::INK;
+    glm::vec2 anchor = Anchor::CENTER;
+    glm::vec2 size{0.0f};
+    glm::vec2 position{0.0f};
+    bool bold = false;
+  };
+  engine::Text* Label(const LabelFields& fields);
+  // A button with a background and an optional label and icon; onClick runs on click.
+  struct ButtonFields {
+    std::string name{};
+    engine::Transform& parent;
+    std::string label{};
+    std::string icon{};
+    glm::vec4 color = Palette::GREEN;
+    glm::vec2 anchor = Anchor::CENTER;
+    glm::vec2 size{0.0f};
+    glm::vec2 position{0.0f};
+    std::function<void()> onClick{};
+  };
+  engine::Button* Button(const ButtonFields& fields);
+  // A round icon button (pause, close, settings); size is its diameter.
+  struct IconButtonFields {
+    std::string name{};
+    engine::Transform& parent;
+    std::string icon{};
+    glm::vec4 color = Palette::BLUE;
+    glm::vec2 anchor = Anchor::CENTER;
+    float size = 0.0f;
+    glm::vec2 position{0.0f};
+    std::function<void()> onClick{};
+  };
+  engine::Button* IconButton(const IconButtonFields& fields);
   // A pop-up: a hidden full-screen root with a dimmed backdrop and a centred panel with a
   // title ribbon. Content goes under `body` (the panel).
   struct Popup {
@@ -90,8 +143,16 @@ class UiKit {
   };
   Popup PopupFrame(const std::string& name, engine::Transform& parent, const std::string& title,
                    glm::vec2 size);
-  engine::Image* Bar(const std::string& name, engine::Transform& parent, glm::vec4 fillColor,
-                     glm::vec2 anchor, glm::vec2 size, glm::vec2 position = glm::vec2(0.0f));
+  // A horizontal bar: background and a filled image on top; answers the fill.
+  struct BarFields {
+    std::string name{};
+    engine::Transform& parent;
+    glm::vec4 fillColor = Palette::GREEN;
+    glm::vec2 anchor = Anchor::CENTER;
+    glm::vec2 size{0.0f};
+    glm::vec2 position{0.0f};
+  };
+  engine::Image* Bar(const BarFields& fields);
 
  private:
   engine::Scene& scene_;

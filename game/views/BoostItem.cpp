@@ -6,25 +6,25 @@
 
 namespace game {
 
-void BoostItem::Show(bool count, bool lock, bool add) {
-  if (countObj) countObj->SetActive(count);
-  if (lockObj) lockObj->SetActive(lock);
-  if (addObj) addObj->SetActive(add);
+void BoostItem::Show(Badge badge) {
+  if (countObj) countObj->SetActive(badge == Badge::COUNT);
+  if (lockObj) lockObj->SetActive(badge == Badge::LOCK);
+  if (addObj) addObj->SetActive(badge == Badge::ADD);
 }
 
 void BoostItem::SetLocked() {
   currentState = STATE::LOCK;
-  Show(false, true, false);
+  Show(Badge::LOCK);
 }
 
 void BoostItem::SetUnavailable() {
   currentState = STATE::UNAVAILABLE;
-  Show(false, false, true);
+  Show(Badge::ADD);
 }
 
 void BoostItem::SetAvailable(int count) {
   currentState = STATE::AVAILABLE;
-  Show(true, false, false);
+  Show(Badge::COUNT);
   const std::string text = std::to_string(count);
   if (countText) countText->text = text;
   FitBadge(text);

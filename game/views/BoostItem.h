@@ -34,7 +34,9 @@ class BoostItem : public engine::Component {
   static const char* StateName(STATE state);
 
  private:
-  void Show(bool count, bool lock, bool add);
+  // The one badge over the button: the stock, the lock, or the offer of more.
+  enum class Badge { COUNT, LOCK, ADD };
+  void Show(Badge badge);
   void FitBadge(const std::string& count);
 };
 

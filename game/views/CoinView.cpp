@@ -26,22 +26,22 @@ void CoinView::RefreshCoinText() {
 void CoinView::PlayCoinFly() {
   AudioManager* audio = AudioManager::instance.Get();
   if (audio && audio->moreCoinSound) audio->moreCoinSound->Play();
-  FlyCoin(coinVfx1, coinStart1_, 0.0f, false);
-  FlyCoin(coinVfx2, coinStart2_, STAGGER_SECONDS, false);
-  FlyCoin(coinVfx3, coinStart3_, 2.0f * STAGGER_SECONDS, true);
+  FlyCoin(coinVfx1, coinStart1_, 0.0f, Landing::SILENT);
+  FlyCoin(coinVfx2, coinStart2_, STAGGER_SECONDS, Landing::SILENT);
+  FlyCoin(coinVfx3, coinStart3_, 2.0f * STAGGER_SECONDS, Landing::UPDATES_COUNT);
 }
 
 void CoinView::FlyCoin(const engine::Handle<engine::RectTransform>& coin, glm::vec3 start,
-                       float delay, bool last) {
+                       float delay, Landing landing) {
   if (!coin || !targetTrs) return;
   engine::GameObject* object = &coin->Owner();
   object->SetActive(true);
   engine::TweenMove(object->GetTransform(), targetTrs->GetTransform().Position(), FLIGHT_SECONDS)
       .SetDelay(delay)
-      .OnComplete([this, object, start, last] {
+      .OnComplete([this, object, start, landing] {
         object->SetActive(false);
         object->GetTransform().SetLocalPosition(start);
-        if (last) RefreshCoinText();
+        if (landing == Landing::UPDATES_COUNT) RefreshCoinText();
       });
 }
 

@@ -31,8 +31,10 @@ class CoinView : public BaseView {
   void Update(float deltaTime) override;
 
  private:
+  // Whether a coin's landing brings the shown count up to date (the last one does).
+  enum class Landing { SILENT, UPDATES_COUNT };
   void FlyCoin(const engine::Handle<engine::RectTransform>& coin, glm::vec3 start, float delay,
-               bool last);
+               Landing landing);
 
   glm::vec3 coinStart1_{0.0f};
   glm::vec3 coinStart2_{0.0f};

@@ -91,10 +91,10 @@ void HomeView::Update(float) {
   if (input.KeyUp(Key::G)) lives->AddLife();
   if (input.KeyUp(Key::F)) lives->FillLives();
   if (input.KeyUp(Key::A)) {
-    lives->AddMaxLives(1, false);
+    lives->AddMaxLives(1, LivesManager::Refill::NO);
     engine::Log::Debug("developer key: lives cap " + std::to_string(lives->MaxLives()));
   }
-  if (input.KeyUp(Key::Z)) lives->AddMaxLives(1, true);
+  if (input.KeyUp(Key::Z)) lives->AddMaxLives(1, LivesManager::Refill::YES);
   if (input.KeyUp(Key::I)) lives->AddInfiniteLives(30);
 }
 

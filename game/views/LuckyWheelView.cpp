@@ -21,7 +21,7 @@ void LuckyWheelView::InitView() {
   spinsLeft_ = SEGMENT_COUNT;
   if (resultObject) resultObject->SetActive(false);
   spinOrder_.clear();
-  ShowButtons(true, false, false, true);
+  ShowButtons({.free = true, .closeText = true});
   for (const auto& highlight : selectObjList) {
     if (highlight) highlight->SetActive(false);
   }
@@ -36,11 +36,11 @@ void LuckyWheelView::InitView() {
   }
 }
 
-void LuckyWheelView::ShowButtons(bool free, bool ads, bool close, bool closeText) {
-  if (freeBtn) freeBtn->SetActive(free);
-  if (adsBtn) adsBtn->SetActive(ads);
-  if (closeBtn) closeBtn->SetActive(close);
-  if (closeTextBtn) closeTextBtn->SetActive(closeText);
+void LuckyWheelView::ShowButtons(const ButtonsShown& shown) {
+  if (freeBtn) freeBtn->SetActive(shown.free);
+  if (adsBtn) adsBtn->SetActive(shown.ads);
+  if (closeBtn) closeBtn->SetActive(shown.close);
+  if (closeTextBtn) closeTextBtn->SetActive(shown.closeText);
 }
 
 void LuckyWheelView::FreeSpin() {
@@ -65,7 +65,7 @@ void LuckyWheelView::Spin() {
   // A showing has six segments to give; a seventh spin would have nothing to land on.
   if (spinOrder_.empty()) return;
   PlayButtonSound();
-  ShowButtons(false, false, false, false);
+  ShowButtons({});
   spinsLeft_ -= 1;
   resultIndex_ = spinOrder_.front();
   spinOrder_.erase(spinOrder_.begin());
@@ -109,7 +109,7 @@ void LuckyWheelView::ShowSpinResult() {
   GameManager::Instance()->AddReward(segment.type, segment.amount);
 
   const bool spinsRemain = spinsLeft_ > 0;
-  ShowButtons(false, spinsRemain, !spinsRemain, spinsRemain);
+  ShowButtons({.ads = spinsRemain, .close = !spinsRemain, .closeText = spinsRemain});
 }
 
 }  // namespace game

@@ -71,7 +71,14 @@ class LuckyWheelView : public BaseView {
 
  private:
   const std::string& PictureOf(RewardModel::RewardType type) const;
-  void ShowButtons(bool free, bool ads, bool close, bool closeText);
+  // Which of the buttons under the wheel are on screen; the rest are hidden.
+  struct ButtonsShown {
+    bool free = false;
+    bool ads = false;
+    bool close = false;
+    bool closeText = false;
+  };
+  void ShowButtons(const ButtonsShown& shown);
 
   int resultIndex_ = 0;
   std::vector<int> spinOrder_;

@@ -11,7 +11,10 @@
 namespace game {
 namespace {
 
-void SetPane(engine::CanvasGroup* pane, engine::GameObject* selectMark, bool shown) {
+enum class Pane { HIDDEN, SHOWN };
+
+void SetPane(engine::CanvasGroup* pane, engine::GameObject* selectMark, Pane state) {
+  const bool shown = state == Pane::SHOWN;
   if (pane) {
     pane->alpha = shown ? 1.0f : 0.0f;
     pane->interactable = shown;
@@ -43,15 +46,15 @@ void RankLayer::InitNode() {
 
 void RankLayer::ChooseAllTab() {
   if (tabsReady) BaseView::PlayButtonSound();
-  SetPane(allTab.Get(), allTabSelectObj.Get(), true);
-  SetPane(monthlyTab.Get(), monthlyTabSelectObj.Get(), false);
+  SetPane(allTab.Get(), allTabSelectObj.Get(), Pane::SHOWN);
+  SetPane(monthlyTab.Get(), monthlyTabSelectObj.Get(), Pane::HIDDEN);
   tabsReady = true;
 }
 
 void RankLayer::ChooseMonthlyTab() {
   BaseView::PlayButtonSound();
-  SetPane(allTab.Get(), allTabSelectObj.Get(), false);
-  SetPane(monthlyTab.Get(), monthlyTabSelectObj.Get(), true);
+  SetPane(allTab.Get(), allTabSelectObj.Get(), Pane::HIDDEN);
+  SetPane(monthlyTab.Get(), monthlyTabSelectObj.Get(), Pane::SHOWN);
 }
 
 void RankLayer::BuildRows() {

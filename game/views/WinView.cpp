@@ -236,23 +236,23 @@ void WinView::OnClaimReward(const AdReward&) {
 void WinView::PlayStarFlight() {
   AudioManager* audio = AudioManager::instance.Get();
   if (audio && audio->moreCoinSound) audio->moreCoinSound->Play();
-  FlyStar(starVfx1, starStart1_, 0.0f, false);
-  FlyStar(starVfx2, starStart2_, STAR_STAGGER_SECONDS, false);
-  FlyStar(starVfx3, starStart3_, 2.0f * STAR_STAGGER_SECONDS, true);
+  FlyStar(starVfx1, starStart1_, 0.0f, Landing::SILENT);
+  FlyStar(starVfx2, starStart2_, STAR_STAGGER_SECONDS, Landing::SILENT);
+  FlyStar(starVfx3, starStart3_, 2.0f * STAR_STAGGER_SECONDS, Landing::UPDATES_COUNT);
 }
 
 void WinView::FlyStar(const engine::Handle<engine::GameObject>& star, glm::vec3 start, float delay,
-                      bool last) {
+                      Landing landing) {
   if (!star || !starVfxTarget) return;
   engine::GameObject* object = star.Get();
   object->SetActive(true);
   engine::TweenMove(object->GetTransform(), starVfxTarget->GetTransform().Position(),
                     STAR_FLIGHT_SECONDS)
       .SetDelay(delay)
-      .OnComplete([this, object, start, last] {
+      .OnComplete([this, object, start, landing] {
         object->SetActive(false);
         object->GetTransform().SetLocalPosition(start);
-        if (last && gotStarTxt)
+        if (landing == Landing::UPDATES_COUNT && gotStarTxt)
           gotStarTxt->text = std::to_string(GameManager::Instance()->inGameStar);
       });
 }

@@ -85,8 +85,10 @@ class WinView : public BaseView {
   bool RewardPopupOnScreen() const;
   void OpenContent();
   void SetButtonsInteractable(bool interactable);
+  // Whether a star's landing brings the shown count up to date (the last one does).
+  enum class Landing { SILENT, UPDATES_COUNT };
   void FlyStar(const engine::Handle<engine::GameObject>& star, glm::vec3 start, float delay,
-               bool last);
+               Landing landing);
 
   std::vector<engine::Handle<BaseView>> pendingRewards_;
   // The view's buttons wait while its rewards are still to be shown.

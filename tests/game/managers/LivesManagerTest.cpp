@@ -221,7 +221,7 @@ TEST_F(LivesManagerTest, InfiniteLivesFollowTheWallClock) {
 TEST_F(LivesManagerTest, AnInfinitePeriodEndingBelowTheCapGrantsALifeNextFrame) {
   LivesManager& lives = Open();
   lives.AddInfiniteLives(1);
-  lives.AddMaxLives(2, false);
+  lives.AddMaxLives(2, LivesManager::Refill::NO);
   EXPECT_EQ(lives.MaxLives(), 7);
   EXPECT_EQ(lives.lives, 5);
   int changes = 0;
@@ -238,14 +238,14 @@ TEST_F(LivesManagerTest, AnInfinitePeriodEndingBelowTheCapGrantsALifeNextFrame) 
 
 TEST_F(LivesManagerTest, AddMaxLivesAtAFullStockStartsACountdown) {
   LivesManager& lives = Open();
-  lives.AddMaxLives(1, false);
+  lives.AddMaxLives(1, LivesManager::Refill::NO);
   EXPECT_EQ(lives.MaxLives(), 6);
   EXPECT_EQ(lives.lives, 5);
   EXPECT_EQ(lives.GetRecoveryTimeText(), "30:00");
   EXPECT_EQ(save->GetInt(LivesManager::MAX_LIVES_KEY), 6);
   EXPECT_EQ(save->GetInt(LivesManager::LIVES_KEY), 5);
 
-  lives.AddMaxLives(1, true);
+  lives.AddMaxLives(1, LivesManager::Refill::YES);
   EXPECT_EQ(lives.lives, 7);
   EXPECT_EQ(lives.GetRecoveryTimeText(), "Full");
 }
