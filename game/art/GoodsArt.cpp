@@ -26,13 +26,14 @@ const glm::vec3 METAL{0.8f, 0.81f, 0.85f};
 const glm::vec3 STEM{0.42f, 0.27f, 0.12f};
 const glm::vec3 LEAF{0.3f, 0.62f, 0.22f};
 // Columns round a section. Goods are drawn up to about 90 pixels wide on a phone's 3x screen:
-// twenty keep a round outline within half a pixel there and the lighting, worked out at the
-// vertices, free of bands. A squared-off box spends its sixteen on its corners.
-constexpr int SEGMENTS = 20;
+// eighteen keep a round outline within two thirds of a pixel there, and more would cost the
+// software renderer frame time at the largest boards. A squared-off box spends its sixteen on
+// its corners.
+constexpr int SEGMENTS = 18;
 constexpr int BOX_SEGMENTS = 16;
 // A fruit is round both ways and shows its whole outline, so it gets more of both.
-constexpr int FRUIT_SEGMENTS = 24;
-constexpr int FRUIT_RINGS = 12;
+constexpr int FRUIT_SEGMENTS = 20;
+constexpr int FRUIT_RINGS = 10;
 
 // Sections given as (height, x factor, z factor) of the product's size.
 struct Section {
