@@ -21,6 +21,8 @@ constexpr const char* CONTACT_SHADOW = "render/contact_shadow";
 // Lighting is worked out per vertex: goods are finely tessellated, and a software renderer
 // on a phone-sized screen cannot afford it per pixel. A warm key light from above the viewer,
 // a cool fill from the right, a sky-and-floor ambient, a glossy highlight and a faint rim.
+// The highlight's lobe stays broad enough to span the vertices round a good, or it would
+// blink on and off from one vertex to the next and show the facets.
 // Meshes without a picture (the wall, outlines) are built with PLAIN defined: one colour per
 // vertex, so each pixel interpolates one output and fetches nothing.
 const char* VERTEX = R"(
@@ -67,7 +69,7 @@ void main() {
     float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.16;
     float gloss = aColor.a;
     vec3 h = normalize(key + v);
-    float shine = pow(max(dot(n, h), 0.0), mix(10.0, 60.0, gloss)) * gloss * 0.5;
+    float shine = pow(max(dot(n, h), 0.0), mix(8.0, 30.0, gloss)) * gloss * 0.7;
     vec3 albedo = mix(vec3(dot(aColor.rgb, LUMA)), aColor.rgb, aTint.a);
     diffuse = albedo * (light + rim) * aTint.rgb;
     specular = vec3(1.0, 0.96, 0.9) * shine * aTint.rgb;
@@ -106,9 +108,14 @@ void main() {
 )";
 
 ImageData PaintContactShadow() {
+  // Goods cast it 1.7 times as wide as their foot, whose edge lies at 0.59: dark up to just
+  // past the foot, where it shows, then fading to nothing at the quad's edge.
   Painter p(64, 64);
-  p.Fill(Shape::Circle({0, 0}, 0.55f),
-         RadialGradient({0, 0}, 1.0f, glm::vec4(0, 0, 0, 0.55f), glm::vec4(0, 0, 0, 0.0f)), 0.4f);
+  const Paint falloff = [](glm::vec2 q) {
+    const float t = glm::smoothstep(0.5f, 1.0f, glm::length(q));
+    return glm::vec4(0, 0, 0, 0.7f * (1.0f - t) * (1.0f - t));
+  };
+  p.Fill(Shape::Circle({0, 0}, 1.0f), falloff);
   return p.ToImage();
 }
 
@@ -224,8 +231,11 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height, RenderStats&
       const glm::vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
       // Darker under lit goods than under the shaded ones behind.
       const float strength = 0.35f + 0.65f * glm::clamp(tint.r, 0.0f, 1.0f);
+      const float c = std::cos(data.contactShadowTilt), s = std::sin(data.contactShadowTilt);
       for (int i = 0; i < 4; ++i) {
-        glm::vec3 p = glm::vec3(model * glm::vec4(local[i].x, 0.01f, local[i].y, 1.0f));
+        constexpr float LIFT = 0.02f;  // over the floor, which the depth test keeps it out of
+        const glm::vec4 ground(local[i].x, LIFT * c - local[i].y * s, LIFT * s + local[i].y * c, 1);
+        glm::vec3 p = glm::vec3(model * ground);
         item.corners[i] = {p, uv[i], ToBytes({1, 1, 1, strength})};
       }
       shadows.push_back(item);

@@ -25,6 +25,9 @@ struct MeshData {
   std::string texture;
   // Size of the soft contact shadow on the object's local y = 0 plane (x by z), zero for none.
   glm::vec2 contactShadow{0.0f};
+  // The slope of the ground the object stands on, as a turn about its local x axis in
+  // radians: an upright object on a tilted floor casts its shadow on the floor, not level.
+  float contactShadowTilt = 0.0f;
 
   glm::vec3 BoundsMin() const;
   glm::vec3 BoundsMax() const;

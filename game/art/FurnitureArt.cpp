@@ -12,14 +12,18 @@ namespace {
 using engine::MeshBuilder;
 using engine::UvRegion;
 
-constexpr float TILT_DEGREES = 18.0f;  // the containers' tilt in every layout
 constexpr float ROW_SPACING = 0.9f;
 
 const glm::vec3 FLOOR{0.95f, 0.76f, 0.54f};
 const glm::vec3 LIP{0.84f, 0.57f, 0.34f};
 const glm::vec3 SIDE{0.8f, 0.55f, 0.33f};
 const glm::vec3 BACK{0.8f, 0.58f, 0.4f};
-const glm::vec3 TAG{0.99f, 0.96f, 0.86f};
+const glm::vec3 EDGE{1.0f, 0.8f, 0.56f};
+const glm::vec3 RAIL{0.55f, 0.34f, 0.19f};
+const glm::vec3 TAG{1.0f, 0.98f, 0.92f};
+const glm::vec3 TAG_BAND{0.86f, 0.27f, 0.2f};
+const glm::vec3 INK{0.24f, 0.17f, 0.13f};
+const glm::vec3 INK_FAINT{0.62f, 0.55f, 0.5f};
 
 // Cheap value noise for the grain.
 float Hash(int x, int y) {
@@ -76,12 +80,37 @@ engine::MeshData FurnitureArt::BuildShelf(float width, int rows) {
     b.AddBox({side * (half + 0.11f), 0.66f, zc}, {0.12f, 1.5f, depth}, SIDE, 0.15f, wood);
   }
   b.AddBox({0, 0.78f, back - 0.05f}, {width + 0.34f, 1.72f, 0.1f}, BACK, 0.1f, wood);
-  // A price tag under every place of the front row.
+  // The lip's face: a worn, lighter top edge catching the light, a darker rail for the
+  // price labels, and on it a label under every place of the front row. Flat quads a hair
+  // in front of the lip: a box per detail would cost twelve triangles where two will do.
+  const float face = front + 0.11f;
+  const UvRegion plain{{0.5f, 0.5f}, {0.5f, 0.5f}};
+  // Each layer a little in front of the one it lies on, so the two never fight for depth.
+  auto decal = [&](int layer, glm::vec2 centre, glm::vec2 size, glm::vec3 color, float gloss) {
+    const float z = face + 0.003f * static_cast<float>(layer);
+    const glm::vec2 lo = centre - size * 0.5f, hi = centre + size * 0.5f;
+    const uint32_t first = b.AddVertex({lo.x, lo.y, z}, {0, 0, 1}, color, gloss, plain.At({0, 0}));
+    b.AddVertex({hi.x, lo.y, z}, {0, 0, 1}, color, gloss, plain.At({1, 0}));
+    b.AddVertex({hi.x, hi.y, z}, {0, 0, 1}, color, gloss, plain.At({1, 1}));
+    b.AddVertex({lo.x, hi.y, z}, {0, 0, 1}, color, gloss, plain.At({0, 1}));
+    b.AddTriangle(first, first + 1, first + 2);
+    b.AddTriangle(first, first + 2, first + 3);
+  };
+  const float lipWidth = width + 0.36f;
+  decal(1, {0, 0.073f}, {lipWidth, 0.034f}, EDGE, 0.55f);
+  decal(1, {0, -0.045f}, {lipWidth - 0.08f, 0.15f}, RAIL, 0.3f);
   const int places = width > 2.0f ? 3 : 1;
   for (int i = 0; i < places; ++i) {
     const float x = places == 1 ? 0.0f : static_cast<float>(i - 1);
-    b.AddBox({x, -0.03f, front + 0.115f}, {0.46f, 0.13f, 0.012f}, TAG, 0.3f,
-             {{0.5f, 0.5f}, {0.5f, 0.5f}});
+    decal(2, {x, -0.045f}, {0.5f, 0.12f}, TAG, 0.25f);
+    decal(3, {x - 0.2f, -0.045f}, {0.08f, 0.12f}, TAG_BAND, 0.25f);
+    // The price: two large figures and two small ones after the point.
+    decal(3, {x - 0.07f, -0.04f}, {0.05f, 0.075f}, INK, 0.1f);
+    decal(3, {x - 0.005f, -0.04f}, {0.05f, 0.075f}, INK, 0.1f);
+    decal(3, {x + 0.045f, -0.072f}, {0.014f, 0.014f}, INK, 0.1f);
+    decal(3, {x + 0.09f, -0.03f}, {0.035f, 0.05f}, INK, 0.1f);
+    decal(3, {x + 0.14f, -0.03f}, {0.035f, 0.05f}, INK, 0.1f);
+    decal(3, {x + 0.115f, -0.085f}, {0.13f, 0.012f}, INK_FAINT, 0.1f);
   }
   b.TransformSince(0, glm::rotate(glm::mat4(1.0f), glm::radians(TILT_DEGREES), glm::vec3(1, 0, 0)));
   return mesh;

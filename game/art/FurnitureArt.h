@@ -11,6 +11,7 @@ namespace game {
 class FurnitureArt {
  public:
   static constexpr const char* WOOD = "furniture/wood";
+  static constexpr float TILT_DEGREES = 18.0f;  // the containers' tilt in every layout
 
   static void Register(engine::ArtLibrary& art);
   // width: the front row's span (3 places or 1); depth: rows the floor reaches back.

@@ -7,6 +7,7 @@
 
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/Painter.h"
+#include "game/art/FurnitureArt.h"
 
 namespace game {
 namespace {
@@ -24,9 +25,15 @@ const glm::vec3 WHITE{1.0f};
 const glm::vec3 METAL{0.8f, 0.81f, 0.85f};
 const glm::vec3 STEM{0.42f, 0.27f, 0.12f};
 const glm::vec3 LEAF{0.3f, 0.62f, 0.22f};
-// Columns round a section. Goods are drawn about 60 pixels wide: sixteen keep a round outline
-// within half a pixel, and a squared-off box spends them on its corners.
-constexpr int SEGMENTS = 16;
+// Columns round a section. Goods are drawn up to about 90 pixels wide on a phone's 3x screen:
+// eighteen keep a round outline within two thirds of a pixel there, and more would cost the
+// software renderer frame time at the largest boards. A squared-off box spends its sixteen on
+// its corners.
+constexpr int SEGMENTS = 18;
+constexpr int BOX_SEGMENTS = 16;
+// A fruit is round both ways and shows its whole outline, so it gets more of both.
+constexpr int FRUIT_SEGMENTS = 20;
+constexpr int FRUIT_RINGS = 10;
 
 // Sections given as (height, x factor, z factor) of the product's size.
 struct Section {
@@ -89,7 +96,7 @@ Plan PlanShape(const GoodsDefinition& g, const UvRegion& label) {
     o.segments = SEGMENTS;
     band({{0, .86f, .86f}, {.035f, 1, 1}}, METAL, 0.9f);
     band({{.035f, 1, 1}, {.1f, 1, 1}}, body, 0.6f);
-    band({{.1f, 1, 1}, {.5f, 1, 1}, {.9f, 1, 1}}, body, 0.55f, Face::LABEL);
+    band({{.1f, 1, 1}, {.5f, 1, 1}, {.9f, 1, 1}}, body, 0.3f, Face::LABEL);
     band({{.9f, 1, 1}, {.95f, 1, 1}}, body, 0.6f);
     band({{.95f, 1, 1}, {.985f, .95f, .95f}, {1, .88f, .88f}}, METAL, 0.9f);
     o.bottomColor = o.topColor = METAL;
@@ -97,7 +104,7 @@ Plan PlanShape(const GoodsDefinition& g, const UvRegion& label) {
   } else if (shape == "bottle") {
     o.segments = SEGMENTS;
     band({{0, .9f, .9f}, {.03f, 1, 1}, {.2f, 1, 1}}, body, 0.8f);
-    band({{.2f, 1, 1}, {.4f, 1, 1}, {.58f, 1, 1}}, body, 0.45f, Face::LABEL);
+    band({{.2f, 1, 1}, {.4f, 1, 1}, {.58f, 1, 1}}, body, 0.3f, Face::LABEL);
     band({{.58f, 1, 1},
           {.66f, .98f, .98f},
           {.73f, .82f, .82f},
@@ -113,7 +120,7 @@ Plan PlanShape(const GoodsDefinition& g, const UvRegion& label) {
     o.segments = SEGMENTS;
     o.exponent = 2.2f;
     band({{0, .92f, .92f}, {.03f, 1, 1}, {.12f, 1, 1}}, body, 0.85f);
-    band({{.12f, 1, 1}, {.37f, 1, 1}, {.62f, 1, 1}}, body, 0.4f, Face::LABEL);
+    band({{.12f, 1, 1}, {.37f, 1, 1}, {.62f, 1, 1}}, body, 0.3f, Face::LABEL);
     band({{.62f, 1, 1}, {.68f, .97f, .97f}, {.72f, .9f, .9f}}, body, 0.85f);
     band({{.72f, .93f, .93f}, {.745f, .98f, .98f}, {.96f, .98f, .98f}, {1, .9f, .9f}}, accent,
          0.5f);
@@ -121,18 +128,18 @@ Plan PlanShape(const GoodsDefinition& g, const UvRegion& label) {
     o.topColor = accent;
     o.capGloss = 0.5f;
   } else if (shape == "box") {
-    o.segments = SEGMENTS;
+    o.segments = BOX_SEGMENTS;
     o.exponent = 12.0f;
     band({{0, 1, 1}, {.06f, 1, 1}}, body, 0.2f);
-    band({{.06f, 1, 1}, {.5f, 1, 1}, {.94f, 1, 1}}, body, 0.25f, Face::LABEL);
+    band({{.06f, 1, 1}, {.5f, 1, 1}, {.94f, 1, 1}}, body, 0.12f, Face::LABEL);
     band({{.94f, 1, 1}, {1, 1, 1}}, body, 0.2f);
     o.bottomColor = o.topColor = body;
     o.capGloss = 0.2f;
   } else if (shape == "carton") {
-    o.segments = SEGMENTS;
+    o.segments = BOX_SEGMENTS;
     o.exponent = 12.0f;
     band({{0, 1, 1}, {.05f, 1, 1}}, body, 0.2f);
-    band({{.05f, 1, 1}, {.37f, 1, 1}, {.68f, 1, 1}}, body, 0.25f, Face::LABEL);
+    band({{.05f, 1, 1}, {.37f, 1, 1}, {.68f, 1, 1}}, body, 0.12f, Face::LABEL);
     band({{.68f, 1, 1}, {.74f, 1, 1}}, body, 0.2f);
     band({{.74f, 1, 1}, {.82f, 1, .55f}, {.9f, 1, .08f}}, body, 0.2f);
     band({{.9f, 1, .07f}, {1, .97f, .05f}}, accent, 0.3f);
@@ -141,7 +148,7 @@ Plan PlanShape(const GoodsDefinition& g, const UvRegion& label) {
   } else if (shape == "cup") {
     o.segments = SEGMENTS;
     band({{0, .7f, .7f}, {.04f, .74f, .74f}}, body, 0.4f);
-    band({{.04f, .74f, .74f}, {.44f, .85f, .85f}, {.84f, .96f, .96f}}, body, 0.4f, Face::LABEL);
+    band({{.04f, .74f, .74f}, {.44f, .85f, .85f}, {.84f, .96f, .96f}}, body, 0.25f, Face::LABEL);
     band({{.84f, .96f, .96f}, {.88f, 1, 1}, {.93f, 1, 1}, {.95f, .97f, .97f}}, body, 0.4f);
     o.bottomColor = body;
     o.topColor = glm::mix(accent, METAL, 0.35f);
@@ -151,7 +158,7 @@ Plan PlanShape(const GoodsDefinition& g, const UvRegion& label) {
     o.exponent = 2.4f;
     band({{0, .38f, .42f}, {.13f, .4f, .44f}}, accent, 0.4f);
     band({{.13f, .44f, .48f}, {.16f, .8f, .8f}, {.22f, .95f, .92f}}, body, 0.55f);
-    band({{.22f, .97f, .92f}, {.55f, 1, .75f}, {.86f, 1, .2f}}, body, 0.5f, Face::LABEL);
+    band({{.22f, .97f, .92f}, {.55f, 1, .75f}, {.86f, 1, .2f}}, body, 0.3f, Face::LABEL);
     band({{.86f, 1, .16f}, {.9f, 1.02f, .08f}, {1, 1.02f, .06f}}, body, 0.5f);
     o.bottomColor = accent;
     o.topColor = body;
@@ -160,28 +167,27 @@ Plan PlanShape(const GoodsDefinition& g, const UvRegion& label) {
     o.exponent = 3.0f;
     band({{0, .96f, .08f}, {.06f, .97f, .3f}}, body, 0.6f);
     band({{.06f, .98f, .32f}, {.2f, 1, .8f}, {.45f, 1, 1}, {.7f, 1, .8f}, {.88f, .98f, .3f}}, body,
-         0.55f, Face::LABEL);
+         0.35f, Face::LABEL);
     band({{.88f, .97f, .22f}, {.93f, .98f, .1f}, {1, .98f, .06f}}, body, 0.6f);
     o.bottomColor = o.topColor = body;
   } else if (shape == "cone") {
     o.segments = SEGMENTS;
     plan.cone = true;
     band({{0, .98f, .98f}, {.06f, 1, 1}}, accent, 0.3f);
-    band({{.06f, 1, 1}, {.3f, .78f, .78f}, {.5f, .58f, .58f}}, body, 0.35f, Face::LABEL);
+    band({{.06f, 1, 1}, {.3f, .78f, .78f}, {.5f, .58f, .58f}}, body, 0.2f, Face::LABEL);
     band({{.5f, .58f, .58f}, {.7f, .34f, .34f}, {.84f, .12f, .12f}}, body, 0.35f);
     o.bottomColor = accent;
     o.topColor = body;
   } else {
     // Fruit (and anything unknown): a round body with a stem, a leaf and a sticker.
     plan.fruit = true;
-    o.segments = SEGMENTS;
+    o.segments = FRUIT_SEGMENTS;
     LoftBand skin;
     skin.color = body;
     skin.gloss = 0.55f;
     skin.uv = PlainUv();
-    const int rings = 8;
-    for (int i = 0; i <= rings; ++i) {
-      const float phi = PI * static_cast<float>(i) / rings;
+    for (int i = 0; i <= FRUIT_RINGS; ++i) {
+      const float phi = PI * static_cast<float>(i) / FRUIT_RINGS;
       float y = 0.45f * (1.0f - std::cos(phi));
       // Dimples where the stem grows and underneath.
       if (phi > 0.82f * PI) y -= 0.08f * (phi - 0.82f * PI) / (0.18f * PI);
@@ -353,7 +359,10 @@ engine::MeshData GoodsArt::BuildMesh(const GoodsDefinition& g, int tile) {
   Plan plan = PlanShape(g, tileUv);
   engine::MeshData mesh;
   mesh.texture = LABEL_SHEET;
-  mesh.contactShadow = {g.size.x * 1.3f, g.size.z * 1.3f};
+  // Wider than the foot: the darkest part hugs it, the rest fades onto the shelf round it.
+  mesh.contactShadow = {g.size.x * 1.7f, g.size.z * 1.7f};
+  // Goods stand upright on shelves whose floors tilt towards the viewer.
+  mesh.contactShadowTilt = glm::radians(FurnitureArt::TILT_DEGREES);
   MeshBuilder builder(mesh);
   builder.AddLoft(plan.bands, plan.options);
   const float h = g.size.y, rx = g.size.x * 0.5f, rz = g.size.z * 0.5f;

@@ -4,6 +4,8 @@
 
 #include <cmath>
 #include <functional>
+#include <iostream>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -278,6 +280,117 @@ TEST_F(RenderTest, TheDepthCueGreysAndDarkensWhatTheTintLeaves) {
     ++checked;
   }
   EXPECT_GT(checked, 0);
+}
+
+// Mean brightness of a 7-by-7 patch: one pixel is too much at the mercy of the wood's grain.
+float PatchBrightness(const engine::ImageData& image, glm::vec2 centre) {
+  float sum = 0.0f;
+  for (int dy = -3; dy <= 3; ++dy) {
+    for (int dx = -3; dx <= 3; ++dx) {
+      const int x = std::clamp(static_cast<int>(centre.x) + dx, 0, image.width - 1);
+      const int y = std::clamp(static_cast<int>(centre.y) + dy, 0, image.height - 1);
+      const uint8_t* p = image.At(x, y);
+      sum += (0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2]) / 255.0f;
+    }
+  }
+  return sum / 49.0f;
+}
+
+// Goods stand upright on a floor that tilts towards the viewer: the shadow must lie on the
+// floor, where it shows round the foot (the shelf's lip hides the strip in front of it), not
+// level through the foot, where it is a line.
+TEST_F(RenderTest, AnItemDarkensTheShelfRoundItsFootButNotFurtherAway) {
+  Start(1);
+  if (HasFatalFailure()) return;
+  const rendertest::StockedItem* lit = nullptr;
+  for (const auto& item : items) {
+    if (item.front && !lit) lit = &item;
+  }
+  ASSERT_NE(lit, nullptr);
+  const game::GoodsDefinition& g = *catalog.Find(lit->product);
+  auto* mesh = lit->object->GetComponent<engine::MeshRenderer>();
+  ASSERT_NE(mesh, nullptr);
+  engine::Camera* camera = engine::Camera::Main(runtime->GetScene());
+  const float slope = std::tan(glm::radians(18.0f));
+  // A point on the floor in the item's own (upright) space, `z` in front of its middle.
+  auto floorAt = [&](float x, float z) {
+    const glm::vec3 local(x, -z * slope, z);
+    return glm::vec2(camera->WorldToScreenPoint(lit->object->GetTransform().TransformPoint(local)));
+  };
+  const glm::vec2 near = floorAt(g.size.x * 0.5f + 0.07f, 0.0f);
+  // Further along, clear of its own shadow.
+  const glm::vec2 far = floorAt(g.size.x * 0.5f + 0.45f, 0.0f);
+  const engine::ImageData with = Render();
+  mesh->enabled = false;
+  const engine::ImageData without = Render();
+  EXPECT_LT(PatchBrightness(with, near), 0.9f * PatchBrightness(without, near))
+      << "no shadow beside product " << g.id;
+  EXPECT_NEAR(PatchBrightness(with, far), PatchBrightness(without, far), 0.02f);
+}
+
+// Told apart without colour: each product of a set drawn alone on the same place, the
+// pictures compared in grey.
+TEST_F(RenderTest, TheGoodsOfEveryProductSetDifferInGrey) {
+  Start(1);
+  if (HasFatalFailure()) return;
+  auto sets = game::LoadProductSet(runtime->GetResources());
+  ASSERT_TRUE(sets.ok()) << sets.message();
+  engine::MeshRenderer* shown = nullptr;
+  for (const auto& item : items) {
+    auto* r = item.object->GetComponent<engine::MeshRenderer>();
+    if (!r) continue;
+    if (item.front && !shown) {
+      shown = r;
+    } else {
+      r->enabled = false;
+    }
+  }
+  ASSERT_NE(shown, nullptr);
+  engine::Camera* camera = engine::Camera::Main(runtime->GetScene());
+  const engine::Transform& at = shown->GetTransform();
+  // The frame round the largest good, in pixels.
+  const glm::vec2 low(camera->WorldToScreenPoint(at.TransformPoint({-0.6f, -0.1f, 0.5f})));
+  const glm::vec2 high(camera->WorldToScreenPoint(at.TransformPoint({0.6f, 1.3f, 0.5f})));
+  const int x0 = static_cast<int>(std::min(low.x, high.x)),
+            x1 = static_cast<int>(std::max(low.x, high.x));
+  const int y0 = static_cast<int>(std::min(low.y, high.y)),
+            y1 = static_cast<int>(std::max(low.y, high.y));
+  ASSERT_GT(x1 - x0, 20);
+  ASSERT_GT(y1 - y0, 20);
+  std::map<int, std::vector<float>> grey;
+  auto picture = [&](int id) -> const std::vector<float>& {
+    auto found = grey.find(id);
+    if (found != grey.end()) return found->second;
+    shown->mesh = "goods/" + std::to_string(id);
+    const engine::ImageData image = Render();
+    std::vector<float> values;
+    for (int y = y0; y < y1; ++y) {
+      for (int x = x0; x < x1; ++x) {
+        const uint8_t* p = image.At(std::clamp(x, 0, WIDTH - 1), std::clamp(y, 0, HEIGHT - 1));
+        values.push_back((0.299f * p[0] + 0.587f * p[1] + 0.114f * p[2]) / 255.0f);
+      }
+    }
+    return grey.emplace(id, std::move(values)).first->second;
+  };
+  float closest = 1.0f;
+  for (const game::ProductItem& set : sets->productSetList) {
+    for (size_t i = 0; i < set.productList.size(); ++i) {
+      for (size_t j = i + 1; j < set.productList.size(); ++j) {
+        const int a = set.productList[i], b = set.productList[j];
+        const std::vector<float>& pa = picture(a);
+        const std::vector<float>& pb = picture(b);
+        // The share of the frame that reads clearly lighter or darker in one than the other.
+        int differing = 0;
+        for (size_t k = 0; k < pa.size(); ++k) differing += std::fabs(pa[k] - pb[k]) > 0.12f;
+        const float share = static_cast<float>(differing) / static_cast<float>(pa.size());
+        closest = std::min(closest, share);
+        // A mark alone, on goods of one shape and one grey, covers about this much.
+        EXPECT_GT(share, 0.03f) << "products " << a << " and " << b << " of set " << set.ID
+                                << " look alike in grey";
+      }
+    }
+  }
+  std::cout << "closest pair differs in " << closest * 100.0f << "% of the frame\n";
 }
 
 TEST_F(RenderTest, ButtonsShowTheirColourWhereTheHarnessFindsThemAndDarkenWhilePressed) {
