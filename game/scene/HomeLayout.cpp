@@ -162,6 +162,19 @@ HomeLayer* BuildHomeLayer(SceneContext& context, engine::GameObject& page) {
                              {500.0f, 80.0f}, {0.0f, -160.0f}, true);
   ui.Button(UiPaths::Name(UiPaths::HOME_PLAY), t, Palette::GREEN, Anchor::CENTER, {440.0f, 150.0f},
             {0.0f, -300.0f}, "Play", [layer] { layer->PlayGame(); });
+  // The day's puzzle, smaller under Play: its name over its status.
+  engine::Button* daily =
+      ui.Button(UiPaths::Name(UiPaths::HOME_DAILY), t, Palette::ORANGE, Anchor::CENTER,
+                {360.0f, 120.0f}, {0.0f, -455.0f}, "", [layer] { layer->PlayDaily(); });
+  engine::Transform& dailyT = daily->Owner().GetTransform();
+  ui.Label("Label", dailyT, "Daily puzzle", 40.0f, Palette::WHITE, Anchor::CENTER, {330.0f, 50.0f},
+           {0.0f, 20.0f}, true);
+  layer->dailyButton = daily;
+  layer->dailyColor = Palette::ORANGE;
+  layer->dailyDoneColor = Palette::GREY;
+  layer->dailyStatusTxt =
+      ui.Label(UiPaths::Name(UiPaths::HOME_DAILY_STATUS), dailyT, "Day 1", 30.0f, Palette::CREAM,
+               Anchor::CENTER, {330.0f, 40.0f}, {0.0f, -26.0f});
   return layer;
 }
 
