@@ -33,7 +33,7 @@ engine::Status BoardGenerator::StartLevel() {
   if (shelfRoot || !shelfControllerList.empty() || !deal.cellListData.empty()) ClearBoard();
   engine::Random own(dealSeed);
   dealRandom_ = dealSeed != 0 ? &own : nullptr;
-  const engine::Status built = BuildLevel();
+  engine::Status built = BuildLevel();
   dealRandom_ = nullptr;
   return built;
 }
