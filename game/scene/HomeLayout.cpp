@@ -159,13 +159,13 @@ HomeLayer* BuildHomeLayer(SceneContext& context, engine::GameObject& page) {
               layer->luckySpinProgressBar);
 
   layer->levelTxt = ui.Label("Level", t, "Level 1", 60.0f, Palette::INK, Anchor::CENTER,
-                             {500.0f, 80.0f}, {0.0f, -160.0f}, true);
+                             {500.0f, 80.0f}, {0.0f, -110.0f}, true);
   ui.Button(UiPaths::Name(UiPaths::HOME_PLAY), t, Palette::GREEN, Anchor::CENTER, {440.0f, 150.0f},
-            {0.0f, -300.0f}, "Play", [layer] { layer->PlayGame(); });
+            {0.0f, -245.0f}, "Play", [layer] { layer->PlayGame(); });
   // The day's puzzle, smaller under Play: its name over its status.
   engine::Button* daily =
       ui.Button(UiPaths::Name(UiPaths::HOME_DAILY), t, Palette::ORANGE, Anchor::CENTER,
-                {360.0f, 120.0f}, {0.0f, -455.0f}, "", [layer] { layer->PlayDaily(); });
+                {360.0f, 110.0f}, {0.0f, -395.0f}, "", [layer] { layer->PlayDaily(); });
   engine::Transform& dailyT = daily->Owner().GetTransform();
   ui.Label("Label", dailyT, "Daily puzzle", 40.0f, Palette::WHITE, Anchor::CENTER, {330.0f, 50.0f},
            {0.0f, 20.0f}, true);
@@ -174,7 +174,7 @@ HomeLayer* BuildHomeLayer(SceneContext& context, engine::GameObject& page) {
   layer->dailyDoneColor = Palette::GREY;
   layer->dailyStatusTxt =
       ui.Label(UiPaths::Name(UiPaths::HOME_DAILY_STATUS), dailyT, "Day 1", 30.0f, Palette::CREAM,
-               Anchor::CENTER, {330.0f, 40.0f}, {0.0f, -26.0f});
+               Anchor::CENTER, {330.0f, 40.0f}, {0.0f, -24.0f});
   return layer;
 }
 

@@ -16,6 +16,7 @@
 #include "game/views/HomeLayer.h"
 #include "game/views/WinView.h"
 #include "tests/game/rewards/RewardsFixture.h"
+#include "tests/support/UiGeometry.h"
 
 namespace {
 
@@ -154,6 +155,11 @@ TEST_F(DailyPlayTest, AWinPaysWithItsStreakInOneSaveGoesHomeAndShowsDoneToday) {
   save = std::move(log);
   StartAt(42);
   EXPECT_EQ(DailyStatus(), "Day 1");
+  const engine::UiRect daily = testsupport::WorldRect(*harness->Find(HOME_DAILY));
+  for (const char* neighbour : {game::UiPaths::HOME_PLAY, "UI/HomeView/TabBar"}) {
+    EXPECT_GT(testsupport::Gap(daily, testsupport::WorldRect(*harness->Find(neighbour))), 0.0f)
+        << "the daily button is clear of " << neighbour;
+  }
   const int lives = Lives();
 
   PlayDailyBoard();
