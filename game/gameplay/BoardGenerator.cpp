@@ -31,6 +31,18 @@ constexpr int EMPTY_PLACE = BoardDeal::EMPTY_PLACE;
 engine::Status BoardGenerator::StartLevel() {
   // A board still built (a caller that skipped ClearBoard) would leave two layouts behind.
   if (shelfRoot || !shelfControllerList.empty() || !deal.cellListData.empty()) ClearBoard();
+  engine::Random own(dealSeed);
+  dealRandom_ = dealSeed != 0 ? &own : nullptr;
+  engine::Status built = BuildLevel();
+  dealRandom_ = nullptr;
+  return built;
+}
+
+engine::Random& BoardGenerator::DealRandom() {
+  return dealRandom_ ? *dealRandom_ : *GetServices().random;
+}
+
+engine::Status BoardGenerator::BuildLevel() {
   if (engine::Status s = ResolveLevel(); !s) return s;
   if (engine::Status s = PrepareProducts(); !s) return s;
   if (engine::Status s = GenerateTiles(); !s) return s;
@@ -124,7 +136,7 @@ engine::Status BoardGenerator::PrepareProducts() {
   size_t index = *found;
   if (currentLv.dynamicProductSet == RANDOM_PRODUCT_SET) {
     // The first set is the tutorial's and is never drawn.
-    index = static_cast<size_t>(GetServices().random->Range(1, static_cast<int>(sets.size())));
+    index = static_cast<size_t>(DealRandom().Range(1, static_cast<int>(sets.size())));
   }
   productIDList = sets[index].productList;
   if (productIDList.empty()) {
@@ -167,8 +179,7 @@ int BoardGenerator::FindProductIndex(int id) const {
 // --- tiles --------------------------------------------------------------------------------
 
 engine::Status BoardGenerator::GenerateTiles() {
-  auto dealt =
-      DealBoard(currentLv, {shelfCount, singlePushCount}, productIDList, *GetServices().random);
+  auto dealt = DealBoard(currentLv, {shelfCount, singlePushCount}, productIDList, DealRandom());
   if (!dealt) return dealt.status();
   deal = std::move(*dealt);
   return engine::Status::Ok();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,6 +15,10 @@
 #include "game/data/LevelData.h"
 #include "game/data/ProductSet.h"
 #include "game/gameplay/BoardDeal.h"
+
+namespace engine {
+class Random;
+}  // namespace engine
 
 namespace game {
 
@@ -40,6 +45,9 @@ class BoardGenerator : public engine::Component {
   const GamePlaySetting* setting = nullptr;  // the deepest a layout's shelves may be
   // The level number to play; without it the board plays level 1.
   std::function<int()> levelToPlay;
+  // Non-zero: the level's own draws (its product set and its deal) come from a source seeded
+  // with this, not from the game's, so the same seed always deals the same board.
+  uint32_t dealSeed = 0;
   engine::Handle<BoardTouch> touch;
   engine::Handle<BoardBoosters> boosters;
 
@@ -85,7 +93,12 @@ class BoardGenerator : public engine::Component {
  private:
   WaresController* CreateWares(int templateIndex, ShelfController& shelf, int row, int col);
 
+  engine::Status BuildLevel();
+  // The source of the level's draws while StartLevel runs.
+  engine::Random& DealRandom();
+
   int replayLevel_ = 0;
+  engine::Random* dealRandom_ = nullptr;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/platform/AppServices.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Random.h"
+#include "engine/platform/WallClock.h"
 #include "game/gameplay/BoardGenerator.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/SaveLimits.h"
@@ -97,9 +98,46 @@ void GameManager::LoadPlayerState() {
   currentLuckySpinProgress = ReadIntWithin(store, LUCKY_SPIN_KEY, 0, SaveLimits::MAX_PROGRESS, 0);
   currentRewardVictoryProgress = ReadIntWithin(store, VICTORY_KEY, 0, SaveLimits::MAX_PROGRESS, 0);
   currentXPRank = ReadIntWithin(store, RANK_XP_KEY, 0, SaveLimits::MAX_PROGRESS, 0);
+  daily.Load(store);
+}
+
+int64_t GameManager::Today() const { return DailyPuzzle::DayOf(GetServices().clock->NowTicks()); }
+
+int GameManager::LevelToPlay() const { return playingDaily ? dailyPick_.levelId : currentLevel; }
+
+bool GameManager::PlayDaily() {
+  const int64_t today = Today();
+  if (!daily.IsAvailable(today)) return false;
+  // Every authored level but the tutorial, which teaches rather than tests.
+  std::vector<int> levels;
+  for (int id = BoardGenerator::TUTORIAL_LEVEL + 1; id <= BoardGenerator::LAST_AUTHORED_LEVEL;
+       ++id) {
+    levels.push_back(id);
+  }
+  const DailyPuzzle::Pick pick = DailyPuzzle::PickFor(today, currentLevel, levels);
+  if (pick.levelId == 0) return false;
+  dailyPick_ = pick;
+  dailyDay_ = today;
+  playingDaily = true;
+  engine::Log::Info(engine::Concat("daily puzzle: level ", pick.levelId, ", seed ", pick.seed));
+  PlayLevel();
+  return true;
+}
+
+void GameManager::PayDaily() {
+  {
+    // The streak and what it pays reach the save together: a kill in between can neither pay
+    // the day twice nor take the day without its coins.
+    engine::StoreTransaction saving(*GetServices().store);
+    const DailyPuzzle::Reward reward = daily.OnWon(dailyDay_, *GetServices().store);
+    if (reward.coins > 0) AddCoin(reward.coins);
+    if (reward.hints > 0) AddHint(reward.hints);
+  }
 }
 
 bool GameManager::StartBoard() {
+  // The day's board is dealt from its own seed, so every player of the day gets the same one.
+  gameBoard->dealSeed = playingDaily ? dailyPick_.seed : 0;
   engine::Status built = gameBoard->StartLevel();
   if (built) {
     lastContentError_.clear();
@@ -107,7 +145,7 @@ bool GameManager::StartBoard() {
   }
   // A level that cannot be built is a content fault: say where, and go home instead.
   lastContentError_ = built.message();
-  engine::Log::Error("level " + std::to_string(currentLevel) +
+  engine::Log::Error("level " + std::to_string(LevelToPlay()) +
                      " cannot be played: " + built.message());
   gameBoard->ClearBoard();
   OpenHome();
@@ -115,6 +153,7 @@ bool GameManager::StartBoard() {
 }
 
 void GameManager::OpenHome() {
+  playingDaily = false;
   currentState = GAME_STATE::IN_HOME;
   screens.homeOpened.Emit();
 }
@@ -169,6 +208,7 @@ void GameManager::SaveNextLevel() {
 }
 
 void GameManager::BackToHome() {
+  playingDaily = false;
   gameBoard->ClearBoard();
   screens.levelClosed.Emit();
   currentState = GAME_STATE::IN_HOME;
@@ -182,6 +222,8 @@ void GameManager::ShowWin() { PlayWinSequence(); }
 void GameManager::ShowFail() { screens.failShown.Emit(); }
 
 void GameManager::PlayWinSequence() {
+  // Paid at once, so that leaving during the firework cannot lose the day's reward.
+  if (playingDaily) PayDaily();
   StartRoutine(FIREWORK_DELAY, [this] {
     if (AudioManager* audio = AudioManager::instance.Get()) audio->fireworkSound->Play();
     if (winVfx) {
@@ -189,6 +231,11 @@ void GameManager::PlayWinSequence() {
       winVfx->Play();
     }
     StartRoutine(WIN_VIEW_DELAY, [this] {
+      // The day's puzzle has no win view: it was paid at the win, and the player goes home.
+      if (playingDaily) {
+        BackToHome();
+        return;
+      }
       screens.levelClosed.Emit();
       if (AudioManager* audio = AudioManager::instance.Get()) audio->winSound->Play();
       screens.winShown.Emit();

@@ -7,6 +7,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/data/GamePlaySetting.h"
 #include "game/data/RewardModel.h"
+#include "game/managers/DailyPuzzle.h"
 #include "game/managers/GameState.h"
 #include "game/managers/Singleton.h"
 
@@ -92,11 +93,21 @@ class GameManager : public Singleton<GameManager> {
   int currentLuckySpinProgress = 0;
   int currentRewardVictoryProgress = 0;
   GAME_STATE currentState = GAME_STATE::IN_HOME;
+  // The day's puzzle: its saved streak, and whether the board now in play is the day's.
+  DailyPuzzle daily;
+  bool playingDaily = false;
 
   // A save with no player key at all; the first run plays the tutorial level at once.
   bool IsFirstRun() const;
   void LoadPlayerState();
   void PlayLevel();
+  // The local calendar day the wall clock reads now.
+  int64_t Today() const;
+  // The level the board builds: the day's pick during the daily puzzle, else the current level.
+  int LevelToPlay() const;
+  // Starts today's puzzle unless it is already won: no life is needed or spent, and the
+  // player's own level stays where it is. False when there is nothing to start.
+  bool PlayDaily();
   void ShowWin();
   void ShowFail();
   void ReplayLevel();
@@ -134,9 +145,15 @@ class GameManager : public Singleton<GameManager> {
   bool StartBoard();
   void OpenHome();
   void SaveInt(const char* key, int value);
+  // The daily puzzle won: its streak and its reward are saved as one.
+  void PayDaily();
 
   std::string lastContentError_;
   int savedNextLevel_ = 0;  // saved by SaveNextLevel, not yet entered
+  // The day the daily puzzle in play was started on, and its pick: a win after midnight pays
+  // the day it was dealt for.
+  int64_t dailyDay_ = -1;
+  DailyPuzzle::Pick dailyPick_;
 };
 
 }  // namespace game

@@ -112,7 +112,7 @@ void WireBoard(const BoardObjects& board, GameManager& manager, AudioManager& au
   board.boosters->setting = &manager.gamePlaySetting;
   board.boosters->hintArea = view.boardArea;
 
-  board.board->levelToPlay = [game] { return game ? game->currentLevel : 1; };
+  board.board->levelToPlay = [game] { return game ? game->LevelToPlay() : 1; };
   board.touch->takesInput = [game] { return game && game->currentState == GAME_STATE::IN_GAME; };
 
   const engine::Handle<GameView> inGame = &view;

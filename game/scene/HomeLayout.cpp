@@ -250,7 +250,7 @@ HomeLayer* BuildHomeLayer(SceneContext& context, engine::GameObject& page) {
                               .color = Palette::INK,
                               .anchor = Anchor::CENTER,
                               .size = {500.0f, 80.0f},
-                              .position = {0.0f, -160.0f},
+                              .position = {0.0f, -110.0f},
                               .bold = true});
   ui.Button({.name = UiPaths::Name(UiPaths::HOME_PLAY),
              .parent = t,
@@ -258,8 +258,37 @@ HomeLayer* BuildHomeLayer(SceneContext& context, engine::GameObject& page) {
              .color = Palette::GREEN,
              .anchor = Anchor::CENTER,
              .size = {440.0f, 150.0f},
-             .position = {0.0f, -300.0f},
+             .position = {0.0f, -245.0f},
              .onClick = [layer] { layer->PlayGame(); }});
+  // The day's puzzle, smaller under Play: its name over its status.
+  engine::Button* daily = ui.Button({.name = UiPaths::Name(UiPaths::HOME_DAILY),
+                                     .parent = t,
+                                     .color = Palette::ORANGE,
+                                     .anchor = Anchor::CENTER,
+                                     .size = {360.0f, 110.0f},
+                                     .position = {0.0f, -395.0f},
+                                     .onClick = [layer] { layer->PlayDaily(); }});
+  engine::Transform& dailyT = daily->Owner().GetTransform();
+  ui.Label({.name = "Label",
+            .parent = dailyT,
+            .text = "Daily puzzle",
+            .fontSize = 40.0f,
+            .color = Palette::WHITE,
+            .anchor = Anchor::CENTER,
+            .size = {330.0f, 50.0f},
+            .position = {0.0f, 20.0f},
+            .bold = true});
+  layer->dailyButton = daily;
+  layer->dailyColor = Palette::ORANGE;
+  layer->dailyDoneColor = Palette::GREY;
+  layer->dailyStatusTxt = ui.Label({.name = UiPaths::Name(UiPaths::HOME_DAILY_STATUS),
+                                    .parent = dailyT,
+                                    .text = "Day 1",
+                                    .fontSize = 30.0f,
+                                    .color = Palette::CREAM,
+                                    .anchor = Anchor::CENTER,
+                                    .size = {330.0f, 40.0f},
+                                    .position = {0.0f, -24.0f}});
   return layer;
 }
 

@@ -33,6 +33,10 @@ nlohmann::json GameApp::DumpState() const {
   state["currentXPRank"] = m.currentXPRank;
   state["currentLuckySpinProgress"] = m.currentLuckySpinProgress;
   state["currentRewardVictoryProgress"] = m.currentRewardVictoryProgress;
+  const int64_t today = m.Today();
+  state["daily"] = {{"playing", m.playingDaily},
+                    {"available", m.daily.IsAvailable(today)},
+                    {"streak", m.daily.StreakShown(today)}};
   state["audio"] = {{"musicState", audio_->musicState},
                     {"soundState", audio_->soundState},
                     {"hapticState", audio_->hapticState}};

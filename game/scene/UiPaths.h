@@ -12,6 +12,9 @@ namespace game::UiPaths {
 inline constexpr const char* HOME_PLAY = "UI/HomeView/Pages/HomeLayer/PlayButton";
 inline constexpr const char* HOME_SETTINGS = "UI/HomeView/TopBar/SettingsButton";
 inline constexpr const char* HOME_SHOP = "UI/HomeView/TopBar/Coins/ShopButton";
+inline constexpr const char* HOME_DAILY = "UI/HomeView/Pages/HomeLayer/DailyButton";
+inline constexpr const char* HOME_DAILY_STATUS =
+    "UI/HomeView/Pages/HomeLayer/DailyButton/DailyStatus";
 inline constexpr const char* HOME_CHEST = "UI/HomeView/Pages/HomeLayer/StarChest/ChestButton";
 inline constexpr const char* HOME_FREE_COINS =
     "UI/HomeView/Pages/StoreLayer/FreeCoins/FreeCoinButton";
@@ -94,6 +97,8 @@ inline constexpr const char* ALL[] = {
     HOME_PLAY,
     HOME_SETTINGS,
     HOME_SHOP,
+    HOME_DAILY,
+    HOME_DAILY_STATUS,
     HOME_CHEST,
     HOME_FREE_COINS,
     HOME_STORE_PAGE,

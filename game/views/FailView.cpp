@@ -25,7 +25,8 @@ void FailView::Close() {
   answered_ = true;
   HideView();
   GameManager* manager = GameManager::Instance();
-  if (manager->livesManager) manager->livesManager->UseLife();
+  // The day's puzzle is free to try: giving it up costs no life.
+  if (manager->livesManager && !manager->playingDaily) manager->livesManager->UseLife();
   manager->BackToHome();
 }
 

@@ -38,7 +38,7 @@ void GameView::InitView() {
   const LevelData& level = manager->gameBoard->currentLv;
 
   SetActive(tutObj, false);
-  if (manager->currentLevel == 1) {
+  if (manager->currentLevel == 1 && !manager->playingDaily) {
     StartRoutine(TUTORIAL_SHOW_AT, [this] { ShowTutorialLater(); });
     StartRoutine(TUTORIAL_HIDE_AT, [this] { HideTutorialLater(); });
   }
@@ -48,7 +48,11 @@ void GameView::InitView() {
   manager->inGameStar = 0;
   collectWaresMax = level.totalProductCount * 3;
   RefreshProgress();
-  if (currentLevelTxt) currentLevelTxt->text = LEVEL_PREFIX + std::to_string(manager->currentLevel);
+  if (currentLevelTxt) {
+    currentLevelTxt->text = manager->playingDaily
+                                ? std::string(DAILY_TITLE)
+                                : LEVEL_PREFIX + std::to_string(manager->currentLevel);
+  }
 
   collectStars = 0;
   if (collectStarTxt) collectStarTxt->text = std::to_string(collectStars);

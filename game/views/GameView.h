@@ -25,6 +25,7 @@ namespace game {
 class GameView : public BaseView {
  public:
   static constexpr const char* LEVEL_PREFIX = "Level ";
+  static constexpr const char* DAILY_TITLE = "Daily puzzle";
   static constexpr float PROGRESS_BAR_WIDTH = 140.0f;
   static constexpr float PROGRESS_BAR_HEIGHT = 16.0f;
   static constexpr float TUTORIAL_SHOW_AT = 1.0f;

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/ui/Image.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/LivesManager.h"
@@ -36,6 +37,24 @@ void HomeLayer::InitNode() {
   if (levelTxt) levelTxt->text = "Level " + std::to_string(GameManager::Instance()->currentLevel);
   RefreshChestProgress();
   RefreshLuckySpinProgress();
+  RefreshDaily();
+}
+
+std::string HomeLayer::DailyStatus(bool available, int streakShown) {
+  return available ? "Day " + std::to_string(streakShown + 1) : DAILY_DONE;
+}
+
+void HomeLayer::RefreshDaily() {
+  const GameManager& manager = *GameManager::Instance();
+  const int64_t today = manager.Today();
+  const bool available = manager.daily.IsAvailable(today);
+  if (dailyStatusTxt)
+    dailyStatusTxt->text = DailyStatus(available, manager.daily.StreakShown(today));
+  if (!dailyButton) return;
+  dailyButton->interactable = available;
+  if (auto* background = dailyButton->Owner().GetComponent<engine::Image>()) {
+    background->color = available ? dailyColor : dailyDoneColor;
+  }
 }
 
 void HomeLayer::RefreshChestProgress() {
@@ -61,6 +80,15 @@ void HomeLayer::PlayGame() {
   engine::Log::Info("play level " + std::to_string(manager->currentLevel));
   manager->PlayLevel();
   ui.gameLoadingView->ShowView();
+}
+
+void HomeLayer::PlayDaily() {
+  GameManager* manager = GameManager::Instance();
+  if (!manager->PlayDaily()) {
+    RefreshDaily();
+    return;
+  }
+  manager->uiManager->gameLoadingView->ShowView();
 }
 
 void HomeLayer::OpenChest() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/Handle.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/views/SliderNode.h"
@@ -16,10 +17,20 @@ class HomeLayer : public SliderNode {
   engine::Handle<engine::Image> openChestProgressBar;
   engine::Handle<engine::Text> luckySpinProgressTxt;
   engine::Handle<engine::Image> luckySpinProgressBar;
+  engine::Handle<engine::Button> dailyButton;
+  engine::Handle<engine::Text> dailyStatusTxt;
+  glm::vec4 dailyColor{1.0f};
+  glm::vec4 dailyDoneColor{0.6f, 0.6f, 0.6f, 1.0f};  // greyed once today's is won
+
+  static constexpr const char* DAILY_DONE = "Done today";
+  // The daily button's status: the day of the streak a win today would make, or done.
+  static std::string DailyStatus(bool available, int streakShown);
 
   void InitNode() override;
   // The play button: starts the saved level while a life is left, else shows the store page.
   void PlayGame();
+  // The daily button: today's puzzle, whatever the lives.
+  void PlayDaily();
   // The star chest: one chest for every tap while the stars reach its threshold.
   void OpenChest();
 
@@ -29,6 +40,7 @@ class HomeLayer : public SliderNode {
  private:
   void RefreshChestProgress();
   void RefreshLuckySpinProgress();
+  void RefreshDaily();
 };
 
 }  // namespace game
