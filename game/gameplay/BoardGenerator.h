@@ -3,7 +3,10 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+#include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -27,6 +30,9 @@ class WaresController;
 // their own beside it; the operations named after them here only pass the call on.
 class BoardGenerator : public engine::Component {
  public:
+  BoardGenerator();
+  ~BoardGenerator() override;
+
   static constexpr int LAST_AUTHORED_LEVEL = 200;
   static constexpr int REPLAY_LOW = 50;    // replay levels are drawn from 50 ...
   static constexpr int REPLAY_HIGH = 200;  // ... up to 199
@@ -83,9 +89,22 @@ class BoardGenerator : public engine::Component {
   void ShuffleShelfRows(ShelfController& shelf);
 
  private:
-  WaresController* CreateWares(int templateIndex, ShelfController& shelf, int row, int col);
+  struct GoodsPool;
+
+  WaresController* CreateWares(int templateIndex, ShelfController& shelf, int row, int col,
+                               const glm::mat4& toContainer);
+  // A new goods object of the template: one a cleared board left, put back as the template
+  // makes it, or else instantiated.
+  engine::GameObject* MakeGoods(int productID, const engine::Prefab& prefab);
+  void PoolBoardGoods();
+  void DestroyPooledGoods();
 
   int replayLevel_ = 0;
+  // Goods of the last cleared board, per product, to become the next level's goods; what the
+  // next level does not take is destroyed once it is built.
+  std::unique_ptr<GoodsPool> pool_;
+  // Level records as read, by level number: the content does not change while the game runs.
+  std::unordered_map<int, LevelData> levelRecords_;
 };
 
 }  // namespace game
