@@ -2,6 +2,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/platform/Random.h"
 #include "engine/render/MeshRenderer.h"
@@ -27,6 +28,17 @@ class BoardGenerationTest : public boardtest::BoardFixture {
       }
     }
     return count;
+  }
+
+  static std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t from = 0;
+    for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', from)) {
+      lines.push_back(text.substr(from, at - from));
+      from = at + 1;
+    }
+    lines.push_back(text.substr(from));
+    return lines;
   }
 
   // All that the game reads or draws of every goods item, place by place, objects depth first.
@@ -194,7 +206,10 @@ TEST_F(BoardGenerationTest, GoodsKeptFromAClearedBoardStartTheNextLikeNewOnes) {
 
   Lay(FOUR_SHELVES, shelves);
   harness->Advance(20);
-  EXPECT_EQ(DescribeGoods(), fresh);
+  const std::vector<std::string> now = Lines(DescribeGoods());
+  const std::vector<std::string> before = Lines(fresh);
+  ASSERT_EQ(now.size(), before.size());
+  for (size_t i = 0; i < now.size(); ++i) EXPECT_EQ(now[i], before[i]) << "item " << i;
   size_t reused = 0;
   for (const auto& shelf : Board().shelfControllerList) {
     for (const auto& row : shelf->shelfSlotList) {
