@@ -87,10 +87,6 @@ std::vector<NodeLook> RecordLook(engine::GameObject& made) {
   return look;
 }
 
-glm::mat4 ContainerInverse(const ShelfController& shelf) {
-  return shelf.container ? shelf.container->GetTransform().WorldToLocal() : glm::mat4(1.0f);
-}
-
 bool SameShape(engine::GameObject& object, const std::vector<NodeLook>& look) {
   size_t i = 0;
   bool same = true;
@@ -137,6 +133,17 @@ struct BoardGenerator::GoodsPool {
   };
   std::unordered_map<int, Template> byProduct;
 };
+
+BoardGenerator::ContainerPose BoardGenerator::ContainerPose::Of(const ShelfController& shelf) {
+  ContainerPose pose;
+  if (const ShelfContainer* container = shelf.container.Get()) {
+    const engine::Transform& t = container->GetTransform();
+    pose.toLocal = t.WorldToLocal();
+    pose.rotation = t.Rotation();
+    pose.scale = t.LossyScale();
+  }
+  return pose;
+}
 
 BoardGenerator::BoardGenerator() : pool_(std::make_unique<GoodsPool>()) {}
 BoardGenerator::~BoardGenerator() = default;
@@ -318,7 +325,7 @@ void BoardGenerator::BuildShelves() {
 }
 
 WaresController* BoardGenerator::CreateWares(int templateIndex, ShelfController& shelf, int row,
-                                             int col, const glm::mat4& toContainer) {
+                                             int col, const ContainerPose& container) {
   const engine::Prefab* prefab = waresTemplateList[static_cast<size_t>(templateIndex)].get();
   engine::GameObject* point =
       shelf.shelfSlotList[static_cast<size_t>(row)].warePointList[static_cast<size_t>(col)].Get();
@@ -327,14 +334,14 @@ WaresController* BoardGenerator::CreateWares(int templateIndex, ShelfController&
       MakeGoods(productIDList[static_cast<size_t>(templateIndex)], *prefab);
   if (!object) return nullptr;
   engine::Transform& t = object->GetTransform();
-  engine::Transform& holder = shelf.container->GetTransform();
   // Goods stand upright in the world; the tilted container only sets where they rest. The
-  // container's inverse is the shelf's, worked out once for all its goods.
+  // container's pose is the shelf's, worked out once for all its goods.
   const glm::vec3 scale = t.LocalScale();
-  t.SetParent(&holder, false);
-  t.SetLocalPosition(glm::vec3(toContainer * glm::vec4(point->GetTransform().Position(), 1.0f)));
-  t.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-  t.SetLocalScale(scale / holder.LossyScale());
+  t.SetParent(&shelf.container->GetTransform(), false);
+  t.SetLocalPosition(
+      glm::vec3(container.toLocal * glm::vec4(point->GetTransform().Position(), 1.0f)));
+  t.SetLocalRotation(glm::inverse(container.rotation) * glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  t.SetLocalScale(scale / container.scale);
   auto* wares = object->AddComponent<WaresController>();
   const std::string& name = object->name;
   int id = 0;
@@ -426,7 +433,7 @@ void BoardGenerator::PlaceWares() {
     ShelfController* shelf = shelfControllerList[i].Get();
     if (!shelf) continue;
     const ShelfCell& cell = deal.cellListData[i];
-    const glm::mat4 toContainer = ContainerInverse(*shelf);
+    const ContainerPose container = ContainerPose::Of(*shelf);
     for (int r = 0; r < shelf->deptSize && r < static_cast<int>(shelf->shelfSlotList.size()); ++r) {
       ShelfSlot& row = shelf->shelfSlotList[static_cast<size_t>(r)];
       for (int c = 0; c < shelf->colSize; ++c) {
@@ -435,7 +442,7 @@ void BoardGenerator::PlaceWares() {
           id = cell.shelfTileList[static_cast<size_t>(r)].tileList[static_cast<size_t>(c)];
         }
         const int k = FindProductIndex(id);
-        WaresController* wares = k < 0 ? nullptr : CreateWares(k, *shelf, r, c, toContainer);
+        WaresController* wares = k < 0 ? nullptr : CreateWares(k, *shelf, r, c, container);
         if (wares) {
           wares->ApplyDepthLook(r);
           wares->SetDrawn(r < 2);
@@ -448,7 +455,7 @@ void BoardGenerator::PlaceWares() {
   for (size_t s = 0; s < singlePushControllerList.size(); ++s) {
     ShelfController* shelf = singlePushControllerList[s].Get();
     if (!shelf) continue;
-    const glm::mat4 toContainer = ContainerInverse(*shelf);
+    const ContainerPose container = ContainerPose::Of(*shelf);
     for (int r = 0;
          r < ShelfController::SINGLE_ROWS && r < static_cast<int>(shelf->shelfSlotList.size());
          ++r) {
@@ -456,7 +463,7 @@ void BoardGenerator::PlaceWares() {
       const int id =
           entry < deal.singlePushTileList.size() ? deal.singlePushTileList[entry] : EMPTY_PLACE;
       const int k = FindProductIndex(id);
-      WaresController* wares = k < 0 ? nullptr : CreateWares(k, *shelf, r, 0, toContainer);
+      WaresController* wares = k < 0 ? nullptr : CreateWares(k, *shelf, r, 0, container);
       if (wares) {
         wares->ApplyDepthLook(r);
         wares->SetDrawn(r == 0);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
@@ -90,9 +91,16 @@ class BoardGenerator : public engine::Component {
 
  private:
   struct GoodsPool;
+  // A shelf container's world pose, the same for all the goods put on it.
+  struct ContainerPose {
+    glm::mat4 toLocal{1.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{1.0f};
+    static ContainerPose Of(const ShelfController& shelf);
+  };
 
   WaresController* CreateWares(int templateIndex, ShelfController& shelf, int row, int col,
-                               const glm::mat4& toContainer);
+                               const ContainerPose& container);
   // A new goods object of the template: one a cleared board left, put back as the template
   // makes it, or else instantiated.
   engine::GameObject* MakeGoods(int productID, const engine::Prefab& prefab);
