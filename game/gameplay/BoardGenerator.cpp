@@ -216,7 +216,7 @@ engine::Status BoardGenerator::ResolveLevel() {
   if (known == levelRecords_.end()) {
     auto record = LoadLevelData(*services.resources, level);
     if (!record) return engine::Error{record.message()};
-    known = levelRecords_.emplace(level, std::move(*record)).first;
+    known = levelRecords_.emplace(level, *record).first;
   }
   currentLv = known->second;
 

@@ -57,8 +57,8 @@ class BoardGenerationTest : public boardtest::BoardFixture {
                         t.LocalRotation().w);
       add(" [%s layer %d active %d components %zu at %.4f %.4f %.4f turn %.4f %.4f %.4f %.4f"
           " scale %.4f %.4f %.4f",
-          o.name.c_str(), o.layer, o.ActiveInHierarchy() ? 1 : 0, o.Components().size(), p.x,
-          p.y, p.z, q.x, q.y, q.z, q.w, s.x, s.y, s.z);
+          o.name.c_str(), o.layer, o.ActiveInHierarchy() ? 1 : 0, o.Components().size(), p.x, p.y,
+          p.z, q.x, q.y, q.z, q.w, s.x, s.y, s.z);
       if (const auto* r = o.GetComponent<engine::MeshRenderer>()) {
         add(" mesh %s drawn %d", r->mesh.c_str(), r->enabled ? 1 : 0);
         for (const engine::Material& m : r->materials) {
