@@ -34,12 +34,11 @@ struct NodeLook {
   int layer = 0;
   bool active = true;
   size_t components = 0;  // the template's own; the rest were added on the board
+  std::vector<bool> enabled;  // of each of the template's components
   bool hasRenderer = false;
-  bool rendererEnabled = true;
   std::string mesh;
   std::vector<engine::Material> materials;
   bool hasOutline = false;
-  bool outlineEnabled = true;
   bool highlighted = false;
   glm::vec4 outlineColor{1.0f};
   float outlineWidth = 0.0f;
@@ -69,15 +68,16 @@ std::vector<NodeLook> RecordLook(engine::GameObject& made) {
     n.layer = o.layer;
     n.active = o.ActiveSelf();
     n.components = AliveComponents(o);
+    for (const auto& c : o.Components()) {
+      if (c->IsAlive()) n.enabled.push_back(c->enabled);
+    }
     if (const auto* r = o.GetComponent<engine::MeshRenderer>()) {
       n.hasRenderer = true;
-      n.rendererEnabled = r->enabled;
       n.mesh = r->mesh;
       n.materials = r->materials;
     }
     if (const auto* h = o.GetComponent<engine::OutlineHighlight>()) {
       n.hasOutline = true;
-      n.outlineEnabled = h->enabled;
       n.highlighted = h->highlighted;
       n.outlineColor = h->color;
       n.outlineWidth = h->width;
@@ -109,13 +109,15 @@ void RestoreLook(engine::GameObject& object, const std::vector<NodeLook>& look) 
     t.SetLocalScale(n.scale);
     o.layer = n.layer;
     o.SetActive(n.active);
+    size_t k = 0;
+    for (const auto& c : o.Components()) {
+      if (c->IsAlive() && k < n.enabled.size()) c->enabled = n.enabled[k++];
+    }
     if (auto* r = n.hasRenderer ? o.GetComponent<engine::MeshRenderer>() : nullptr) {
-      r->enabled = n.rendererEnabled;
       r->mesh = n.mesh;
       r->materials = n.materials;
     }
     if (auto* h = n.hasOutline ? o.GetComponent<engine::OutlineHighlight>() : nullptr) {
-      h->enabled = n.outlineEnabled;
       h->highlighted = n.highlighted;
       h->color = n.outlineColor;
       h->width = n.outlineWidth;

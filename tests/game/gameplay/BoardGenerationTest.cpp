@@ -72,6 +72,9 @@ class BoardGenerationTest : public boardtest::BoardFixture {
         add(" outline %d %d %.3f %.3f", h->enabled ? 1 : 0, h->highlighted ? 1 : 0, h->width,
             h->color.g);
       }
+      if (const auto* box = o.GetComponent<engine::BoxCollider>()) {
+        add(" collider %d", box->enabled ? 1 : 0);
+      }
       for (const engine::Transform* child : t.Children()) self(self, child->Owner());
       text += "]";
     };
@@ -197,6 +200,7 @@ TEST_F(BoardGenerationTest, GoodsKeptFromAClearedBoardStartTheNextLikeNewOnes) {
         engine::TweenLocalMove(drawn, glm::vec3(0.3f), 5.0f);
         w->TrackMove(engine::TweenLocalMove(w->GetTransform(), glm::vec3(4.0f), 5.0f));
         w->Owner().layer = 3;
+        if (auto* box = w->Owner().GetComponent<engine::BoxCollider>()) box->enabled = false;
       }
     }
   }
