@@ -33,7 +33,7 @@ struct NodeLook {
   glm::vec3 scale{1.0f};
   int layer = 0;
   bool active = true;
-  size_t components = 0;  // the template's own; the rest were added on the board
+  size_t components = 0;      // the template's own; the rest were added on the board
   std::vector<bool> enabled;  // of each of the template's components
   bool hasRenderer = false;
   std::string mesh;
