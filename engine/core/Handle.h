@@ -20,6 +20,12 @@ class Object {
 
   bool IsAlive() const { return life_->alive; }
   const std::shared_ptr<LifeToken>& Life() const { return life_; }
+  // Every handle taken so far reads as empty from now on, as if the object had been destroyed,
+  // while the object itself lives on: for an object reused in place of a new one.
+  void ForgetHandles() {
+    life_->alive = false;
+    life_ = std::make_shared<LifeToken>();
+  }
 
  protected:
   void MarkDestroyed() { life_->alive = false; }

@@ -1,12 +1,14 @@
 #include "game/gameplay/BoardGenerator.h"
 
 #include <charconv>
+#include <utility>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Services.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Random.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/resources/Resources.h"
 #include "game/data/ContentPaths.h"
 #include "game/data/ContentRecords.h"
@@ -24,7 +26,129 @@ using engine::Concat;
 
 constexpr int EMPTY_PLACE = BoardDeal::EMPTY_PLACE;
 
+// One object of a goods template as the template makes it; a pooled item is put back to this.
+struct NodeLook {
+  glm::vec3 position{0.0f};
+  glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  glm::vec3 scale{1.0f};
+  int layer = 0;
+  bool active = true;
+  size_t components = 0;      // the template's own; the rest were added on the board
+  std::vector<bool> enabled;  // of each of the template's components
+  bool hasRenderer = false;
+  std::string mesh;
+  std::vector<engine::Material> materials;
+  bool hasOutline = false;
+  bool highlighted = false;
+  glm::vec4 outlineColor{1.0f};
+  float outlineWidth = 0.0f;
+};
+
+// The template's objects, depth first, the item itself first.
+template <class F>
+void EachNode(engine::GameObject& object, F&& visit) {
+  visit(object);
+  for (engine::Transform* child : object.GetTransform().Children()) EachNode(child->Owner(), visit);
+}
+
+size_t AliveComponents(const engine::GameObject& object) {
+  size_t n = 0;
+  for (const auto& c : object.Components()) n += c->IsAlive() ? 1 : 0;
+  return n;
+}
+
+std::vector<NodeLook> RecordLook(engine::GameObject& made) {
+  std::vector<NodeLook> look;
+  EachNode(made, [&](engine::GameObject& o) {
+    NodeLook n;
+    const engine::Transform& t = o.GetTransform();
+    n.position = t.LocalPosition();
+    n.rotation = t.LocalRotation();
+    n.scale = t.LocalScale();
+    n.layer = o.layer;
+    n.active = o.ActiveSelf();
+    n.components = AliveComponents(o);
+    for (const auto& c : o.Components()) {
+      if (c->IsAlive()) n.enabled.push_back(c->enabled);
+    }
+    if (const auto* r = o.GetComponent<engine::MeshRenderer>()) {
+      n.hasRenderer = true;
+      n.mesh = r->mesh;
+      n.materials = r->materials;
+    }
+    if (const auto* h = o.GetComponent<engine::OutlineHighlight>()) {
+      n.hasOutline = true;
+      n.highlighted = h->highlighted;
+      n.outlineColor = h->color;
+      n.outlineWidth = h->width;
+    }
+    look.push_back(std::move(n));
+  });
+  return look;
+}
+
+bool SameShape(engine::GameObject& object, const std::vector<NodeLook>& look) {
+  size_t i = 0;
+  bool same = true;
+  EachNode(object, [&](engine::GameObject& o) {
+    same = same && i < look.size() && AliveComponents(o) >= look[i].components;
+    ++i;
+  });
+  return same && i == look.size();
+}
+
+// Puts a pooled item back as its template makes it; the components the board added are gone
+// already (PoolBoardGoods).
+void RestoreLook(engine::GameObject& object, const std::vector<NodeLook>& look) {
+  size_t i = 0;
+  EachNode(object, [&](engine::GameObject& o) {
+    const NodeLook& n = look[i++];
+    engine::Transform& t = o.GetTransform();
+    t.SetLocalPosition(n.position);
+    t.SetLocalRotation(n.rotation);
+    t.SetLocalScale(n.scale);
+    o.layer = n.layer;
+    o.SetActive(n.active);
+    size_t k = 0;
+    for (const auto& c : o.Components()) {
+      if (c->IsAlive() && k < n.enabled.size()) c->enabled = n.enabled[k++];
+    }
+    if (auto* r = n.hasRenderer ? o.GetComponent<engine::MeshRenderer>() : nullptr) {
+      r->mesh = n.mesh;
+      r->materials = n.materials;
+    }
+    if (auto* h = n.hasOutline ? o.GetComponent<engine::OutlineHighlight>() : nullptr) {
+      h->highlighted = n.highlighted;
+      h->color = n.outlineColor;
+      h->width = n.outlineWidth;
+    }
+  });
+}
+
 }  // namespace
+
+struct BoardGenerator::GoodsPool {
+  struct Template {
+    const engine::Prefab* prefab = nullptr;  // the look was taken from this
+    std::vector<NodeLook> look;
+    std::vector<engine::Handle<engine::GameObject>> idle;
+  };
+  std::unordered_map<int, Template> byProduct;
+};
+
+BoardGenerator::ContainerPose BoardGenerator::ContainerPose::Of(const ShelfController& shelf) {
+  ContainerPose pose;
+  if (const ShelfContainer* container = shelf.container.Get()) {
+    const engine::Transform& t = container->GetTransform();
+    pose.toLocal = t.WorldToLocal();
+    pose.rotation = t.Rotation();
+    pose.scale = t.LossyScale();
+  }
+  return pose;
+}
+
+BoardGenerator::BoardGenerator() : pool_(std::make_unique<GoodsPool>()) {}
+BoardGenerator::~BoardGenerator() = default;
 
 // --- level start and clear ----------------------------------------------------------------
 
@@ -43,6 +167,11 @@ engine::Random& BoardGenerator::DealRandom() {
 }
 
 engine::Status BoardGenerator::BuildLevel() {
+  // Goods this level does not take are not kept through it.
+  struct DropLeftovers {
+    BoardGenerator& board;
+    ~DropLeftovers() { board.DestroyPooledGoods(); }
+  } dropLeftovers{*this};
   if (engine::Status s = ResolveLevel(); !s) return s;
   if (engine::Status s = PrepareProducts(); !s) return s;
   if (engine::Status s = GenerateTiles(); !s) return s;
@@ -61,6 +190,7 @@ engine::Status BoardGenerator::BuildLevel() {
 }
 
 void BoardGenerator::ClearBoard() {
+  PoolBoardGoods();
   engine::Transform& board = GetTransform();
   if (board.ChildCount() > 0) GetScene().Destroy(&board.Child(0)->Owner());
   shelfRoot.Reset();
@@ -96,9 +226,13 @@ engine::Status BoardGenerator::ResolveLevel() {
     store.SetInt(REPLAY_LEVEL_KEY, replayLevel_);
   }
 
-  auto record = LoadLevelData(*services.resources, level);
-  if (!record) return engine::Error{record.message()};
-  currentLv = *record;
+  auto known = levelRecords_.find(level);
+  if (known == levelRecords_.end()) {
+    auto record = LoadLevelData(*services.resources, level);
+    if (!record) return engine::Error{record.message()};
+    known = levelRecords_.emplace(level, *record).first;
+  }
+  currentLv = known->second;
 
   auto layout = services.resources->LoadPrefab(ContentPaths::Layout(currentLv.sceneID));
   if (!layout) return engine::Error{layout.message()};
@@ -204,22 +338,23 @@ void BoardGenerator::BuildShelves() {
 }
 
 WaresController* BoardGenerator::CreateWares(int templateIndex, ShelfController& shelf, int row,
-                                             int col) {
+                                             int col, const ContainerPose& container) {
   const engine::Prefab* prefab = waresTemplateList[static_cast<size_t>(templateIndex)].get();
   engine::GameObject* point =
       shelf.shelfSlotList[static_cast<size_t>(row)].warePointList[static_cast<size_t>(col)].Get();
   if (!prefab || !point || !shelf.container) return nullptr;
-  auto made = GetServices().resources->Instantiate(GetScene(), *prefab, nullptr);
-  if (!made) {
-    engine::Log::Error("goods item cannot be made: " + made.message());
-    return nullptr;
-  }
-  engine::GameObject* object = *made;
+  engine::GameObject* object =
+      MakeGoods(productIDList[static_cast<size_t>(templateIndex)], *prefab);
+  if (!object) return nullptr;
   engine::Transform& t = object->GetTransform();
-  // Goods stand upright in the world; the tilted container only sets where they rest.
-  t.SetPosition(point->GetTransform().Position());
-  t.SetRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-  t.SetParent(&shelf.container->GetTransform(), true);
+  // Goods stand upright in the world; the tilted container only sets where they rest. The
+  // container's pose is the shelf's, worked out once for all its goods.
+  const glm::vec3 scale = t.LocalScale();
+  t.SetParent(&shelf.container->GetTransform(), false);
+  t.SetLocalPosition(
+      glm::vec3(container.toLocal * glm::vec4(point->GetTransform().Position(), 1.0f)));
+  t.SetLocalRotation(glm::inverse(container.rotation) * glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  t.SetLocalScale(scale / container.scale);
   auto* wares = object->AddComponent<WaresController>();
   const std::string& name = object->name;
   int id = 0;
@@ -235,11 +370,83 @@ WaresController* BoardGenerator::CreateWares(int templateIndex, ShelfController&
   return wares;
 }
 
+engine::GameObject* BoardGenerator::MakeGoods(int productID, const engine::Prefab& prefab) {
+  GoodsPool::Template& kept = pool_->byProduct[productID];
+  if (kept.prefab != &prefab) {
+    // Another template under the same product (content read again): its goods are not these.
+    for (const auto& item : kept.idle) GetScene().Destroy(item.Get());
+    kept = GoodsPool::Template{};
+  }
+  while (!kept.idle.empty()) {
+    engine::GameObject* object = kept.idle.back().Get();
+    kept.idle.pop_back();
+    if (!object) continue;
+    RestoreLook(*object, kept.look);
+    return object;
+  }
+  auto made = GetServices().resources->Instantiate(GetScene(), prefab, nullptr);
+  if (!made) {
+    engine::Log::Error("goods item cannot be made: " + made.message());
+    return nullptr;
+  }
+  if (!kept.prefab) {
+    kept.prefab = &prefab;
+    kept.look = RecordLook(**made);
+  }
+  return *made;
+}
+
+void BoardGenerator::PoolBoardGoods() {
+  engine::Scene& scene = GetScene();
+  for (const auto* list : {&shelfControllerList, &singlePushControllerList}) {
+    for (const auto& shelf : *list) {
+      if (!shelf) continue;
+      for (const auto& row : shelf->shelfSlotList) {
+        for (const auto& entry : row.waresInRowSlot) {
+          WaresController* wares = entry.Get();
+          if (!wares) continue;
+          auto kept = pool_->byProduct.find(wares->waresID);
+          engine::GameObject& object = wares->Owner();
+          // An item whose objects differ from its template's is left to go with the layout.
+          if (kept == pool_->byProduct.end() || !SameShape(object, kept->second.look)) continue;
+          size_t i = 0;
+          EachNode(object, [&](engine::GameObject& o) {
+            size_t own = kept->second.look[i++].components;
+            for (const auto& c : o.Components()) {
+              if (!c->IsAlive()) continue;
+              if (own > 0) {
+                --own;
+                // Whatever still refers to the item (a hint, a selection, a tween, a routine)
+                // finds it gone, as it would had it been destroyed.
+                c->ForgetHandles();
+              } else {
+                scene.Destroy(c.get());
+              }
+            }
+            o.ForgetHandles();
+          });
+          object.SetActive(false);
+          object.GetTransform().SetParent(nullptr, false);
+          kept->second.idle.emplace_back(&object);
+        }
+      }
+    }
+  }
+}
+
+void BoardGenerator::DestroyPooledGoods() {
+  for (auto& [id, kept] : pool_->byProduct) {
+    for (const auto& item : kept.idle) GetScene().Destroy(item.Get());
+    kept.idle.clear();
+  }
+}
+
 void BoardGenerator::PlaceWares() {
   for (size_t i = 0; i < shelfControllerList.size() && i < deal.cellListData.size(); ++i) {
     ShelfController* shelf = shelfControllerList[i].Get();
     if (!shelf) continue;
     const ShelfCell& cell = deal.cellListData[i];
+    const ContainerPose container = ContainerPose::Of(*shelf);
     for (int r = 0; r < shelf->deptSize && r < static_cast<int>(shelf->shelfSlotList.size()); ++r) {
       ShelfSlot& row = shelf->shelfSlotList[static_cast<size_t>(r)];
       for (int c = 0; c < shelf->colSize; ++c) {
@@ -248,7 +455,7 @@ void BoardGenerator::PlaceWares() {
           id = cell.shelfTileList[static_cast<size_t>(r)].tileList[static_cast<size_t>(c)];
         }
         const int k = FindProductIndex(id);
-        WaresController* wares = k < 0 ? nullptr : CreateWares(k, *shelf, r, c);
+        WaresController* wares = k < 0 ? nullptr : CreateWares(k, *shelf, r, c, container);
         if (wares) {
           wares->ApplyDepthLook(r);
           wares->SetDrawn(r < 2);
@@ -261,6 +468,7 @@ void BoardGenerator::PlaceWares() {
   for (size_t s = 0; s < singlePushControllerList.size(); ++s) {
     ShelfController* shelf = singlePushControllerList[s].Get();
     if (!shelf) continue;
+    const ContainerPose container = ContainerPose::Of(*shelf);
     for (int r = 0;
          r < ShelfController::SINGLE_ROWS && r < static_cast<int>(shelf->shelfSlotList.size());
          ++r) {
@@ -268,7 +476,7 @@ void BoardGenerator::PlaceWares() {
       const int id =
           entry < deal.singlePushTileList.size() ? deal.singlePushTileList[entry] : EMPTY_PLACE;
       const int k = FindProductIndex(id);
-      WaresController* wares = k < 0 ? nullptr : CreateWares(k, *shelf, r, 0);
+      WaresController* wares = k < 0 ? nullptr : CreateWares(k, *shelf, r, 0, container);
       if (wares) {
         wares->ApplyDepthLook(r);
         wares->SetDrawn(r == 0);

@@ -2,8 +2,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -32,6 +35,9 @@ class WaresController;
 // their own beside it; the operations named after them here only pass the call on.
 class BoardGenerator : public engine::Component {
  public:
+  BoardGenerator();
+  ~BoardGenerator() override;
+
   static constexpr int LAST_AUTHORED_LEVEL = 200;
   static constexpr int REPLAY_LOW = 50;    // replay levels are drawn from 50 ...
   static constexpr int REPLAY_HIGH = 200;  // ... up to 199
@@ -91,7 +97,22 @@ class BoardGenerator : public engine::Component {
   void ShuffleShelfRows(ShelfController& shelf);
 
  private:
-  WaresController* CreateWares(int templateIndex, ShelfController& shelf, int row, int col);
+  struct GoodsPool;
+  // A shelf container's world pose, the same for all the goods put on it.
+  struct ContainerPose {
+    glm::mat4 toLocal{1.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec3 scale{1.0f};
+    static ContainerPose Of(const ShelfController& shelf);
+  };
+
+  WaresController* CreateWares(int templateIndex, ShelfController& shelf, int row, int col,
+                               const ContainerPose& container);
+  // A new goods object of the template: one a cleared board left, put back as the template
+  // makes it, or else instantiated.
+  engine::GameObject* MakeGoods(int productID, const engine::Prefab& prefab);
+  void PoolBoardGoods();
+  void DestroyPooledGoods();
 
   engine::Status BuildLevel();
   // The source of the level's draws while StartLevel runs.
@@ -99,6 +120,11 @@ class BoardGenerator : public engine::Component {
 
   int replayLevel_ = 0;
   engine::Random* dealRandom_ = nullptr;
+  // Goods of the last cleared board, per product, to become the next level's goods; what the
+  // next level does not take is destroyed once it is built.
+  std::unique_ptr<GoodsPool> pool_;
+  // Level records as read, by level number: the content does not change while the game runs.
+  std::unordered_map<int, LevelData> levelRecords_;
 };
 
 }  // namespace game
