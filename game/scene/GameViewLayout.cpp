@@ -6,6 +6,7 @@
 #include "game/views/BoostItem.h"
 #include "game/views/FlyingStarRoot.h"
 #include "game/views/GameView.h"
+#include "game/views/HandedRow.h"
 
 namespace game {
 namespace {
@@ -144,9 +145,9 @@ void BuildTopBar(UiKit& ui, engine::Transform& root, GameView* view) {
       ui.Bar("Countdown", comboT, Palette::GOLD, Anchor::BOTTOM, {160.0f, 14.0f}, {0.0f, 12.0f});
 }
 
-BoostItem* BuildBooster(UiKit& ui, engine::Transform& band, const std::string& name,
-                        const std::string& label, const std::string& icon, int unlockLevel, float x,
-                        std::function<void()> onClick) {
+BoostItem* BuildBooster(UiKit& ui, engine::Transform& band, HandedRow& row,
+                        const std::string& name, const std::string& label, const std::string& icon,
+                        int unlockLevel, float x, std::function<void()> onClick) {
   constexpr float SIZE = 148.0f;
   engine::GameObject* object = ui.Node(name, band, Anchor::BOTTOM, {SIZE, SIZE}, {x, 44.0f});
   engine::Transform& t = object->GetTransform();
@@ -187,8 +188,10 @@ BoostItem* BuildBooster(UiKit& ui, engine::Transform& band, const std::string& n
              {34.0f, 34.0f});
   item->addObj = &add->Owner();
 
-  ui.Label("Name", band, label, 26.0f, Palette::WHITE, Anchor::BOTTOM, {SIZE, 34.0f}, {x, 8.0f},
-           true);
+  engine::Text* caption = ui.Label("Name", band, label, 26.0f, Palette::WHITE, Anchor::BOTTOM,
+                                   {SIZE, 34.0f}, {x, 8.0f}, true);
+  row.Add(engine::UiRectOf(*object));
+  row.Add(engine::UiRectOf(caption->Owner()));
   item->SetLocked();
   return item;
 }
@@ -201,13 +204,14 @@ void BuildBottomBar(UiKit& ui, engine::Transform& root, GameView* view) {
   background->bleedToScreenEdge = true;
   Sliced(background);
   engine::Transform& t = band->GetTransform();
-  view->hintItem = BuildBooster(ui, t, UiPaths::Name(UiPaths::GAME_HINT), "Hint", Sprites::HINT,
+  auto& row = *band->AddComponent<HandedRow>();
+  view->hintItem = BuildBooster(ui, t, row, UiPaths::Name(UiPaths::GAME_HINT), "Hint", Sprites::HINT,
                                 GameView::HINT_LEVEL, -210.0f, [view] { view->UseHint(); });
   view->shuffleItem =
-      BuildBooster(ui, t, UiPaths::Name(UiPaths::GAME_SHUFFLE), "Shuffle", Sprites::SHUFFLE,
+      BuildBooster(ui, t, row, UiPaths::Name(UiPaths::GAME_SHUFFLE), "Shuffle", Sprites::SHUFFLE,
                    GameView::SHUFFLE_LEVEL, 0.0f, [view] { view->UseShuffle(); });
   view->freezeItem =
-      BuildBooster(ui, t, UiPaths::Name(UiPaths::GAME_FREEZE), "Freeze", Sprites::FREEZE,
+      BuildBooster(ui, t, row, UiPaths::Name(UiPaths::GAME_FREEZE), "Freeze", Sprites::FREEZE,
                    GameView::FREEZE_LEVEL, 210.0f, [view] { view->UseFreeze(); });
 }
 

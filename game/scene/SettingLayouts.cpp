@@ -43,20 +43,20 @@ void SwitchRow(UiKit& ui, engine::Transform& body, const std::string& name, cons
                const std::string& caption, float y, engine::Handle<engine::GameObject>& on,
                engine::Handle<engine::GameObject>& off, std::function<void()> onClick) {
   engine::Image* badge = ui.Picture(name + "Icon", body, Sprites::CIRCLE, Palette::BLUE,
-                                    Anchor::CENTER, {96.0f, 96.0f}, {-210.0f, y});
+                                    Anchor::CENTER, {84.0f, 84.0f}, {-210.0f, y});
   ui.Picture("Icon", badge->Owner().GetTransform(), icon, Palette::WHITE, Anchor::CENTER,
-             {58.0f, 58.0f});
+             {52.0f, 52.0f});
   engine::Text* label = ui.Label(name + "Caption", body, caption, 40.0f, Palette::INK,
                                  Anchor::CENTER, {220.0f, 60.0f}, {-30.0f, y}, true);
   label->alignment = engine::Text::Alignment::LEFT;
 
   engine::GameObject* toggle =
-      ui.Node(name + "Switch", body, Anchor::CENTER, {160.0f, 76.0f}, {185.0f, y});
+      ui.Node(name + "Switch", body, Anchor::CENTER, {160.0f, 72.0f}, {185.0f, y});
   toggle->AddComponent<engine::Button>()->AddListener(std::move(onClick));
   engine::Transform& t = toggle->GetTransform();
   auto state = [&](const char* part, glm::vec4 colour, const char* text) {
     engine::Image* pill =
-        ui.Picture(part, t, Sprites::PILL, colour, Anchor::CENTER, {160.0f, 76.0f});
+        ui.Picture(part, t, Sprites::PILL, colour, Anchor::CENTER, {160.0f, 72.0f});
     pill->type = engine::Image::Type::SLICED;
     pill->preserveAspect = false;
     ui.Label("Label", pill->Owner().GetTransform(), text, 34.0f, Palette::WHITE, Anchor::CENTER,
@@ -72,14 +72,11 @@ void SwitchRow(UiKit& ui, engine::Transform& body, const std::string& name, cons
 
 SettingView* BuildSettingView(SceneContext& context) {
   UiKit& ui = context.ui;
-  // Where the app cannot quit (a browser tab) the quit row is left out and the panel closes up
-  // around the rest, so no empty gap shows where it would be.
+  // Where the app cannot quit (a browser tab) the transfer button takes the whole of the last
+  // row, so no empty gap shows where the quit button would be.
   const bool canQuit = context.runtime.App().CanQuit();
-  const float drop = canQuit ? 0.0f : 52.5f;  // half the quit row's step
-  // The transfer row sits under the others (in the quit row's place where there is none); the
-  // panel grows by its step and a margin.
-  UiKit::Popup popup = ui.PopupFrame("SettingView", *context.canvas, "Settings",
-                                     {620.0f, 1040.0f + 120.0f - 2.0f * drop});
+  UiKit::Popup popup =
+      ui.PopupFrame("SettingView", *context.canvas, "Settings", {620.0f, 1160.0f});
   auto* view = AttachView<SettingView>(popup);
   engine::Transform& body = *popup.body;
   if (engine::Status links = ReadLinks(context.runtime.GetResources(), *view); !links) {
@@ -87,29 +84,40 @@ SettingView* BuildSettingView(SceneContext& context) {
     engine::Log::Error(links.message());
   }
 
-  SwitchRow(ui, body, "Music", Sprites::MUSIC, "Music", 320.0f - drop, view->musicOn,
-            view->musicOff, [view] { view->ToggleMusic(); });
-  SwitchRow(ui, body, "Sound", Sprites::SOUND, "Sound", 205.0f - drop, view->soundOn,
+  constexpr float ROW_TOP = 330.0f;
+  constexpr float ROW_STEP = 95.0f;
+  float y = ROW_TOP;
+  SwitchRow(ui, body, "Music", Sprites::MUSIC, "Music", y, view->musicOn, view->musicOff,
+            [view] { view->ToggleMusic(); });
+  SwitchRow(ui, body, "Sound", Sprites::SOUND, "Sound", y -= ROW_STEP, view->soundOn,
             view->soundOff, [view] { view->ToggleSound(); });
-  SwitchRow(ui, body, "Vibration", Sprites::VIBRATION, "Vibration", 90.0f - drop, view->vibrationOn,
-            view->vibrationOff, [view] { view->ToggleHaptic(); });
+  SwitchRow(ui, body, "Vibration", Sprites::VIBRATION, "Vibration", y -= ROW_STEP,
+            view->vibrationOn, view->vibrationOff, [view] { view->ToggleHaptic(); });
+  SwitchRow(ui, body, "ReducedMotion", Sprites::SHUFFLE, "Reduced motion", y -= ROW_STEP,
+            view->reducedMotionOn, view->reducedMotionOff, [view] { view->ToggleReducedMotion(); });
+  SwitchRow(ui, body, "LargerText", Sprites::STAR, "Larger text", y -= ROW_STEP,
+            view->largerTextOn, view->largerTextOff, [view] { view->ToggleLargerText(); });
+  SwitchRow(ui, body, "LeftHanded", Sprites::HAND, "Left-handed", y -= ROW_STEP,
+            view->leftHandedOn, view->leftHandedOff, [view] { view->ToggleLeftHanded(); });
 
+  // The buttons two to a row under the switches.
+  const glm::vec2 half{245.0f, 90.0f};
   ui.Button(
-      UiPaths::Name(UiPaths::SETTING_RATE), body, Palette::ORANGE, Anchor::CENTER, {500.0f, 100.0f},
-      {0.0f, -40.0f - drop}, "Rate us", [view] { view->Rate(); }, Sprites::STAR);
-  ui.Button(UiPaths::Name(UiPaths::SETTING_TERMS), body, Palette::BLUE, Anchor::CENTER,
-            {245.0f, 90.0f}, {-127.5f, -155.0f - drop}, "Terms", [view] { view->Term(); });
-  ui.Button(UiPaths::Name(UiPaths::SETTING_PRIVACY), body, Palette::BLUE, Anchor::CENTER,
-            {245.0f, 90.0f}, {127.5f, -155.0f - drop}, "Privacy", [view] { view->Policy(); });
-  ui.Button(UiPaths::Name(UiPaths::SETTING_CONTACT), body, Palette::BLUE, Anchor::CENTER,
-            {500.0f, 90.0f}, {0.0f, -260.0f - drop}, "Contact us", [view] { view->ContactUs(); });
+      UiPaths::Name(UiPaths::SETTING_RATE), body, Palette::ORANGE, Anchor::CENTER, half,
+      {-127.5f, -255.0f}, "Rate us", [view] { view->Rate(); }, Sprites::STAR);
+  ui.Button(UiPaths::Name(UiPaths::SETTING_CONTACT), body, Palette::BLUE, Anchor::CENTER, half,
+            {127.5f, -255.0f}, "Contact us", [view] { view->ContactUs(); });
+  ui.Button(UiPaths::Name(UiPaths::SETTING_TERMS), body, Palette::BLUE, Anchor::CENTER, half,
+            {-127.5f, -360.0f}, "Terms", [view] { view->Term(); });
+  ui.Button(UiPaths::Name(UiPaths::SETTING_PRIVACY), body, Palette::BLUE, Anchor::CENTER, half,
+            {127.5f, -360.0f}, "Privacy", [view] { view->Policy(); });
   view->quitButton =
-      &ui.Button(UiPaths::Name(UiPaths::SETTING_QUIT), body, Palette::RED, Anchor::CENTER,
-                 {500.0f, 90.0f}, {0.0f, -365.0f}, "Quit game", [view] { view->QuitGame(); })
+      &ui.Button(UiPaths::Name(UiPaths::SETTING_QUIT), body, Palette::RED, Anchor::CENTER, half,
+                 {-127.5f, -465.0f}, "Quit game", [view] { view->QuitGame(); })
            ->Owner();
   view->quitButton->SetActive(canQuit);
   ui.Button(UiPaths::Name(UiPaths::SETTING_TRANSFER), body, Palette::GREEN, Anchor::CENTER,
-            {500.0f, 90.0f}, {0.0f, -365.0f - drop - (canQuit ? 105.0f : 0.0f)},
+            canQuit ? half : glm::vec2(500.0f, 90.0f), {canQuit ? 127.5f : 0.0f, -465.0f},
             "Transfer progress", [view] { view->OpenTransfer(); });
   view->txtVersionNumber = ui.Label("Version", body, "", 28.0f, Palette::INK, Anchor::BOTTOM,
                                     {500.0f, 40.0f}, {0.0f, 30.0f});

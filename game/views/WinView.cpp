@@ -12,6 +12,7 @@
 #include "game/views/RewardRankView.h"
 #include "game/views/RewardVictoryView.h"
 #include "game/views/UnlockStampView.h"
+#include "game/managers/PlayerSettings.h"
 
 namespace game {
 namespace {
@@ -247,7 +248,7 @@ void WinView::FlyStar(const engine::Handle<engine::GameObject>& star, glm::vec3 
   engine::GameObject* object = star.Get();
   object->SetActive(true);
   engine::TweenMove(object->GetTransform(), starVfxTarget->GetTransform().Position(),
-                    STAR_FLIGHT_SECONDS)
+                    PlayerSettings::CurrentMotion().Flight(STAR_FLIGHT_SECONDS))
       .SetDelay(delay)
       .OnComplete([this, object, start, last] {
         object->SetActive(false);
