@@ -79,7 +79,7 @@ void BoardBoosters::ApplyHint() {
     w->currentState = WaresController::STATE::PROCESS;
     if (auto* collider = w->Owner().GetComponent<engine::BoxCollider>()) collider->enabled = false;
     w->TrackMove(engine::TweenMove(w->GetTransform(), flight.targets[k],
-                                     Motion::Of(motion).Flight(HINT_FLIGHT_SECONDS))
+                                   Motion::Of(motion).Flight(HINT_FLIGHT_SECONDS))
                      .SetEase(engine::Ease::IN_QUAD));
     flying.emplace_back(w);
   }

@@ -7,6 +7,11 @@
 namespace game {
 
 void PlayerSettings::Awake() {
+  Load();
+  instance = this;
+}
+
+void PlayerSettings::Load() {
   engine::KeyValueStore& store = *GetServices().store;
   // On the very first start reduced motion follows the system's own preference; after that it
   // is the player's choice.
@@ -21,7 +26,6 @@ void PlayerSettings::Awake() {
   SetReducedMotion(store.GetInt(REDUCED_MOTION_KEY) == 1);
   SetLargerText(store.GetInt(LARGER_TEXT_KEY) == 1);
   SetLeftHanded(store.GetInt(LEFT_HANDED_KEY) == 1);
-  instance = this;
 }
 
 void PlayerSettings::OnDestroy() {

@@ -25,6 +25,8 @@ class PlayerSettings : public engine::Component {
   void SetReducedMotion(bool on);
   void SetLargerText(bool on);
   void SetLeftHanded(bool on);
+  // Reads all three from the save, as at start-up (after a transferred save replaced it).
+  void Load();
 
   // The current settings; full motion and a right-handed layout before any are read.
   static Motion CurrentMotion();

@@ -145,9 +145,9 @@ void BuildTopBar(UiKit& ui, engine::Transform& root, GameView* view) {
       ui.Bar("Countdown", comboT, Palette::GOLD, Anchor::BOTTOM, {160.0f, 14.0f}, {0.0f, 12.0f});
 }
 
-BoostItem* BuildBooster(UiKit& ui, engine::Transform& band, HandedRow& row,
-                        const std::string& name, const std::string& label, const std::string& icon,
-                        int unlockLevel, float x, std::function<void()> onClick) {
+BoostItem* BuildBooster(UiKit& ui, engine::Transform& band, HandedRow& row, const std::string& name,
+                        const std::string& label, const std::string& icon, int unlockLevel, float x,
+                        std::function<void()> onClick) {
   constexpr float SIZE = 148.0f;
   engine::GameObject* object = ui.Node(name, band, Anchor::BOTTOM, {SIZE, SIZE}, {x, 44.0f});
   engine::Transform& t = object->GetTransform();
@@ -205,8 +205,9 @@ void BuildBottomBar(UiKit& ui, engine::Transform& root, GameView* view) {
   Sliced(background);
   engine::Transform& t = band->GetTransform();
   auto& row = *band->AddComponent<HandedRow>();
-  view->hintItem = BuildBooster(ui, t, row, UiPaths::Name(UiPaths::GAME_HINT), "Hint", Sprites::HINT,
-                                GameView::HINT_LEVEL, -210.0f, [view] { view->UseHint(); });
+  view->hintItem =
+      BuildBooster(ui, t, row, UiPaths::Name(UiPaths::GAME_HINT), "Hint", Sprites::HINT,
+                   GameView::HINT_LEVEL, -210.0f, [view] { view->UseHint(); });
   view->shuffleItem =
       BuildBooster(ui, t, row, UiPaths::Name(UiPaths::GAME_SHUFFLE), "Shuffle", Sprites::SHUFFLE,
                    GameView::SHUFFLE_LEVEL, 0.0f, [view] { view->UseShuffle(); });

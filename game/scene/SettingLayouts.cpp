@@ -75,8 +75,7 @@ SettingView* BuildSettingView(SceneContext& context) {
   // Where the app cannot quit (a browser tab) the transfer button takes the whole of the last
   // row, so no empty gap shows where the quit button would be.
   const bool canQuit = context.runtime.App().CanQuit();
-  UiKit::Popup popup =
-      ui.PopupFrame("SettingView", *context.canvas, "Settings", {620.0f, 1160.0f});
+  UiKit::Popup popup = ui.PopupFrame("SettingView", *context.canvas, "Settings", {620.0f, 1160.0f});
   auto* view = AttachView<SettingView>(popup);
   engine::Transform& body = *popup.body;
   if (engine::Status links = ReadLinks(context.runtime.GetResources(), *view); !links) {
@@ -95,10 +94,10 @@ SettingView* BuildSettingView(SceneContext& context) {
             view->vibrationOn, view->vibrationOff, [view] { view->ToggleHaptic(); });
   SwitchRow(ui, body, "ReducedMotion", Sprites::SHUFFLE, "Reduced motion", y -= ROW_STEP,
             view->reducedMotionOn, view->reducedMotionOff, [view] { view->ToggleReducedMotion(); });
-  SwitchRow(ui, body, "LargerText", Sprites::STAR, "Larger text", y -= ROW_STEP,
-            view->largerTextOn, view->largerTextOff, [view] { view->ToggleLargerText(); });
-  SwitchRow(ui, body, "LeftHanded", Sprites::HAND, "Left-handed", y -= ROW_STEP,
-            view->leftHandedOn, view->leftHandedOff, [view] { view->ToggleLeftHanded(); });
+  SwitchRow(ui, body, "LargerText", Sprites::STAR, "Larger text", y -= ROW_STEP, view->largerTextOn,
+            view->largerTextOff, [view] { view->ToggleLargerText(); });
+  SwitchRow(ui, body, "LeftHanded", Sprites::HAND, "Left-handed", y -= ROW_STEP, view->leftHandedOn,
+            view->leftHandedOff, [view] { view->ToggleLeftHanded(); });
 
   // The buttons two to a row under the switches.
   const glm::vec2 half{245.0f, 90.0f};

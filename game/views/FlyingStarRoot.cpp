@@ -9,9 +9,9 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/GameManager.h"
+#include "game/managers/PlayerSettings.h"
 #include "game/managers/UIManager.h"
 #include "game/views/GameView.h"
-#include "game/managers/PlayerSettings.h"
 
 namespace game {
 namespace {

@@ -8,9 +8,9 @@
 #include "game/managers/AdsControl.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/GameManager.h"
+#include "game/managers/PlayerSettings.h"
 #include "game/managers/UIManager.h"
 #include "game/views/CoinView.h"
-#include "game/managers/PlayerSettings.h"
 
 namespace game {
 namespace {

@@ -7,12 +7,12 @@
 #include "game/managers/AdsControl.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/GameManager.h"
+#include "game/managers/PlayerSettings.h"
 #include "game/managers/UIManager.h"
 #include "game/views/LuckyWheelView.h"
 #include "game/views/RewardRankView.h"
 #include "game/views/RewardVictoryView.h"
 #include "game/views/UnlockStampView.h"
-#include "game/managers/PlayerSettings.h"
 
 namespace game {
 namespace {
