@@ -101,6 +101,7 @@ bool Start(WebSession& session, std::string& error) {
   engine::Runtime& runtime = *session.runtime;
   runtime.App().SetUrlOpener(engine::OpenUrlInBrowser);
   runtime.App().SetCanQuit(false);
+  runtime.App().SetPrefersReducedMotion(engine::BrowserPrefersReducedMotion());
   runtime.App().SetClipboard(engine::CopyTextInBrowser, engine::PromptInBrowser);
   runtime.GetHaptics().SetPlatformPulse(engine::VibrateInBrowser);
 

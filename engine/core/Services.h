@@ -54,6 +54,8 @@ struct Services {
   Haptics* haptics = nullptr;
   AppServices* app = nullptr;
   Resources* resources = nullptr;
+  // The player's text size: every text is laid out at its font size times this.
+  float textScale = 1.0f;
 };
 
 }  // namespace engine

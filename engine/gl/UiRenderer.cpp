@@ -8,6 +8,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/Services.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
@@ -186,7 +187,7 @@ void UiRenderer::AddText(const Text& text, const glm::mat4& m, const glm::vec4& 
   if (!font || !rt || text.text.empty() || text.fontSize <= 0.0f) return;
   const FontAtlas::Face* face = font->FindFace(text.bold ? "bold" : "regular");
   if (!face) return;
-  const TextLayout layout = TextLayout::Of(*face, text, rt->Rect());
+  const TextLayout layout = TextLayout::Of(*face, text, rt->Rect(), text.GetServices().textScale);
   const std::vector<TextLayout::Line>& lines = layout.lines;
   const float size = layout.size;
 

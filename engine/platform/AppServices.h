@@ -50,12 +50,17 @@ class AppServices {
   // Whether the front end can end the app at all; a browser tab cannot close itself.
   void SetCanQuit(bool canQuit) { canQuit_ = canQuit; }
   bool CanQuit() const { return canQuit_; }
+  // Whether the system asks apps to keep motion to a minimum (the browser's
+  // prefers-reduced-motion); no elsewhere.
+  void SetPrefersReducedMotion(bool reduced) { prefersReducedMotion_ = reduced; }
+  bool PrefersReducedMotion() const { return prefersReducedMotion_; }
 
  private:
   int targetFrameRate_ = -1;
   bool quitRequested_ = false;
   bool canQuit_ = true;
   bool gameTimePaused_ = false;
+  bool prefersReducedMotion_ = false;
   UrlOpener urlOpener_;
   std::vector<std::string> openedUrls_;
   ClipboardWriter clipboardWriter_;

@@ -70,14 +70,15 @@ float Widest(const std::vector<TextLayout::Line>& lines) {
 
 }  // namespace
 
-TextLayout TextLayout::Of(const FontAtlas::Face& face, const Text& text, const UiRect& r) {
+TextLayout TextLayout::Of(const FontAtlas::Face& face, const Text& text, const UiRect& r,
+                          float scale) {
   TextLayout layout;
   layout.ascent = face.ascent;
   layout.descent = face.descent;
   layout.lineHeight = face.ascent - face.descent + face.lineGap;
   if (text.text.empty() || text.fontSize <= 0.0f) return layout;
   const std::vector<uint32_t> codepoints = FontAtlas::DecodeUtf8(text.text);
-  float size = text.fontSize;
+  float size = text.fontSize * scale;
   layout.lines = BreakLines(face, codepoints, std::numeric_limits<float>::max());
   float widest = Widest(layout.lines);
   if (widest * size > r.width && widest * size * 0.8f > r.width) {

@@ -25,7 +25,9 @@ struct TextLayout {
   // but never below MIN_FIT of its size.
   static constexpr float MIN_FIT = 0.35f;
 
-  static TextLayout Of(const FontAtlas::Face& face, const Text& text, const UiRect& rect);
+  // `scale` is the player's text size, applied to the font size before the text is fitted.
+  static TextLayout Of(const FontAtlas::Face& face, const Text& text, const UiRect& rect,
+                       float scale = 1.0f);
 
   // The pen's extent over every line, from the first line's ascent to the last one's descent.
   UiRect Bounds() const;

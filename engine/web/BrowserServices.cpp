@@ -19,6 +19,14 @@ EM_JS(void, sw_vibrate, (int milliseconds), {
   }
 });
 
+EM_JS(int, sw_reduced_motion, (), {
+  try {
+    return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+  } catch (e) {
+    return 0;
+  }
+});
+
 EM_JS(int, sw_open_url, (const char* url), {
   try {
     window.open(UTF8ToString(url), '_blank', 'noopener');
@@ -127,6 +135,8 @@ EM_JS(char*, sw_audio_state, (), {
 }  // namespace
 
 void VibrateInBrowser(int milliseconds) { sw_vibrate(milliseconds); }
+
+bool BrowserPrefersReducedMotion() { return sw_reduced_motion() != 0; }
 
 void OpenUrlInBrowser(std::string_view url) {
   if (!IsOpenableUrl(url)) {

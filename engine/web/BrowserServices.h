@@ -21,6 +21,8 @@ void CopyTextInBrowser(std::string_view text);
 std::optional<std::string> PromptInBrowser(std::string_view question);
 // Offers the text to the player as a downloaded file of that name.
 void DownloadTextInBrowser(std::string_view fileName, std::string_view text);
+// Whether the page's media query prefers-reduced-motion asks for less motion.
+bool BrowserPrefersReducedMotion();
 // Resumes (true) or suspends the audio contexts of the page's OpenAL. A resume counts only
 // inside a user gesture's handler, as browsers start sound only then.
 void SetBrowserAudioRunning(bool run);

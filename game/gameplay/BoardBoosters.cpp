@@ -78,7 +78,8 @@ void BoardBoosters::ApplyHint() {
     w->shelfController.Reset();
     w->currentState = WaresController::STATE::PROCESS;
     if (auto* collider = w->Owner().GetComponent<engine::BoxCollider>()) collider->enabled = false;
-    w->TrackMove(engine::TweenMove(w->GetTransform(), flight.targets[k], HINT_FLIGHT_SECONDS)
+    w->TrackMove(engine::TweenMove(w->GetTransform(), flight.targets[k],
+                                   Motion::Of(motion).Flight(HINT_FLIGHT_SECONDS))
                      .SetEase(engine::Ease::IN_QUAD));
     flying.emplace_back(w);
   }

@@ -8,6 +8,7 @@
 #include "engine/core/Signal.h"
 #include "game/data/GamePlaySetting.h"
 #include "game/gameplay/HintFlight.h"
+#include "game/gameplay/Motion.h"
 
 namespace engine {
 class RectTransform;
@@ -32,6 +33,7 @@ class BoardBoosters : public engine::Component {
   // The part of the screen where the board shows between the interface bands: the hinted goods
   // fly inside it (HintFlight). Without it they take their preferred points.
   engine::Handle<engine::RectTransform> hintArea;
+  const Motion* motion = nullptr;  // set by the scene; shortens the hint's flight when reduced
 
   // A hint found its triple: it counts as cleared now.
   engine::Signal<> hintCleared;

@@ -26,6 +26,7 @@ void ClearVfx::ResetClearEffect() {
 }
 
 void ClearVfx::PlayClearEffect() {
+  if (!Motion::Of(motion).Flashes()) return;
   GetTransform().SetEulerAngles({0.0f, 0.0f, START_TILT});
   if (engine::SpriteRenderer* sprite = spriteRenderer_.Get()) sprite->color.a = 1.0f;
   engine::TweenScale(GetTransform(), {-1.5f, 1.5f, 1.5f}, GROW_SECONDS)

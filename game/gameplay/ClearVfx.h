@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/gameplay/Motion.h"
 
 namespace game {
 
@@ -20,6 +21,8 @@ class ClearVfx : public engine::Component {
   static constexpr float END_TILT = -20.0f;
 
   std::vector<std::string> spriteArr;
+  // Set by the scene; with motion reduced the flash is not shown.
+  const Motion* motion = nullptr;
 
   void PlayClearEffect();
   void ResetClearEffect();

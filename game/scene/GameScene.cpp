@@ -8,6 +8,7 @@
 #include "game/data/ContentRecords.h"
 #include "game/data/LevelParser.h"
 #include "game/data/RankParser.h"
+#include "game/gameplay/BoardBoosters.h"
 #include "game/gameplay/BoardCamera.h"
 #include "game/gameplay/BoardGenerator.h"
 #include "game/gameplay/ClearVfx.h"
@@ -18,6 +19,7 @@
 #include "game/managers/FreeAdsTimer.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/LivesManager.h"
+#include "game/managers/PlayerSettings.h"
 #include "game/managers/UIManager.h"
 #include "game/scene/GameApp.h"
 #include "game/scene/Layouts.h"
@@ -122,6 +124,8 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::Create(engine::Runtime& runtim
 
   BoardCamera* camera = BuildCamera(context);
   context.audio = BuildAudio(context);
+  // Read before anything is laid out or moves: the text size and the motion apply from the start.
+  auto* player = scene.CreateObject("PlayerSettings")->AddComponent<PlayerSettings>();
 
   BoardObjects board = BuildBoard(context, std::move(*products));
 
@@ -187,6 +191,8 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::Create(engine::Runtime& runtim
   manager->livesManager = timers.lives;
   manager->freeAdsTimer = timers.freeAds;
   WireBoard(board, *manager, *context.audio, *ui->gameView, *starRoot);
+  if (board.clearVfx) board.clearVfx->motion = &player->motion;
+  board.boosters->motion = &player->motion;
   WireScreens(*manager, *ui);
   context.audio->game = manager;
   if (config.testLevel) {

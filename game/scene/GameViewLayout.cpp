@@ -6,6 +6,7 @@
 #include "game/views/BoostItem.h"
 #include "game/views/FlyingStarRoot.h"
 #include "game/views/GameView.h"
+#include "game/views/HandedRow.h"
 
 namespace game {
 namespace {
@@ -246,7 +247,7 @@ void BuildTopBar(UiKit& ui, engine::Transform& root, GameView* view) {
                                       .position = {0.0f, 12.0f}});
 }
 
-BoostItem* BuildBooster(UiKit& ui, engine::Transform& band, const std::string& name,
+BoostItem* BuildBooster(UiKit& ui, engine::Transform& band, HandedRow& row, const std::string& name,
                         const std::string& label, const std::string& icon, int unlockLevel, float x,
                         std::function<void()> onClick) {
   constexpr float SIZE = 148.0f;
@@ -331,15 +332,17 @@ BoostItem* BuildBooster(UiKit& ui, engine::Transform& band, const std::string& n
               .size = {34.0f, 34.0f}});
   item->addObj = &add->Owner();
 
-  ui.Label({.name = "Name",
-            .parent = band,
-            .text = label,
-            .fontSize = 26.0f,
-            .color = Palette::WHITE,
-            .anchor = Anchor::BOTTOM,
-            .size = {SIZE, 34.0f},
-            .position = {x, 8.0f},
-            .bold = true});
+  engine::Text* caption = ui.Label({.name = "Name",
+                                    .parent = band,
+                                    .text = label,
+                                    .fontSize = 26.0f,
+                                    .color = Palette::WHITE,
+                                    .anchor = Anchor::BOTTOM,
+                                    .size = {SIZE, 34.0f},
+                                    .position = {x, 8.0f},
+                                    .bold = true});
+  row.Add(engine::UiRectOf(*object));
+  row.Add(engine::UiRectOf(caption->Owner()));
   item->SetLocked();
   return item;
 }
@@ -352,13 +355,15 @@ void BuildBottomBar(UiKit& ui, engine::Transform& root, GameView* view) {
   background->bleedToScreenEdge = true;
   Sliced(background);
   engine::Transform& t = band->GetTransform();
-  view->hintItem = BuildBooster(ui, t, UiPaths::Name(UiPaths::GAME_HINT), "Hint", Sprites::HINT,
-                                GameView::HINT_LEVEL, -210.0f, [view] { view->UseHint(); });
+  auto& row = *band->AddComponent<HandedRow>();
+  view->hintItem =
+      BuildBooster(ui, t, row, UiPaths::Name(UiPaths::GAME_HINT), "Hint", Sprites::HINT,
+                   GameView::HINT_LEVEL, -210.0f, [view] { view->UseHint(); });
   view->shuffleItem =
-      BuildBooster(ui, t, UiPaths::Name(UiPaths::GAME_SHUFFLE), "Shuffle", Sprites::SHUFFLE,
+      BuildBooster(ui, t, row, UiPaths::Name(UiPaths::GAME_SHUFFLE), "Shuffle", Sprites::SHUFFLE,
                    GameView::SHUFFLE_LEVEL, 0.0f, [view] { view->UseShuffle(); });
   view->freezeItem =
-      BuildBooster(ui, t, UiPaths::Name(UiPaths::GAME_FREEZE), "Freeze", Sprites::FREEZE,
+      BuildBooster(ui, t, row, UiPaths::Name(UiPaths::GAME_FREEZE), "Freeze", Sprites::FREEZE,
                    GameView::FREEZE_LEVEL, 210.0f, [view] { view->UseFreeze(); });
 }
 

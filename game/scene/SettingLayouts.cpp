@@ -47,14 +47,14 @@ void SwitchRow(UiKit& ui, engine::Transform& body, const std::string& name, cons
                                      .sprite = Sprites::CIRCLE,
                                      .color = Palette::BLUE,
                                      .anchor = Anchor::CENTER,
-                                     .size = {96.0f, 96.0f},
+                                     .size = {84.0f, 84.0f},
                                      .position = {-210.0f, y}});
   ui.Picture({.name = "Icon",
               .parent = badge->Owner().GetTransform(),
               .sprite = icon,
               .color = Palette::WHITE,
               .anchor = Anchor::CENTER,
-              .size = {58.0f, 58.0f}});
+              .size = {52.0f, 52.0f}});
   engine::Text* label = ui.Label({.name = name + "Caption",
                                   .parent = body,
                                   .text = caption,
@@ -69,7 +69,7 @@ void SwitchRow(UiKit& ui, engine::Transform& body, const std::string& name, cons
   engine::GameObject* toggle = ui.Node({.name = name + "Switch",
                                         .parent = body,
                                         .anchor = Anchor::CENTER,
-                                        .size = {160.0f, 76.0f},
+                                        .size = {160.0f, 72.0f},
                                         .position = {185.0f, y}});
   toggle->AddComponent<engine::Button>()->AddListener(std::move(onClick));
   engine::Transform& t = toggle->GetTransform();
@@ -79,7 +79,7 @@ void SwitchRow(UiKit& ui, engine::Transform& body, const std::string& name, cons
                                       .sprite = Sprites::PILL,
                                       .color = colour,
                                       .anchor = Anchor::CENTER,
-                                      .size = {160.0f, 76.0f}});
+                                      .size = {160.0f, 72.0f}});
     pill->type = engine::Image::Type::SLICED;
     pill->preserveAspect = false;
     ui.Label({.name = "Label",
@@ -102,14 +102,10 @@ void SwitchRow(UiKit& ui, engine::Transform& body, const std::string& name, cons
 
 SettingView* BuildSettingView(SceneContext& context) {
   UiKit& ui = context.ui;
-  // Where the app cannot quit (a browser tab) the quit row is left out and the panel closes up
-  // around the rest, so no empty gap shows where it would be.
+  // Where the app cannot quit (a browser tab) the transfer button takes the whole of the last
+  // row, so no empty gap shows where the quit button would be.
   const bool canQuit = context.runtime.App().CanQuit();
-  const float drop = canQuit ? 0.0f : 52.5f;  // half the quit row's step
-  // The transfer row sits under the others (in the quit row's place where there is none); the
-  // panel grows by its step and a margin.
-  UiKit::Popup popup = ui.PopupFrame("SettingView", *context.canvas, "Settings",
-                                     {620.0f, 1040.0f + 120.0f - 2.0f * drop});
+  UiKit::Popup popup = ui.PopupFrame("SettingView", *context.canvas, "Settings", {620.0f, 1160.0f});
   auto* view = AttachView<SettingView>(popup);
   engine::Transform& body = *popup.body;
   if (engine::Status links = ReadLinks(context.runtime.GetResources(), *view); !links) {
@@ -117,53 +113,64 @@ SettingView* BuildSettingView(SceneContext& context) {
     engine::Log::Error(links.message());
   }
 
-  SwitchRow(ui, body, "Music", Sprites::MUSIC, "Music", 320.0f - drop, view->musicOn,
-            view->musicOff, [view] { view->ToggleMusic(); });
-  SwitchRow(ui, body, "Sound", Sprites::SOUND, "Sound", 205.0f - drop, view->soundOn,
+  constexpr float ROW_TOP = 330.0f;
+  constexpr float ROW_STEP = 95.0f;
+  float y = ROW_TOP;
+  SwitchRow(ui, body, "Music", Sprites::MUSIC, "Music", y, view->musicOn, view->musicOff,
+            [view] { view->ToggleMusic(); });
+  SwitchRow(ui, body, "Sound", Sprites::SOUND, "Sound", y -= ROW_STEP, view->soundOn,
             view->soundOff, [view] { view->ToggleSound(); });
-  SwitchRow(ui, body, "Vibration", Sprites::VIBRATION, "Vibration", 90.0f - drop, view->vibrationOn,
-            view->vibrationOff, [view] { view->ToggleHaptic(); });
+  SwitchRow(ui, body, "Vibration", Sprites::VIBRATION, "Vibration", y -= ROW_STEP,
+            view->vibrationOn, view->vibrationOff, [view] { view->ToggleHaptic(); });
+  SwitchRow(ui, body, "ReducedMotion", Sprites::SHUFFLE, "Reduced motion", y -= ROW_STEP,
+            view->reducedMotionOn, view->reducedMotionOff, [view] { view->ToggleReducedMotion(); });
+  SwitchRow(ui, body, "LargerText", Sprites::STAR, "Larger text", y -= ROW_STEP, view->largerTextOn,
+            view->largerTextOff, [view] { view->ToggleLargerText(); });
+  SwitchRow(ui, body, "LeftHanded", Sprites::HAND, "Left-handed", y -= ROW_STEP, view->leftHandedOn,
+            view->leftHandedOff, [view] { view->ToggleLeftHanded(); });
 
+  // The buttons two to a row under the switches.
+  const glm::vec2 half{245.0f, 90.0f};
   ui.Button({.name = UiPaths::Name(UiPaths::SETTING_RATE),
              .parent = body,
              .label = "Rate us",
              .icon = Sprites::STAR,
              .color = Palette::ORANGE,
              .anchor = Anchor::CENTER,
-             .size = {500.0f, 100.0f},
-             .position = {0.0f, -40.0f - drop},
+             .size = half,
+             .position = {-127.5f, -255.0f},
              .onClick = [view] { view->Rate(); }});
+  ui.Button({.name = UiPaths::Name(UiPaths::SETTING_CONTACT),
+             .parent = body,
+             .label = "Contact us",
+             .color = Palette::BLUE,
+             .anchor = Anchor::CENTER,
+             .size = half,
+             .position = {127.5f, -255.0f},
+             .onClick = [view] { view->ContactUs(); }});
   ui.Button({.name = UiPaths::Name(UiPaths::SETTING_TERMS),
              .parent = body,
              .label = "Terms",
              .color = Palette::BLUE,
              .anchor = Anchor::CENTER,
-             .size = {245.0f, 90.0f},
-             .position = {-127.5f, -155.0f - drop},
+             .size = half,
+             .position = {-127.5f, -360.0f},
              .onClick = [view] { view->Term(); }});
   ui.Button({.name = UiPaths::Name(UiPaths::SETTING_PRIVACY),
              .parent = body,
              .label = "Privacy",
              .color = Palette::BLUE,
              .anchor = Anchor::CENTER,
-             .size = {245.0f, 90.0f},
-             .position = {127.5f, -155.0f - drop},
+             .size = half,
+             .position = {127.5f, -360.0f},
              .onClick = [view] { view->Policy(); }});
-  ui.Button({.name = UiPaths::Name(UiPaths::SETTING_CONTACT),
-             .parent = body,
-             .label = "Contact us",
-             .color = Palette::BLUE,
-             .anchor = Anchor::CENTER,
-             .size = {500.0f, 90.0f},
-             .position = {0.0f, -260.0f - drop},
-             .onClick = [view] { view->ContactUs(); }});
   view->quitButton = &ui.Button({.name = UiPaths::Name(UiPaths::SETTING_QUIT),
                                  .parent = body,
                                  .label = "Quit game",
                                  .color = Palette::RED,
                                  .anchor = Anchor::CENTER,
-                                 .size = {500.0f, 90.0f},
-                                 .position = {0.0f, -365.0f},
+                                 .size = half,
+                                 .position = {-127.5f, -465.0f},
                                  .onClick = [view] { view->QuitGame(); }})
                           ->Owner();
   view->quitButton->SetActive(canQuit);
@@ -172,8 +179,8 @@ SettingView* BuildSettingView(SceneContext& context) {
              .label = "Transfer progress",
              .color = Palette::GREEN,
              .anchor = Anchor::CENTER,
-             .size = {500.0f, 90.0f},
-             .position = {0.0f, -365.0f - drop - (canQuit ? 105.0f : 0.0f)},
+             .size = canQuit ? half : glm::vec2(500.0f, 90.0f),
+             .position = {canQuit ? 127.5f : 0.0f, -465.0f},
              .onClick = [view] { view->OpenTransfer(); }});
   view->txtVersionNumber = ui.Label({.name = "Version",
                                      .parent = body,

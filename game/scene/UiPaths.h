@@ -80,6 +80,9 @@ inline constexpr const char* SETTING_CLOSE = "UI/SettingView/Panel/CloseButton";
 inline constexpr const char* SETTING_MUSIC = "UI/SettingView/Panel/MusicSwitch";
 inline constexpr const char* SETTING_SOUND = "UI/SettingView/Panel/SoundSwitch";
 inline constexpr const char* SETTING_VIBRATION = "UI/SettingView/Panel/VibrationSwitch";
+inline constexpr const char* SETTING_REDUCED_MOTION = "UI/SettingView/Panel/ReducedMotionSwitch";
+inline constexpr const char* SETTING_LARGER_TEXT = "UI/SettingView/Panel/LargerTextSwitch";
+inline constexpr const char* SETTING_LEFT_HANDED = "UI/SettingView/Panel/LeftHandedSwitch";
 inline constexpr const char* SETTING_RATE = "UI/SettingView/Panel/RateButton";
 inline constexpr const char* SETTING_TERMS = "UI/SettingView/Panel/TermsButton";
 inline constexpr const char* SETTING_PRIVACY = "UI/SettingView/Panel/PrivacyButton";
@@ -149,6 +152,9 @@ inline constexpr const char* ALL[] = {
     SETTING_MUSIC,
     SETTING_SOUND,
     SETTING_VIBRATION,
+    SETTING_REDUCED_MOTION,
+    SETTING_LARGER_TEXT,
+    SETTING_LEFT_HANDED,
     SETTING_RATE,
     SETTING_TERMS,
     SETTING_PRIVACY,

@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/GameManager.h"
+#include "game/managers/PlayerSettings.h"
 
 namespace game {
 
@@ -36,7 +37,8 @@ void CoinView::FlyCoin(const engine::Handle<engine::RectTransform>& coin, glm::v
   if (!coin || !targetTrs) return;
   engine::GameObject* object = &coin->Owner();
   object->SetActive(true);
-  engine::TweenMove(object->GetTransform(), targetTrs->GetTransform().Position(), FLIGHT_SECONDS)
+  engine::TweenMove(object->GetTransform(), targetTrs->GetTransform().Position(),
+                    PlayerSettings::CurrentMotion().Flight(FLIGHT_SECONDS))
       .SetDelay(delay)
       .OnComplete([this, object, start, landing] {
         object->SetActive(false);

@@ -9,6 +9,7 @@
 #include "engine/ui/UiBuilder.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/GameManager.h"
+#include "game/managers/PlayerSettings.h"
 #include "game/managers/UIManager.h"
 #include "game/views/GameView.h"
 
@@ -91,17 +92,18 @@ void FlyingStarRoot::FlyStars(glm::vec3 worldPosition, int count) {
     pathPoints_.push_back(ArcPoint(midPoint_, end, ARC_HEIGHT, static_cast<float>(i) / last));
   }
 
+  const float flight = PlayerSettings::CurrentMotion().Flight(FLIGHT_SECONDS);
   engine::GameObject* s1 = star1_.Get();
   engine::GameObject* s2 = star2_.Get();
   engine::GameObject* s3 = star3_.Get();
-  engine::TweenLocalPath(s1->GetTransform(), pathPoints_, FLIGHT_SECONDS, PATH_RESOLUTION)
+  engine::TweenLocalPath(s1->GetTransform(), pathPoints_, flight, PATH_RESOLUTION)
       .SetEase(engine::Ease::LINEAR)
       .OnComplete([s1] { s1->SetActive(false); });
-  engine::TweenLocalPath(s2->GetTransform(), pathPoints_, FLIGHT_SECONDS, PATH_RESOLUTION)
+  engine::TweenLocalPath(s2->GetTransform(), pathPoints_, flight, PATH_RESOLUTION)
       .SetEase(engine::Ease::LINEAR)
       .SetDelay(STAGGER_SECONDS)
       .OnComplete([s2] { s2->SetActive(false); });
-  engine::TweenLocalPath(s3->GetTransform(), pathPoints_, FLIGHT_SECONDS, PATH_RESOLUTION)
+  engine::TweenLocalPath(s3->GetTransform(), pathPoints_, flight, PATH_RESOLUTION)
       .SetEase(engine::Ease::LINEAR)
       .SetDelay(2.0f * STAGGER_SECONDS)
       .OnComplete([s3, count] {

@@ -8,6 +8,7 @@
 #include "game/managers/AdsControl.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/GameManager.h"
+#include "game/managers/PlayerSettings.h"
 #include "game/managers/UIManager.h"
 #include "game/views/CoinView.h"
 
@@ -74,6 +75,7 @@ void RewardVictoryView::PlayOpening(engine::Animator& chest) {
   pop_ = engine::TweenScale(t, glm::vec3(1.0f), POP_SECONDS)
              .SetEase(engine::Ease::OUT_BACK)
              .OnComplete([this, &t] {
+               if (!PlayerSettings::CurrentMotion().Shakes()) return;
                // The shake starts from one side so that it swings evenly about upright.
                t.SetLocalEulerAngles({0.0f, 0.0f, -WOBBLE_DEGREES});
                wobble_ =

@@ -3,6 +3,7 @@
 #include "engine/core/Services.h"
 #include "engine/platform/AppServices.h"
 #include "game/managers/AudioManager.h"
+#include "game/managers/PlayerSettings.h"
 #include "game/views/SettingSwitch.h"
 #include "game/views/TransferView.h"
 
@@ -12,6 +13,11 @@ void SettingView::InitView() {
     SettingSwitch::Show(musicOn, musicOff, audio->musicState != 0);
     SettingSwitch::Show(soundOn, soundOff, audio->soundState != 0);
     SettingSwitch::Show(vibrationOn, vibrationOff, audio->hapticState != 0);
+  }
+  if (PlayerSettings* settings = PlayerSettings::instance.Get()) {
+    SettingSwitch::Show(reducedMotionOn, reducedMotionOff, settings->motion.reduced);
+    SettingSwitch::Show(largerTextOn, largerTextOff, settings->largerText);
+    SettingSwitch::Show(leftHandedOn, leftHandedOff, settings->leftHanded);
   }
   if (txtVersionNumber) txtVersionNumber->text = VERSION_PREFIX + GetServices().app->Version();
   if (quitButton) quitButton->SetActive(GetServices().app->CanQuit());
@@ -47,6 +53,27 @@ void SettingView::ToggleHaptic() {
   if (!audio) return;
   SettingSwitch::Toggle(audio->hapticState != 0, vibrationOn, vibrationOff,
                         [audio](bool on) { audio->SetHaptic(on); });
+}
+
+void SettingView::ToggleReducedMotion() {
+  PlayerSettings* settings = PlayerSettings::instance.Get();
+  if (!settings) return;
+  SettingSwitch::Toggle(settings->motion.reduced, reducedMotionOn, reducedMotionOff,
+                        [settings](bool on) { settings->SetReducedMotion(on); });
+}
+
+void SettingView::ToggleLargerText() {
+  PlayerSettings* settings = PlayerSettings::instance.Get();
+  if (!settings) return;
+  SettingSwitch::Toggle(settings->largerText, largerTextOn, largerTextOff,
+                        [settings](bool on) { settings->SetLargerText(on); });
+}
+
+void SettingView::ToggleLeftHanded() {
+  PlayerSettings* settings = PlayerSettings::instance.Get();
+  if (!settings) return;
+  SettingSwitch::Toggle(settings->leftHanded, leftHandedOn, leftHandedOff,
+                        [settings](bool on) { settings->SetLeftHanded(on); });
 }
 
 void SettingView::Open(const std::string& url) {

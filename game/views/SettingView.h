@@ -11,7 +11,8 @@ namespace game {
 
 class TransferView;
 
-// The settings pop-up of the home screen: the music, sound and vibration switches, the links
+// The settings pop-up of the home screen: the music, sound and vibration switches, the comfort
+// switches (reduced motion, larger text, left-handed), the links
 // (rating, terms, privacy, contact), the version and the way out of the app.
 class SettingView : public BaseView {
  public:
@@ -26,6 +27,12 @@ class SettingView : public BaseView {
   engine::Handle<engine::GameObject> soundOff;
   engine::Handle<engine::GameObject> vibrationOn;
   engine::Handle<engine::GameObject> vibrationOff;
+  engine::Handle<engine::GameObject> reducedMotionOn;
+  engine::Handle<engine::GameObject> reducedMotionOff;
+  engine::Handle<engine::GameObject> largerTextOn;
+  engine::Handle<engine::GameObject> largerTextOff;
+  engine::Handle<engine::GameObject> leftHandedOn;
+  engine::Handle<engine::GameObject> leftHandedOff;
   std::string androidGameUrl;
   std::string termUrl;
   std::string privacyUrl;
@@ -45,6 +52,9 @@ class SettingView : public BaseView {
   void ToggleMusic();
   void ToggleSound();
   void ToggleHaptic();
+  void ToggleReducedMotion();
+  void ToggleLargerText();
+  void ToggleLeftHanded();
   void Rate();
   void Term();
   void Policy();

@@ -10,6 +10,7 @@
 #include "game/managers/FreeAdsTimer.h"
 #include "game/managers/GameManager.h"
 #include "game/managers/LivesManager.h"
+#include "game/managers/PlayerSettings.h"
 #include "game/managers/SaveTransfer.h"
 #include "game/managers/UIManager.h"
 #include "game/views/HomeView.h"
@@ -160,6 +161,7 @@ void TransferView::ReloadGame() {
     audio->SetHaptic(!store.HasKey(AudioManager::HAPTIC_KEY) ||
                      store.GetInt(AudioManager::HAPTIC_KEY) == 1);
   }
+  if (PlayerSettings* settings = PlayerSettings::instance.Get()) settings->Load();
   if (UIManager* ui = manager->uiManager.Get()) {
     if (HomeView* home = ui->homeView.Get()) home->InitView();
     if (StoreView* storeView = ui->storeView.Get()) storeView->InitView();

@@ -7,6 +7,7 @@
 #include "game/managers/AdsControl.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/GameManager.h"
+#include "game/managers/PlayerSettings.h"
 #include "game/managers/UIManager.h"
 #include "game/views/LuckyWheelView.h"
 #include "game/views/RewardRankView.h"
@@ -247,7 +248,7 @@ void WinView::FlyStar(const engine::Handle<engine::GameObject>& star, glm::vec3 
   engine::GameObject* object = star.Get();
   object->SetActive(true);
   engine::TweenMove(object->GetTransform(), starVfxTarget->GetTransform().Position(),
-                    STAR_FLIGHT_SECONDS)
+                    PlayerSettings::CurrentMotion().Flight(STAR_FLIGHT_SECONDS))
       .SetDelay(delay)
       .OnComplete([this, object, start, landing] {
         object->SetActive(false);

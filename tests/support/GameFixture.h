@@ -53,6 +53,7 @@ class GameFixture : public ::testing::Test {
     options.clock = std::make_unique<engine::FakeClock>(clockTicks);
     runtime = std::make_unique<engine::Runtime>(std::move(options));
     runtime->App().SetCanQuit(canQuit);
+    runtime->App().SetPrefersReducedMotion(prefersReducedMotion);
     game::GameConfig config;
     config.testLevel = testLevel;
     config.openLoading = openLoading;
@@ -78,6 +79,7 @@ class GameFixture : public ::testing::Test {
   std::string contentRoot = SHELFWISE_CONTENT_DIR;
   bool openLoading = false;  // a player's start-up, with the loading bar over the first screen
   bool canQuit = true;       // false: a front end that cannot end the app, as a browser tab
+  bool prefersReducedMotion = false;  // the system's own preference, as a browser reports it
   std::unique_ptr<engine::Runtime> runtime;
   std::unique_ptr<game::GameApp> app;
   std::unique_ptr<engine::Harness> harness;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Services.h"
 #include "engine/render/ArtLibrary.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -82,7 +83,8 @@ inline LaidOutText LayOut(const engine::Text& text) {
   const auto* rt = text.GetRectTransform();
   if (!face || !rt) return {};
   const engine::UiRect local = rt->Rect();
-  const engine::TextLayout layout = engine::TextLayout::Of(*face, text, local);
+  const engine::TextLayout layout =
+      engine::TextLayout::Of(*face, text, local, text.GetServices().textScale);
   const engine::UiRect screen = WorldRect(text.Owner());
   const glm::vec2 scale = screen.Size() / glm::max(local.Size(), glm::vec2(1e-6f));
   const engine::UiRect b = layout.Bounds();

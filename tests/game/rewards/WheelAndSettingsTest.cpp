@@ -213,9 +213,10 @@ TEST_F(SettingsTest, LinkButtonsOpenTheirAddressesAndQuitAsksThePlatform) {
 // panel closes up so that no gap is left where it would be.
 TEST_F(SettingsTest, TheQuitButtonIsOfferedOnlyWhereTheAppCanQuit) {
   constexpr const char* QUIT = game::UiPaths::SETTING_QUIT;
-  constexpr const char* CONTACT = game::UiPaths::SETTING_CONTACT;
+  constexpr const char* TRANSFER = game::UiPaths::SETTING_TRANSFER;
   constexpr const char* PANEL = "UI/SettingView/Panel";
-  std::map<bool, float> lowestButtonToBottom;
+  // Without the quit button the last row's other button takes its place: no gap is left.
+  std::map<bool, engine::UiRect> lastRow;
   for (bool quits : {false, true, false}) {
     SCOPED_TRACE(quits ? "can quit" : "cannot quit");
     canQuit = quits;
@@ -223,14 +224,22 @@ TEST_F(SettingsTest, TheQuitButtonIsOfferedOnlyWhereTheAppCanQuit) {
     OpenSettings();
     Seconds(0.5);
     EXPECT_EQ(Active(QUIT), quits);
-    const engine::UiRect lowest = testsupport::WorldRect(*harness->Find(quits ? QUIT : CONTACT));
-    lowestButtonToBottom[quits] = lowest.y - testsupport::WorldRect(*harness->Find(PANEL)).y;
+    const engine::UiRect panel = testsupport::WorldRect(*harness->Find(PANEL));
+    engine::UiRect row = testsupport::WorldRect(*harness->Find(TRANSFER));
+    if (quits) {
+      const engine::UiRect quit = testsupport::WorldRect(*harness->Find(QUIT));
+      row.width = row.x + row.width - quit.x;
+      row.x = quit.x;
+    }
+    lastRow[quits] = {row.x - panel.x, row.y - panel.y, row.width, row.height};
     EXPECT_EQ(harness->Tap(QUIT).ok(), quits);
     EXPECT_EQ(runtime->App().QuitRequested(), quits);
     Settings().HideView();
     Seconds(0.5);
   }
-  EXPECT_NEAR(lowestButtonToBottom[false], lowestButtonToBottom[true], 1.0f);
+  EXPECT_NEAR(lastRow[false].x, lastRow[true].x, 1.0f);
+  EXPECT_NEAR(lastRow[false].y, lastRow[true].y, 1.0f);
+  EXPECT_NEAR(lastRow[false].width, lastRow[true].width, 1.0f);
 }
 
 }  // namespace

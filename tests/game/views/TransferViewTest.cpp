@@ -5,6 +5,7 @@
 
 #include "engine/platform/SaveCode.h"
 #include "game/managers/LivesManager.h"
+#include "game/managers/PlayerSettings.h"
 #include "game/managers/SaveTransfer.h"
 #include "game/scene/UiPaths.h"
 #include "game/views/HomeView.h"
@@ -17,7 +18,7 @@ namespace paths = game::UiPaths;
 using game::GameManager;
 using game::SaveTransfer;
 
-// The save of another device: further on, poorer in lives, music off.
+// The save of another device: further on, poorer in lives, music off, left-handed.
 std::string OtherDevicesCode() {
   auto other = engine::MakeMemoryStore();
   other->SetInt(GameManager::FIRST_RUN_KEY, 1);
@@ -27,6 +28,7 @@ std::string OtherDevicesCode() {
   other->SetInt(game::LivesManager::MAX_LIVES_KEY, 5);
   other->SetInt(game::LivesManager::LIVES_KEY, 5);
   other->SetInt(game::AudioManager::MUSIC_KEY, 0);
+  other->SetInt(game::PlayerSettings::LEFT_HANDED_KEY, 1);
   return SaveTransfer::Export(*other);
 }
 
@@ -76,6 +78,7 @@ TEST_F(TransferViewTest, ACodeIsCopiedAndAnEnteredOneReplacesTheProgressAfterAsk
   EXPECT_EQ(Manager().currentHint, 7);
   EXPECT_EQ(Ui().homeView->coinTxt->text, "1200");
   EXPECT_EQ(app->Audio().musicState, 0);
+  EXPECT_TRUE(game::PlayerSettings::instance->leftHanded);
   EXPECT_TRUE(Active(paths::TRANSFER_RESTORE));
   Restart();
   Seconds(0.2);
