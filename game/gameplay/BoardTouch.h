@@ -42,6 +42,8 @@ class BoardTouch : public engine::Component {
 
   // The item a touch at this screen point picks, or none: the pick rule, all of it.
   WaresController* PickAt(glm::vec2 screenPoint) const;
+  // The shown item at this point that a press may not take (it shakes), or none.
+  WaresController* RefusedAt(glm::vec2 screenPoint) const;
   bool TryPickWares();
   void DragSelected();
   ShelfController* RaycastShelf() const;
