@@ -17,6 +17,7 @@ void BoardTouch::Update(float) {
     // The board stopped taking input under the finger (a pop-up, the time-out, the level's end):
     // the release will never come, so what it holds goes back now, as a refused drop does.
     if (currentSelectWares) ReturnSelected();
+    HighlightDropShelf();
     return;
   }
   const engine::Input& input = *GetServices().input;
@@ -36,6 +37,19 @@ void BoardTouch::Update(float) {
   }
   if (input.WorldPointerHeld() && currentSelectWares) DragSelected();
   if (input.WorldPointerUp() && currentSelectWares) Release();
+  HighlightDropShelf();
+}
+
+void BoardTouch::HighlightDropShelf() {
+  ShelfController* target = nullptr;
+  if (currentSelectWares) {
+    ShelfController* under = RaycastShelf();
+    if (under && under->AcceptsDrop()) target = under;
+  }
+  if (highlightedShelf_.Get() == target) return;
+  if (ShelfController* old = highlightedShelf_.Get()) old->SetDropHighlight(false);
+  highlightedShelf_ = target;
+  if (target) target->SetDropHighlight(true);
 }
 
 WaresController* BoardTouch::PickAt(glm::vec2 screenPoint) const {
@@ -113,6 +127,7 @@ void BoardTouch::Release() {
 
 void BoardTouch::ForgetSelection() {
   currentSelectWares.Reset();
+  highlightedShelf_.Reset();
   dropShelf_.Reset();
 }
 

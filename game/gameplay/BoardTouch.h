@@ -57,11 +57,14 @@ class BoardTouch : public engine::Component {
 
  private:
   void Release();
+  // Lights the shelf under the finger while it would take the held item; none otherwise.
+  void HighlightDropShelf();
 
   float dragDepth_ = 0.0f;
   glm::vec3 touchScreenPoint_{0.0f};
   glm::vec3 touchWorldPoint_{0.0f};
   engine::Handle<ShelfController> dropShelf_;
+  engine::Handle<ShelfController> highlightedShelf_;
 };
 
 }  // namespace game

@@ -142,4 +142,45 @@ TEST_F(TouchFeelTest, ARefusedDropGoesBackVisiblyAndShrinksToItsRestingSize) {
   EXPECT_EQ(At(Triple(0), 0, 1), &item);
 }
 
+TEST_F(TouchFeelTest, OnlyTheShelfUnderTheFingerThatWouldTakeTheDropLightsUp) {
+  Lay(WITH_SINGLE, {{{0, 1, 2}}, {{0, E, 1}}, {{1, 2, 0}}, {{E, E, E}}}, {{{3, 3, E, E}}});
+  WaresController& item = *At(Triple(0), 0, 0);
+  const glm::vec2 from = PointOf(item);
+  harness->TouchDown(from);
+  ASSERT_EQ(Touch().currentSelectWares.Get(), &item);
+  const float dragZ = item.GetTransform().Position().z;
+  auto lit = [&] {
+    std::vector<const game::ShelfController*> on;
+    for (const auto* list : {&Board().shelfControllerList, &Board().singlePushControllerList}) {
+      for (const auto& shelf : *list) {
+        if (shelf->IsDropHighlighted()) on.push_back(shelf.Get());
+      }
+    }
+    return on;
+  };
+  struct Case {
+    game::ShelfController* under;
+    int place;
+    bool lights;
+    const char* what;
+  };
+  const Case cases[] = {
+      {&Triple(1), 1, true, "a free place"},
+      {&Triple(2), 1, false, "a full front row"},
+      {&Single(0), 0, false, "a single shelf"},
+      {&Triple(3), 1, true, "an empty shelf"},
+  };
+  for (const Case& c : cases) {
+    harness->TouchMove(DropPoint(*c.under, c.place, dragZ));
+    const auto on = lit();
+    if (c.lights) {
+      EXPECT_EQ(on, (std::vector<const game::ShelfController*>{c.under})) << c.what;
+    } else {
+      EXPECT_TRUE(on.empty()) << c.what;
+    }
+  }
+  harness->TouchUp(DropPoint(Triple(3), 1, dragZ));
+  EXPECT_TRUE(lit().empty()) << "the glow goes when the finger lifts";
+}
+
 }  // namespace
