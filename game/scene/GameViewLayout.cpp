@@ -216,6 +216,21 @@ void BuildBoardArea(UiKit& ui, engine::Transform& root, GameView* view) {
   engine::Stretch(engine::UiRectOf(*area), {0.0f, 0.0f}, {1.0f, 1.0f},
                   {0.0f, BOTTOM_BAND + BOARD_AREA_INSET}, {0.0f, TOP_BAND + BOARD_AREA_INSET});
   view->boardArea = &engine::UiRectOf(*area);
+
+  // A chain's callout, big over the board, its words on a shadow so any goods behind read it.
+  engine::GameObject* callout =
+      ui.Node("ComboCallout", area->GetTransform(), Anchor::CENTER, {720.0f, 150.0f});
+  auto* group = callout->AddComponent<engine::CanvasGroup>();
+  group->alpha = 0.0f;
+  group->interactable = false;
+  group->blocksRaycasts = false;
+  view->combo->callout = group;
+  engine::Transform& calloutT = callout->GetTransform();
+  view->combo->calloutTexts = {
+      ui.Label("Shadow", calloutT, "", 104.0f, Palette::INK, Anchor::CENTER, {720.0f, 150.0f},
+               {5.0f, -6.0f}, true),
+      ui.Label("Label", calloutT, "", 104.0f, Palette::GOLD, Anchor::CENTER, {720.0f, 150.0f},
+               {0.0f, 0.0f}, true)};
 }
 
 void BuildFrozenPanel(UiKit& ui, engine::Transform& root, GameView* view) {

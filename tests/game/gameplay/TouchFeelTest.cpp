@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "game/gameplay/TouchPick.h"
+#include "game/views/ComboMeter.h"
 #include "tests/game/gameplay/BoardFixture.h"
 
 namespace {
@@ -181,6 +182,39 @@ TEST_F(TouchFeelTest, OnlyTheShelfUnderTheFingerThatWouldTakeTheDropLightsUp) {
   }
   harness->TouchUp(DropPoint(Triple(3), 1, dragZ));
   EXPECT_TRUE(lit().empty()) << "the glow goes when the finger lifts";
+}
+
+TEST_F(TouchFeelTest, FromTheSecondTripleOfAChainACalloutPopsOverTheBoardAndFades) {
+  Lay(FOUR_SHELVES, {{{0, 1, E}}, {{0, 0, E}}, {{1, 1, E}}, {{E, E, E}}});
+  game::ComboMeter& combo = *View().combo;
+  const engine::CanvasGroup& callout = *combo.callout;
+  Drag(*At(Triple(0), 0, 0), Triple(1), 2);
+  for (int frame = 0; frame < 60; ++frame) {
+    harness->Advance(1);
+    ASSERT_EQ(callout.alpha, 0.0f) << "the first triple of a chain shows none";
+  }
+  Drag(*At(Triple(0), 0, 1), Triple(2), 2);
+  harness->AdvanceSeconds(0.4);  // the clear
+  ASSERT_EQ(combo.comboCount, 2);
+  EXPECT_EQ(callout.alpha, 1.0f);
+  EXPECT_EQ(combo.calloutTexts.back()->text, combo.comboTxt->text) << "the panel's words";
+  EXPECT_TRUE(callout.GetTransform().IsChildOf(View().boardArea->GetTransform())) << "on the board";
+  const engine::Transform& t = callout.GetTransform();
+  float last = t.LocalScale().x;
+  EXPECT_LT(last, 1.0f) << "starts small";
+  float largest = last;
+  for (int frame = 0; frame < 20; ++frame) {
+    harness->Advance(1);
+    largest = std::max(largest, t.LocalScale().x);
+  }
+  EXPECT_GT(largest, 1.0f) << "pops past its size";
+  EXPECT_FLOAT_EQ(t.LocalScale().x, 1.0f);
+  EXPECT_EQ(callout.alpha, 1.0f) << "holds before it fades";
+  harness->AdvanceSeconds(game::ComboMeter::CALLOUT_HOLD_SECONDS);
+  EXPECT_GT(callout.alpha, 0.0f);
+  EXPECT_LT(callout.alpha, 1.0f) << "fading";
+  harness->AdvanceSeconds(game::ComboMeter::CALLOUT_FADE_SECONDS);
+  EXPECT_EQ(callout.alpha, 0.0f);
 }
 
 }  // namespace
