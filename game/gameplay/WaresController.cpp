@@ -75,6 +75,13 @@ namespace {
 
 float EaseOut(float p) { return 1.0f - (1.0f - p) * (1.0f - p); }
 
+// Past the end and back: 1 at p = 1, about 10 % over on the way.
+float EaseOutBack(float p) {
+  constexpr float OVERSHOOT = 1.70158f;
+  const float q = p - 1.0f;
+  return 1.0f + (OVERSHOOT + 1.0f) * q * q * q + OVERSHOOT * q * q;
+}
+
 }  // namespace
 
 void WaresController::PlayFeel(float seconds, float delay, std::function<void(float)> pose) {
@@ -119,6 +126,15 @@ void WaresController::Settle(float seconds) {
   PlayFeel(seconds, 0.0f, [this, from = feelScale_](float p) {
     feelScale_ = glm::mix(from, glm::vec3(1.0f), p);
   });
+}
+
+void WaresController::Pop() {
+  PlayFeel(POP_SECONDS, 0.0f, [this](float p) {
+    feelScale_ = glm::vec3(glm::mix(POP_START_SCALE, 1.0f, EaseOutBack(p)));
+  });
+  // Small from this frame on, not a frame later when the tween starts.
+  feelScale_ = glm::vec3(POP_START_SCALE);
+  ApplyDrawnPose();
 }
 
 void WaresController::Shake() {

@@ -38,6 +38,8 @@ class WaresController : public engine::Component {
   static constexpr glm::vec3 LAND_SQUASH{1.12f, 0.85f, 1.12f};
   static constexpr float SHAKE_SECONDS = 0.25f;
   static constexpr float SHAKE_DEGREES = 9.0f;
+  static constexpr float POP_START_SCALE = 0.55f;
+  static constexpr float POP_SECONDS = 0.3f;
 
   engine::Handle<ShelfController> shelfController;
   int waresID = 0;
@@ -76,6 +78,8 @@ class WaresController : public engine::Component {
   void Land(float delay = 0.0f);
   // Back to the resting size over `seconds` (a refused drop on its way back).
   void Settle(float seconds);
+  // Grows from small to its resting size, overshooting a little: it arrived where it is.
+  void Pop();
   // A short wobble: this item may not be taken now.
   void Shake();
   // The drawn part's size relative to its resting pose (1 at rest) and its wobble, degrees.

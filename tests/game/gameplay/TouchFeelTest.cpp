@@ -217,4 +217,38 @@ TEST_F(TouchFeelTest, FromTheSecondTripleOfAChainACalloutPopsOverTheBoardAndFade
   EXPECT_EQ(callout.alpha, 0.0f);
 }
 
+TEST_F(TouchFeelTest, AShufflePopsEveryItemThatChangedRowsAndNoOther) {
+  Lay(FOUR_SHELVES, {{{0, 0, 0}},
+                     {{0, 1, 2}, {1, 2, 3}},
+                     {{0, 1, 2}, {1, 2, 3}, {2, 3, 0}},
+                     {{0, 0, 1}, {1, 1, 2}, {2, 2, 3}, {3, 3, 0}, {0, 1, 3}}});
+  std::vector<std::pair<WaresController*, int>> depths;
+  for (int s = 0; s < 4; ++s) {
+    for (const game::ShelfSlot& row : Triple(s).shelfSlotList) {
+      for (const auto& item : row.waresInRowSlot) depths.emplace_back(item.Get(), item->deptID);
+    }
+  }
+  Board().ShuffleBoard();
+  int moved = 0;
+  for (const auto& [item, depth] : depths) {
+    if (item->deptID != depth) {
+      ++moved;
+      EXPECT_LT(item->FeelScale().x, 1.0f) << "moved from row " << depth << " pops at once";
+    } else {
+      EXPECT_EQ(item->FeelScale(), glm::vec3(1.0f)) << "stayed in row " << depth;
+    }
+  }
+  ASSERT_GT(moved, 0);
+  std::vector<float> sizes;
+  for (int frame = 0; frame * harness->DeltaTime() < WaresController::POP_SECONDS; ++frame) {
+    harness->Advance(1);
+    for (const auto& [item, depth] : depths) {
+      if (item->deptID != depth) sizes.push_back(item->FeelScale().x);
+    }
+  }
+  harness->Advance(2);
+  EXPECT_GT(*std::max_element(sizes.begin(), sizes.end()), 1.0f) << "overshoots, then settles";
+  for (const auto& [item, depth] : depths) EXPECT_EQ(item->FeelScale(), glm::vec3(1.0f));
+}
+
 }  // namespace
