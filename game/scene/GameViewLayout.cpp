@@ -234,18 +234,31 @@ void BuildBoardArea(UiKit& ui, engine::Transform& root, GameView* view) {
 }
 
 void BuildFrozenPanel(UiKit& ui, engine::Transform& root, GameView* view) {
+  // Frost over the board and over the stopped clock; the bars and their buttons stay clear.
   engine::GameObject* panel = ui.Fill("Frozen", root);
+  engine::Stretch(engine::UiRectOf(*panel), {0.0f, 0.0f}, {1.0f, 1.0f},
+                  {0.0f, BOTTOM_BAND + BOARD_AREA_INSET}, {0.0f, TOP_BAND + BOARD_AREA_INSET});
   auto* frost = panel->AddComponent<engine::Image>();
-  frost->sprite = Sprites::WHITE;
+  frost->sprite = Sprites::PANEL;
   frost->color = FROST;
-  frost->bleedToScreenEdge = true;
-  // A snowflake over the stopped clock.
-  ui.Picture("Snowflake", panel->GetTransform(), Sprites::FREEZE, Palette::WHITE, Anchor::TOP,
-             {70.0f, 70.0f}, {-82.0f, -24.0f});
+  frost->raycastTarget = false;
+  Sliced(frost);
   ui.Label("Label", panel->GetTransform(), "Frozen!", 30.0f, {0.85f, 0.95f, 1.0f, 1.0f},
-           Anchor::TOP, {220.0f, 40.0f}, {0.0f, -(TOP_BAND + 10.0f)}, true);
+           Anchor::TOP, {220.0f, 40.0f}, {0.0f, -10.0f}, true);
   panel->SetActive(false);
   view->clock->frozenPanel = panel;
+
+  engine::Transform* timer =
+      view->clock->timerTxt ? view->clock->timerTxt->GetTransform().Parent() : nullptr;
+  if (!timer) return;
+  engine::Image* cover = Sliced(ui.Picture("Frost", *timer, Sprites::PILL, FROST, Anchor::CENTER,
+                                           engine::UiRectOf(timer->Owner()).SizeDelta()));
+  cover->raycastTarget = false;
+  // A snowflake over the clock's face.
+  ui.Picture("Snowflake", cover->GetTransform(), Sprites::FREEZE, Palette::WHITE, Anchor::LEFT,
+             {66.0f, 66.0f}, {10.0f, 0.0f});
+  cover->Owner().SetActive(false);
+  view->clock->frozenTimer = &cover->Owner();
 }
 
 void BuildTutorial(UiKit& ui, engine::Transform& root, GameView* view) {
