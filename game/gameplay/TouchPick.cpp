@@ -93,9 +93,9 @@ WaresController* TouchPick::FrontWaresAt(
   return chosen < 0 ? nullptr : candidates[static_cast<size_t>(chosen)];
 }
 
-WaresController* TouchPick::RefusedAt(
-    const engine::Camera& camera, const std::vector<engine::Handle<ShelfController>>& shelves,
-    glm::vec2 point) {
+WaresController* TouchPick::RefusedAt(const engine::Camera& camera,
+                                      const std::vector<engine::Handle<ShelfController>>& shelves,
+                                      glm::vec2 point) {
   // Row by row from the front, so a front item drawn over one behind it answers first.
   for (size_t row = 0;; ++row) {
     std::vector<WaresController*> seen;

@@ -44,8 +44,7 @@ void WaresController::SetDepthCues(bool cued) {
 
 void WaresController::ApplyDrawnPose() {
   const glm::vec3 scale = restMeshScale_ * (depthCued_ ? DEPTH_SCALE : 1.0f) * feelScale_;
-  const glm::quat wobble =
-      glm::angleAxis(glm::radians(shakeDegrees_), glm::vec3(0.0f, 0.0f, 1.0f));
+  const glm::quat wobble = glm::angleAxis(glm::radians(shakeDegrees_), glm::vec3(0.0f, 0.0f, 1.0f));
   if (engine::GameObject* mesh = meshTransform_.Get()) {
     engine::Transform& m = mesh->GetTransform();
     m.SetLocalScale(scale);
@@ -66,8 +65,7 @@ glm::vec3 WaresController::RestTransformPoint(const glm::vec3& local) const {
   }
   // The root is drawn scaled by the feel, then turned by the wobble: undo both on the point.
   const glm::vec3 rest = restMeshScale_ * (depthCued_ ? DEPTH_SCALE : 1.0f);
-  const glm::quat wobble =
-      glm::angleAxis(glm::radians(shakeDegrees_), glm::vec3(0.0f, 0.0f, 1.0f));
+  const glm::quat wobble = glm::angleAxis(glm::radians(shakeDegrees_), glm::vec3(0.0f, 0.0f, 1.0f));
   return t.TransformPoint((glm::inverse(wobble) * (rest * local)) / (rest * feelScale_));
 }
 
@@ -115,17 +113,15 @@ void WaresController::Land(float delay) {
   // A third of the time pressing down, the rest springing back to the resting size.
   constexpr float SQUASH_PART = 0.3f;
   PlayFeel(LAND_SECONDS, delay, [this, from = feelScale_](float p) {
-    feelScale_ = p < SQUASH_PART
-                     ? glm::mix(from, LAND_SQUASH, p / SQUASH_PART)
-                     : glm::mix(LAND_SQUASH, glm::vec3(1.0f),
-                                EaseOut((p - SQUASH_PART) / (1.0f - SQUASH_PART)));
+    feelScale_ = p < SQUASH_PART ? glm::mix(from, LAND_SQUASH, p / SQUASH_PART)
+                                 : glm::mix(LAND_SQUASH, glm::vec3(1.0f),
+                                            EaseOut((p - SQUASH_PART) / (1.0f - SQUASH_PART)));
   });
 }
 
 void WaresController::Settle(float seconds) {
-  PlayFeel(seconds, 0.0f, [this, from = feelScale_](float p) {
-    feelScale_ = glm::mix(from, glm::vec3(1.0f), p);
-  });
+  PlayFeel(seconds, 0.0f,
+           [this, from = feelScale_](float p) { feelScale_ = glm::mix(from, glm::vec3(1.0f), p); });
 }
 
 void WaresController::Pop() {
@@ -140,16 +136,15 @@ void WaresController::Pop() {
 void WaresController::Shake() {
   constexpr float SWINGS = 3.0f;
   PlayFeel(SHAKE_SECONDS, 0.0f, [this](float p) {
-    shakeDegrees_ = p >= 1.0f ? 0.0f
-                              : SHAKE_DEGREES * (1.0f - p) *
-                                    std::sin(p * SWINGS * 2.0f * glm::pi<float>());
+    shakeDegrees_ =
+        p >= 1.0f ? 0.0f
+                  : SHAKE_DEGREES * (1.0f - p) * std::sin(p * SWINGS * 2.0f * glm::pi<float>());
     if (p >= 1.0f) {
       ApplyDrawnPose();
       wobbling_ = false;
     }
   });
-  const engine::Transform& drawn =
-      meshTransform_ ? meshTransform_->GetTransform() : GetTransform();
+  const engine::Transform& drawn = meshTransform_ ? meshTransform_->GetTransform() : GetTransform();
   shakeBase_ = drawn.LocalRotation();
   wobbling_ = true;
 }

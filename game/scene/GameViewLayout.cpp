@@ -226,11 +226,10 @@ void BuildBoardArea(UiKit& ui, engine::Transform& root, GameView* view) {
   group->blocksRaycasts = false;
   view->combo->callout = group;
   engine::Transform& calloutT = callout->GetTransform();
-  view->combo->calloutTexts = {
-      ui.Label("Shadow", calloutT, "", 104.0f, Palette::INK, Anchor::CENTER, {720.0f, 150.0f},
-               {5.0f, -6.0f}, true),
-      ui.Label("Label", calloutT, "", 104.0f, Palette::GOLD, Anchor::CENTER, {720.0f, 150.0f},
-               {0.0f, 0.0f}, true)};
+  view->combo->calloutTexts = {ui.Label("Shadow", calloutT, "", 104.0f, Palette::INK,
+                                        Anchor::CENTER, {720.0f, 150.0f}, {5.0f, -6.0f}, true),
+                               ui.Label("Label", calloutT, "", 104.0f, Palette::GOLD,
+                                        Anchor::CENTER, {720.0f, 150.0f}, {0.0f, 0.0f}, true)};
 }
 
 void BuildFrozenPanel(UiKit& ui, engine::Transform& root, GameView* view) {
