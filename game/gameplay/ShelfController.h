@@ -29,7 +29,7 @@ class ShelfController : public engine::Component {
   static constexpr const char* POINT_PREFIX = "Place";
   static constexpr const char* POINT_SEPARATOR = "_";
   static constexpr const char* FRONT_POINT_PREFIX = "FrontPlace";
-  static constexpr glm::vec4 DROP_GLOW{0.55f, 1.0f, 0.6f, 0.08f};  // rgb, width in alpha
+  static constexpr glm::vec4 DROP_GLOW{0.6f, 1.0f, 0.55f, 0.12f};  // rgb, width in alpha
 
   int colSize = 0;
   int deptSize = 0;
