@@ -127,6 +127,7 @@ void BoardTouch::Release() {
 
 void BoardTouch::ForgetSelection() {
   currentSelectWares.Reset();
+  if (ShelfController* lit = highlightedShelf_.Get()) lit->SetDropHighlight(false);
   highlightedShelf_.Reset();
   dropShelf_.Reset();
 }
