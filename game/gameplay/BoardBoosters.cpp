@@ -1,6 +1,8 @@
 #include "game/gameplay/BoardBoosters.h"
 
 #include <array>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -144,7 +146,17 @@ void BoardBoosters::ShuffleShelfRows(ShelfController& shelf) {
     rows.erase(rows.begin() + static_cast<long>(k));
   }
   for (auto& row : scratch) rows.push_back(std::move(row));
+  std::vector<std::pair<WaresController*, int>> depths;
+  for (const ShelfSlot& row : rows) {
+    for (const auto& item : row.waresInRowSlot) {
+      if (item) depths.emplace_back(item.Get(), item->deptID);
+    }
+  }
   shelf.RelayoutRows();
+  // The goods snap to their new rows at once; those that changed rows pop so the change shows.
+  for (const auto& [item, depth] : depths) {
+    if (item->deptID != depth) item->Pop();
+  }
 }
 
 }  // namespace game

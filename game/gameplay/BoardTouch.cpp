@@ -17,20 +17,39 @@ void BoardTouch::Update(float) {
     // The board stopped taking input under the finger (a pop-up, the time-out, the level's end):
     // the release will never come, so what it holds goes back now, as a refused drop does.
     if (currentSelectWares) ReturnSelected();
+    HighlightDropShelf();
     return;
   }
   const engine::Input& input = *GetServices().input;
-  if (input.WorldPointerDown() && !currentSelectWares && TryPickWares()) {
-    WaresController* picked = currentSelectWares.Get();
-    dragDepth_ = picked->GetTransform().Position().z + DRAG_LIFT;
-    picked->TakeFromShelf();
-    // The finger owns the item now; a move still running would pull it away.
-    picked->StopMove();
-    DragSelected();
-    itemPicked.Emit(*picked);
+  if (input.WorldPointerDown() && !currentSelectWares) {
+    if (TryPickWares()) {
+      WaresController* picked = currentSelectWares.Get();
+      dragDepth_ = picked->GetTransform().Position().z + DRAG_LIFT;
+      picked->TakeFromShelf();
+      // The finger owns the item now; a move still running would pull it away.
+      picked->StopMove();
+      picked->Lift();
+      DragSelected();
+      itemPicked.Emit(*picked);
+    } else if (WaresController* refused = RefusedAt(input.PointerPosition())) {
+      refused->Shake();
+    }
   }
   if (input.WorldPointerHeld() && currentSelectWares) DragSelected();
   if (input.WorldPointerUp() && currentSelectWares) Release();
+  HighlightDropShelf();
+}
+
+void BoardTouch::HighlightDropShelf() {
+  ShelfController* target = nullptr;
+  if (currentSelectWares) {
+    ShelfController* under = RaycastShelf();
+    if (under && under->AcceptsDrop()) target = under;
+  }
+  if (highlightedShelf_.Get() == target) return;
+  if (ShelfController* old = highlightedShelf_.Get()) old->SetDropHighlight(false);
+  highlightedShelf_ = target;
+  if (target) target->SetDropHighlight(true);
 }
 
 WaresController* BoardTouch::PickAt(glm::vec2 screenPoint) const {
@@ -41,6 +60,15 @@ WaresController* BoardTouch::PickAt(glm::vec2 screenPoint) const {
                  board->singlePushControllerList.end());
   return TouchPick::FrontWaresAt(*camera, shelves, screenPoint,
                                  GetServices().metrics.pixelsPerPoint);
+}
+
+WaresController* BoardTouch::RefusedAt(glm::vec2 screenPoint) const {
+  const engine::Camera* camera = engine::Camera::Main(GetScene());
+  if (!camera || !board) return nullptr;
+  std::vector<engine::Handle<ShelfController>> shelves = board->shelfControllerList;
+  shelves.insert(shelves.end(), board->singlePushControllerList.begin(),
+                 board->singlePushControllerList.end());
+  return TouchPick::RefusedAt(*camera, shelves, screenPoint);
 }
 
 bool BoardTouch::TryPickWares() {
@@ -84,6 +112,7 @@ void BoardTouch::Release() {
         engine::Handle<ShelfController> source = wares->shelfController;
         dropShelf_ = shelf;
         wares->MoveToSlot(*shelf, place);
+        wares->Land(WaresController::MOVE_TO_SLOT_SECONDS);
         if (source) source->CheckShelf();
         currentSelectWares.Reset();
         if (dropShelf_ && dropShelf_.Get() != source.Get()) dropShelf_->CheckShelf();
@@ -98,6 +127,8 @@ void BoardTouch::Release() {
 
 void BoardTouch::ForgetSelection() {
   currentSelectWares.Reset();
+  if (ShelfController* lit = highlightedShelf_.Get()) lit->SetDropHighlight(false);
+  highlightedShelf_.Reset();
   dropShelf_.Reset();
 }
 
@@ -107,6 +138,7 @@ void BoardTouch::ReturnSelected() {
   if (!wares) return;
   wares->PutBackInSlot();
   wares->ReturnToRestPosition();
+  wares->Settle(WaresController::RETURN_SECONDS);
 }
 
 }  // namespace game

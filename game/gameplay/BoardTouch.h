@@ -42,6 +42,8 @@ class BoardTouch : public engine::Component {
 
   // The item a touch at this screen point picks, or none: the pick rule, all of it.
   WaresController* PickAt(glm::vec2 screenPoint) const;
+  // The shown item at this point that a press may not take (it shakes), or none.
+  WaresController* RefusedAt(glm::vec2 screenPoint) const;
   bool TryPickWares();
   void DragSelected();
   ShelfController* RaycastShelf() const;
@@ -55,11 +57,14 @@ class BoardTouch : public engine::Component {
 
  private:
   void Release();
+  // Lights the shelf under the finger while it would take the held item; none otherwise.
+  void HighlightDropShelf();
 
   float dragDepth_ = 0.0f;
   glm::vec3 touchScreenPoint_{0.0f};
   glm::vec3 touchWorldPoint_{0.0f};
   engine::Handle<ShelfController> dropShelf_;
+  engine::Handle<ShelfController> highlightedShelf_;
 };
 
 }  // namespace game

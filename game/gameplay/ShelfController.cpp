@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/core/Scene.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "game/gameplay/BoardContext.h"
 #include "game/gameplay/BoardGenerator.h"
@@ -292,6 +293,27 @@ void ShelfController::OnTripleMerged(
   }
 
   BoardContext::Instance()->events.tripleCleared.Emit(p);
+}
+
+bool ShelfController::AcceptsDrop() const {
+  // As a release decides: any free front place will do, the nearest is chosen then.
+  return type == ShelfType::TRIPLE && FindNearestEmptySlot(glm::vec3(0.0f)) != -1;
+}
+
+void ShelfController::SetDropHighlight(bool on) {
+  auto* glow = Owner().GetComponent<engine::OutlineHighlight>();
+  if (!glow) {
+    if (!on) return;
+    glow = Owner().AddComponent<engine::OutlineHighlight>();
+    glow->color = {DROP_GLOW.r, DROP_GLOW.g, DROP_GLOW.b, 1.0f};
+    glow->width = DROP_GLOW.a;
+  }
+  glow->highlighted = on;
+}
+
+bool ShelfController::IsDropHighlighted() const {
+  const auto* glow = Owner().GetComponent<engine::OutlineHighlight>();
+  return glow && glow->highlighted;
 }
 
 }  // namespace game

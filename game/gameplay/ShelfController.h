@@ -29,6 +29,7 @@ class ShelfController : public engine::Component {
   static constexpr const char* POINT_PREFIX = "Place";
   static constexpr const char* POINT_SEPARATOR = "_";
   static constexpr const char* FRONT_POINT_PREFIX = "FrontPlace";
+  static constexpr glm::vec4 DROP_GLOW{0.6f, 1.0f, 0.55f, 0.12f};  // rgb, width in alpha
 
   int colSize = 0;
   int deptSize = 0;
@@ -54,6 +55,11 @@ class ShelfController : public engine::Component {
   WaresController* FrontItem(int place) const;
   // True from ClearTriple until the cleared goods are gone.
   bool IsClearing() const;
+  // Whether a drop of a held item here would be taken: a TRIPLE shelf with a free front place.
+  bool AcceptsDrop() const;
+  // The glow round the shelf a held item would drop into.
+  void SetDropHighlight(bool on);
+  bool IsDropHighlighted() const;
 
  private:
   void ReadBoardSizes();

@@ -53,14 +53,13 @@ int TouchPick::Choose(const std::vector<Outline>& outlines, glm::vec2 point, flo
 
 TouchPick::Outline TouchPick::OutlineOf(const engine::Camera& camera,
                                         const WaresController& wares) {
-  const engine::Transform& t = wares.GetTransform();
   const auto* collider = wares.Owner().GetComponent<engine::BoxCollider>();
   const glm::vec3 centre = collider ? collider->center : glm::vec3(0.0f);
   const glm::vec3 half = collider ? 0.5f * collider->size : glm::vec3(0.0f);
   Outline outline{glm::vec2(1e30f), glm::vec2(-1e30f)};
   for (int c = 0; c < 8; ++c) {
     const glm::vec3 sign{(c & 1) ? 1.0f : -1.0f, (c & 2) ? 1.0f : -1.0f, (c & 4) ? 1.0f : -1.0f};
-    const glm::vec2 seen(camera.WorldToScreenPoint(t.TransformPoint(centre + sign * half)));
+    const glm::vec2 seen(camera.WorldToScreenPoint(wares.RestTransformPoint(centre + sign * half)));
     outline.min = glm::min(outline.min, seen);
     outline.max = glm::max(outline.max, seen);
   }
@@ -92,6 +91,34 @@ WaresController* TouchPick::FrontWaresAt(
   const float scale = pixelsPerPoint > 0.0f ? pixelsPerPoint : 1.0f;
   const int chosen = Choose(outlines, point, MIN_TARGET_POINTS * scale, MARGIN_POINTS * scale);
   return chosen < 0 ? nullptr : candidates[static_cast<size_t>(chosen)];
+}
+
+WaresController* TouchPick::RefusedAt(const engine::Camera& camera,
+                                      const std::vector<engine::Handle<ShelfController>>& shelves,
+                                      glm::vec2 point) {
+  // Row by row from the front, so a front item drawn over one behind it answers first.
+  for (size_t row = 0;; ++row) {
+    std::vector<WaresController*> seen;
+    std::vector<Outline> outlines;
+    bool anyRow = false;
+    for (const auto& handle : shelves) {
+      const ShelfController* shelf = handle.Get();
+      if (!shelf || row >= shelf->shelfSlotList.size()) continue;
+      anyRow = true;
+      for (const auto& slot : shelf->shelfSlotList[row].waresInRowSlot) {
+        WaresController* wares = slot.Get();
+        if (!wares || !wares->IsDrawn() || !wares->Owner().ActiveInHierarchy()) continue;
+        seen.push_back(wares);
+        outlines.push_back(OutlineOf(camera, *wares));
+      }
+    }
+    if (!anyRow) return nullptr;
+    const int hit = Choose(outlines, point, 0.0f, 0.0f);
+    if (hit >= 0) {
+      WaresController* wares = seen[static_cast<size_t>(hit)];
+      return Pickable(*wares) ? nullptr : wares;
+    }
+  }
 }
 
 }  // namespace game

@@ -46,6 +46,11 @@ struct TouchPick {
   static WaresController* FrontWaresAt(const engine::Camera& camera,
                                        const std::vector<engine::Handle<ShelfController>>& shelves,
                                        glm::vec2 point, float pixelsPerPoint);
+  // The shown item right under `point` that a press may not take now (behind the front row,
+  // or busy), or null: the one that shakes to say no.
+  static WaresController* RefusedAt(const engine::Camera& camera,
+                                    const std::vector<engine::Handle<ShelfController>>& shelves,
+                                    glm::vec2 point);
 };
 
 }  // namespace game

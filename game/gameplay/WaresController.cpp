@@ -1,5 +1,8 @@
 #include "game/gameplay/WaresController.h"
 
+#include <cmath>
+#include <glm/gtc/constants.hpp>
+
 #include "engine/core/Scene.h"
 #include "engine/tween/Tweens.h"
 #include "game/gameplay/BoardContext.h"
@@ -20,6 +23,10 @@ void WaresController::InitWares() {
   const engine::Transform& drawn = meshTransform_ ? meshTransform_->GetTransform() : t;
   restMeshPosition_ = drawn.LocalPosition();
   restMeshScale_ = drawn.LocalScale();
+  feel_.Kill();
+  feelScale_ = glm::vec3(1.0f);
+  shakeDegrees_ = 0.0f;
+  wobbling_ = false;
   depthCued_ = false;
   currentState = STATE::IDLE;
 }
@@ -32,15 +39,114 @@ void WaresController::SetDepthCues(bool cued) {
   }
   if (cued == depthCued_) return;
   depthCued_ = cued;
-  const float scale = cued ? DEPTH_SCALE : 1.0f;
+  ApplyDrawnPose();
+}
+
+void WaresController::ApplyDrawnPose() {
+  const glm::vec3 scale = restMeshScale_ * (depthCued_ ? DEPTH_SCALE : 1.0f) * feelScale_;
+  const glm::quat wobble = glm::angleAxis(glm::radians(shakeDegrees_), glm::vec3(0.0f, 0.0f, 1.0f));
   if (engine::GameObject* mesh = meshTransform_.Get()) {
     engine::Transform& m = mesh->GetTransform();
-    m.SetLocalScale(restMeshScale_ * scale);
-    m.SetLocalPosition(restMeshPosition_ + glm::vec3(0.0f, 0.0f, cued ? -DEPTH_SETBACK : 0.0f));
+    m.SetLocalScale(scale);
+    m.SetLocalPosition(restMeshPosition_ +
+                       glm::vec3(0.0f, 0.0f, depthCued_ ? -DEPTH_SETBACK : 0.0f));
+    if (wobbling_) m.SetLocalRotation(shakeBase_ * wobble);
   } else {
-    // The mesh is the item itself, whose position its moves own: only the size changes.
-    GetTransform().SetLocalScale(restMeshScale_ * scale);
+    // The mesh is the item itself, whose position its moves own: only size and turn change.
+    GetTransform().SetLocalScale(scale);
+    if (wobbling_) GetTransform().SetLocalRotation(shakeBase_ * wobble);
   }
+}
+
+glm::vec3 WaresController::RestTransformPoint(const glm::vec3& local) const {
+  const engine::Transform& t = GetTransform();
+  if (meshTransform_ || (feelScale_ == glm::vec3(1.0f) && shakeDegrees_ == 0.0f)) {
+    return t.TransformPoint(local);
+  }
+  // The root is drawn scaled by the feel, then turned by the wobble: undo both on the point.
+  const glm::vec3 rest = restMeshScale_ * (depthCued_ ? DEPTH_SCALE : 1.0f);
+  const glm::quat wobble = glm::angleAxis(glm::radians(shakeDegrees_), glm::vec3(0.0f, 0.0f, 1.0f));
+  return t.TransformPoint((glm::inverse(wobble) * (rest * local)) / (rest * feelScale_));
+}
+
+namespace {
+
+float EaseOut(float p) { return 1.0f - (1.0f - p) * (1.0f - p); }
+
+// Past the end and back: 1 at p = 1, about 10 % over on the way.
+float EaseOutBack(float p) {
+  constexpr float OVERSHOOT = 1.70158f;
+  const float q = p - 1.0f;
+  return 1.0f + (OVERSHOOT + 1.0f) * q * q * q + OVERSHOOT * q * q;
+}
+
+}  // namespace
+
+void WaresController::PlayFeel(float seconds, float delay, std::function<void(float)> pose) {
+  feel_.Kill();
+  if (wobbling_) {
+    shakeDegrees_ = 0.0f;
+    ApplyDrawnPose();
+    wobbling_ = false;
+  }
+  feelProgress_ = 0.0f;
+  feel_ = engine::TweenFloat(
+              GetScene(), [this] { return feelProgress_; },
+              [this, pose = std::move(pose)](float p) {
+                feelProgress_ = p;
+                pose(p);
+                ApplyDrawnPose();
+              },
+              1.0f, seconds)
+              .SetEase(engine::Ease::LINEAR)
+              .SetDelay(delay)
+              .SetTarget(&Owner());
+}
+
+void WaresController::Lift() {
+  PlayFeel(LIFT_SECONDS, 0.0f, [this, from = feelScale_](float p) {
+    feelScale_ = glm::mix(from, glm::vec3(HELD_SCALE), EaseOut(p));
+  });
+}
+
+void WaresController::Land(float delay) {
+  // A third of the time pressing down, the rest springing back to the resting size.
+  constexpr float SQUASH_PART = 0.3f;
+  PlayFeel(LAND_SECONDS, delay, [this, from = feelScale_](float p) {
+    feelScale_ = p < SQUASH_PART ? glm::mix(from, LAND_SQUASH, p / SQUASH_PART)
+                                 : glm::mix(LAND_SQUASH, glm::vec3(1.0f),
+                                            EaseOut((p - SQUASH_PART) / (1.0f - SQUASH_PART)));
+  });
+}
+
+void WaresController::Settle(float seconds) {
+  PlayFeel(seconds, 0.0f,
+           [this, from = feelScale_](float p) { feelScale_ = glm::mix(from, glm::vec3(1.0f), p); });
+}
+
+void WaresController::Pop() {
+  PlayFeel(POP_SECONDS, 0.0f, [this](float p) {
+    feelScale_ = glm::vec3(glm::mix(POP_START_SCALE, 1.0f, EaseOutBack(p)));
+  });
+  // Small from this frame on, not a frame later when the tween starts.
+  feelScale_ = glm::vec3(POP_START_SCALE);
+  ApplyDrawnPose();
+}
+
+void WaresController::Shake() {
+  constexpr float SWINGS = 3.0f;
+  PlayFeel(SHAKE_SECONDS, 0.0f, [this](float p) {
+    shakeDegrees_ =
+        p >= 1.0f ? 0.0f
+                  : SHAKE_DEGREES * (1.0f - p) * std::sin(p * SWINGS * 2.0f * glm::pi<float>());
+    if (p >= 1.0f) {
+      ApplyDrawnPose();
+      wobbling_ = false;
+    }
+  });
+  const engine::Transform& drawn = meshTransform_ ? meshTransform_->GetTransform() : GetTransform();
+  shakeBase_ = drawn.LocalRotation();
+  wobbling_ = true;
 }
 
 void WaresController::SetShaded() {

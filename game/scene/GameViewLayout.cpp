@@ -372,22 +372,45 @@ void BuildBoardArea(UiKit& ui, engine::Transform& root, GameView* view) {
   engine::Stretch(engine::UiRectOf(*area), {0.0f, 0.0f}, {1.0f, 1.0f},
                   {0.0f, BOTTOM_BAND + BOARD_AREA_INSET}, {0.0f, TOP_BAND + BOARD_AREA_INSET});
   view->boardArea = &engine::UiRectOf(*area);
+
+  // A chain's callout, big over the board, its words on a shadow so any goods behind read it.
+  engine::GameObject* callout = ui.Node({.name = "ComboCallout",
+                                         .parent = area->GetTransform(),
+                                         .anchor = Anchor::CENTER,
+                                         .size = {720.0f, 150.0f}});
+  auto* group = callout->AddComponent<engine::CanvasGroup>();
+  group->alpha = 0.0f;
+  group->interactable = false;
+  group->blocksRaycasts = false;
+  view->combo->callout = group;
+  engine::Transform& calloutT = callout->GetTransform();
+  view->combo->calloutTexts = {ui.Label({.name = "Shadow",
+                                         .parent = calloutT,
+                                         .fontSize = 104.0f,
+                                         .color = Palette::INK,
+                                         .anchor = Anchor::CENTER,
+                                         .size = {720.0f, 150.0f},
+                                         .position = {5.0f, -6.0f},
+                                         .bold = true}),
+                               ui.Label({.name = "Label",
+                                         .parent = calloutT,
+                                         .fontSize = 104.0f,
+                                         .color = Palette::GOLD,
+                                         .anchor = Anchor::CENTER,
+                                         .size = {720.0f, 150.0f},
+                                         .bold = true})};
 }
 
 void BuildFrozenPanel(UiKit& ui, engine::Transform& root, GameView* view) {
+  // Frost over the board and over the stopped clock; the bars and their buttons stay clear.
   engine::GameObject* panel = ui.Fill("Frozen", root);
+  engine::Stretch(engine::UiRectOf(*panel), {0.0f, 0.0f}, {1.0f, 1.0f},
+                  {0.0f, BOTTOM_BAND + BOARD_AREA_INSET}, {0.0f, TOP_BAND + BOARD_AREA_INSET});
   auto* frost = panel->AddComponent<engine::Image>();
-  frost->sprite = Sprites::WHITE;
+  frost->sprite = Sprites::PANEL;
   frost->color = FROST;
-  frost->bleedToScreenEdge = true;
-  // A snowflake over the stopped clock.
-  ui.Picture({.name = "Snowflake",
-              .parent = panel->GetTransform(),
-              .sprite = Sprites::FREEZE,
-              .color = Palette::WHITE,
-              .anchor = Anchor::TOP,
-              .size = {70.0f, 70.0f},
-              .position = {-82.0f, -24.0f}});
+  frost->raycastTarget = false;
+  Sliced(frost);
   ui.Label({.name = "Label",
             .parent = panel->GetTransform(),
             .text = "Frozen!",
@@ -395,10 +418,31 @@ void BuildFrozenPanel(UiKit& ui, engine::Transform& root, GameView* view) {
             .color = {0.85f, 0.95f, 1.0f, 1.0f},
             .anchor = Anchor::TOP,
             .size = {220.0f, 40.0f},
-            .position = {0.0f, -(TOP_BAND + 10.0f)},
+            .position = {0.0f, -10.0f},
             .bold = true});
   panel->SetActive(false);
   view->clock->frozenPanel = panel;
+
+  engine::Transform* timer =
+      view->clock->timerTxt ? view->clock->timerTxt->GetTransform().Parent() : nullptr;
+  if (!timer) return;
+  engine::Image* cover = Sliced(ui.Picture({.name = "Frost",
+                                            .parent = *timer,
+                                            .sprite = Sprites::PILL,
+                                            .color = FROST,
+                                            .anchor = Anchor::CENTER,
+                                            .size = engine::UiRectOf(timer->Owner()).SizeDelta()}));
+  cover->raycastTarget = false;
+  // A snowflake over the clock's face.
+  ui.Picture({.name = "Snowflake",
+              .parent = cover->GetTransform(),
+              .sprite = Sprites::FREEZE,
+              .color = Palette::WHITE,
+              .anchor = Anchor::LEFT,
+              .size = {66.0f, 66.0f},
+              .position = {10.0f, 0.0f}});
+  cover->Owner().SetActive(false);
+  view->clock->frozenTimer = &cover->Owner();
 }
 
 void BuildTutorial(UiKit& ui, engine::Transform& root, GameView* view) {

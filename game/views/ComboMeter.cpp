@@ -9,6 +9,7 @@ namespace game {
 
 void ComboMeter::ResetCombo() {
   if (comboTransform) comboTransform->alpha = 0.0f;
+  HideCallout();
   comboCount = 0;
   currentComboState = ComboState::HIDE;
 }
@@ -17,7 +18,9 @@ void ComboMeter::AddToCombo() {
   const int previous = comboCount;
   comboCount += 1;
   if (previous == 0) return;
-  if (comboTxt) comboTxt->text = COMBO_PREFIX + std::to_string(comboCount - 1);
+  const std::string label = COMBO_PREFIX + std::to_string(comboCount - 1);
+  if (comboTxt) comboTxt->text = label;
+  PopCallout(label);
   switch (currentComboState) {
     case ComboState::HIDE:
       StartCombo();
@@ -49,6 +52,34 @@ void ComboMeter::StartCombo() {
 
 void ComboMeter::UpdateComboBar() {
   if (comboLoading) comboLoading->SetFillAmount(comboValue_ / comboMax_);
+}
+
+void ComboMeter::PopCallout(const std::string& text) {
+  engine::CanvasGroup* group = callout.Get();
+  if (!group) return;
+  for (const auto& label : calloutTexts) {
+    if (label) label->text = text;
+  }
+  calloutPop_.Kill();
+  calloutFade_.Kill();
+  engine::Transform& t = group->GetTransform();
+  group->alpha = 1.0f;
+  t.SetLocalScale(glm::vec3(CALLOUT_START_SCALE, CALLOUT_START_SCALE, 1.0f));
+  calloutPop_ = engine::TweenScale(t, glm::vec3(1.0f), CALLOUT_POP_SECONDS)
+                    .SetEase(engine::Ease::OUT_BACK)
+                    .SetTarget(&group->Owner());
+  calloutFade_ = engine::TweenFloat(
+                     GetScene(), [group] { return group->alpha; },
+                     [group](float alpha) { group->alpha = alpha; }, 0.0f, CALLOUT_FADE_SECONDS)
+                     .SetEase(engine::Ease::LINEAR)
+                     .SetDelay(CALLOUT_POP_SECONDS + CALLOUT_HOLD_SECONDS)
+                     .SetTarget(&group->Owner());
+}
+
+void ComboMeter::HideCallout() {
+  calloutPop_.Kill();
+  calloutFade_.Kill();
+  if (callout) callout->alpha = 0.0f;
 }
 
 void ComboMeter::EndCombo() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/tween/TweenManager.h"
@@ -19,6 +22,11 @@ class ComboMeter : public engine::Component {
   static constexpr const char* COMBO_PREFIX = "Combo x";
   static constexpr float COMBO_MAX = 100.0f;
   static constexpr float COMBO_SECONDS = 7.5f;
+  // The callout over the board: it pops from small to full size, holds, then fades.
+  static constexpr float CALLOUT_START_SCALE = 0.4f;
+  static constexpr float CALLOUT_POP_SECONDS = 0.25f;
+  static constexpr float CALLOUT_HOLD_SECONDS = 0.45f;
+  static constexpr float CALLOUT_FADE_SECONDS = 0.4f;
 
   // Triples in the chain so far; from the second on, the panel shows.
   int comboCount = 0;
@@ -28,6 +36,9 @@ class ComboMeter : public engine::Component {
   engine::Handle<engine::Text> comboTxt;
   engine::Handle<engine::Image> comboLoading;
   engine::Handle<engine::CanvasGroup> comboTransform;
+  // The big callout over the board and its texts (the words and their shadow).
+  engine::Handle<engine::CanvasGroup> callout;
+  std::vector<engine::Handle<engine::Text>> calloutTexts;
 
   // A level starts: no chain, the panel hidden.
   void ResetCombo();
@@ -38,8 +49,12 @@ class ComboMeter : public engine::Component {
 
  private:
   void UpdateComboBar();
+  void PopCallout(const std::string& text);
+  void HideCallout();
 
   engine::TweenHandle comboCountdown_;
+  engine::TweenHandle calloutPop_;
+  engine::TweenHandle calloutFade_;
   float comboValue_ = 0.0f;
   float comboMax_ = COMBO_MAX;
 };

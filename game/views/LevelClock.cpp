@@ -34,6 +34,7 @@ void LevelClock::StartClock(int levelTime) {
 void LevelClock::ResetFreeze() {
   isFrozen_ = false;
   if (frozenPanel) frozenPanel->SetActive(false);
+  if (frozenTimer) frozenTimer->SetActive(false);
 }
 
 void LevelClock::Update(float deltaTime) {
@@ -66,6 +67,7 @@ void LevelClock::ResumeAfterTimeOut() {
 void LevelClock::Freeze() {
   isFrozen_ = true;
   if (frozenPanel) frozenPanel->SetActive(true);
+  if (frozenTimer) frozenTimer->SetActive(true);
   StartRoutine(FREEZE_SECONDS, [this] { ResetFreeze(); });
 }
 

@@ -22,7 +22,8 @@ class LevelClock : public engine::Component {
 
   // Set when the scene is built.
   engine::Handle<engine::Text> timerTxt;
-  engine::Handle<engine::GameObject> frozenPanel;
+  engine::Handle<engine::GameObject> frozenPanel;  // the frost over the board
+  engine::Handle<engine::GameObject> frozenTimer;  // and over the clock
   // The start-up loading screen, where there is one: the countdown waits while it covers the
   // board, so a level's time starts when the player first sees it.
   engine::Handle<engine::GameObject> startupCover;

@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/platform/KeyValueStore.h"
+#include "engine/ui/RectTransform.h"
 #include "game/scene/UiPaths.h"
 #include "game/views/BuyBoostView.h"
 #include "game/views/FailView.h"
@@ -243,12 +244,24 @@ TEST_F(GameViewTest, FreezeHoldsTheClockForTenSeconds) {
   Hud().UseFreeze();
   EXPECT_TRUE(Hud().IsFrozen());
   EXPECT_TRUE(Hud().clock->frozenPanel->ActiveSelf());
+  EXPECT_TRUE(Hud().clock->frozenTimer->ActiveSelf());
+  // The frost covers the board and the clock, not the bars around them.
+  auto corners = [](const engine::GameObject& object) {
+    return object.GetComponent<engine::RectTransform>()->WorldCorners();
+  };
+  const auto board = corners(Hud().boardArea->Owner());
+  const auto clock = corners(Hud().clock->timerTxt->GetTransform().Parent()->Owner());
+  for (size_t c = 0; c < 4; ++c) {
+    EXPECT_NEAR(glm::distance(corners(*Hud().clock->frozenPanel)[c], board[c]), 0.0f, 1e-3f);
+    EXPECT_NEAR(glm::distance(corners(*Hud().clock->frozenTimer)[c], clock[c]), 0.0f, 1e-3f);
+  }
   EXPECT_EQ(Manager().currentFreeze, 0);
   Seconds(9.9);
   EXPECT_FLOAT_EQ(Hud().clock->currentTime, 30.0f);
   Seconds(0.1);
   EXPECT_FALSE(Hud().IsFrozen());
   EXPECT_FALSE(Hud().clock->frozenPanel->ActiveSelf());
+  EXPECT_FALSE(Hud().clock->frozenTimer->ActiveSelf());
   Seconds(1.0);
   EXPECT_NEAR(Hud().clock->currentTime, 29.0f, 0.05f);
 }
