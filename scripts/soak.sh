@@ -71,7 +71,7 @@ run_one() {
   : >"$rss"
   while kill -0 "$pid" 2>/dev/null; do
     awk '/^VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null >>"$rss" || true
-    sleep 2
+    sleep 0.5
   done
   local code=0
   wait "$pid" || code=$?
@@ -86,10 +86,12 @@ run_one() {
   grep -q "boards with goods not in threes" "$log" || problems="$problems no summary;"
   local played first last
   played=$(grep -cE "^level [0-9]+: " "$log" || true)
-  # Start-up and the first, small boards are not the baseline: a quarter of the way in is.
+  # Start-up and the first, small boards are not the baseline: a quarter of the way in is, the
+  # largest size seen by then, so that a sample taken while the program still loads (a short
+  # run has few samples) is never the baseline.
   local samples
   samples=$(grep -c . "$rss" || true)
-  first=$(grep . "$rss" | sed -n "$((samples / 4 + 1))p")
+  first=$(grep . "$rss" | head -n "$((samples / 4 + 1))" | sort -n | tail -1)
   last=$(grep . "$rss" | tail -1)
   first=${first:-0}
   last=${last:-0}
