@@ -20,7 +20,8 @@ const glm::vec4 SHADOW{0.3f, 0.16f, 0.06f, 0.28f};
 // A striped awning with a scalloped hem, its stripes as wide as a scallop.
 void PaintAwning(Painter& p) {
   const glm::vec2 h = p.HalfExtent();
-  const int scallops = 9;
+  // An even count, so that awnings side by side keep the stripes alternating.
+  const int scallops = 10;
   const float width = 2.0f * h.x / static_cast<float>(scallops);
   const float hem = -h.y + width * 0.55f;
   Shape cloth = Shape::Box({0, (h.y + hem) * 0.5f}, {h.x, (h.y - hem) * 0.5f});

@@ -385,13 +385,23 @@ void BuildTabBar(UiKit& ui, engine::Transform& root, SliderView* slider) {
 // height of the screen (0 bottom, 1 top).
 void ShopBand(engine::Scene& scene, engine::Transform& parent, const char* name, const char* sprite,
               float at, float height, float alpha) {
+  // Tiles a portrait screen wide, side by side from the middle out, so a wide screen shows more
+  // shop rather than the same goods stretched.
+  constexpr float TILE_WIDTH = 720.0f;
+  constexpr int TILES_EACH_SIDE = 2;
   engine::GameObject* band = engine::CreateUiObject(scene, name, &parent);
   engine::Stretch(engine::UiRectOf(*band), {0.0f, at}, {1.0f, at}, {0.0f, -height * 0.5f},
                   {0.0f, -height * 0.5f});
-  auto* image = band->AddComponent<engine::Image>();
-  image->sprite = sprite;
-  image->color = {1.0f, 1.0f, 1.0f, alpha};
-  image->raycastTarget = false;
+  for (int i = -TILES_EACH_SIDE; i <= TILES_EACH_SIDE; ++i) {
+    engine::GameObject* tile = engine::CreateUiObject(
+        scene, "Tile" + std::to_string(i + TILES_EACH_SIDE), &band->GetTransform());
+    engine::PlaceAt(engine::UiRectOf(*tile), {0.5f, 0.5f}, {0.5f, 0.5f}, {TILE_WIDTH, height},
+                    {TILE_WIDTH * static_cast<float>(i), 0.0f});
+    auto* image = tile->AddComponent<engine::Image>();
+    image->sprite = sprite;
+    image->color = {1.0f, 1.0f, 1.0f, alpha};
+    image->raycastTarget = false;
+  }
 }
 
 // The shop the pages slide over: it stays while they move.
