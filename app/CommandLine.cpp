@@ -60,6 +60,8 @@ std::string Usage() {
          "  --content DIR        the built content folder\n"
          "  --clock TICKS        start a fake wall clock at TICKS (100 ns since 0001-01-01)\n"
          "  --size WxH           window or screen size in pixels (default 720x1280)\n"
+         "  --language CODE      the system's language, taken on a first start (en, de, es,\n"
+         "                       fr, pt; default: the locale's in a window, English headless)\n"
          "  --verbose            log debug lines too\n"
          "  --export-save        print the save (--save, else the user's) as a code\n"
          "  --import-save CODE   replace the save's progress with the code's; the replaced\n"
@@ -158,6 +160,11 @@ ParseOutcome ParseCommandLine(const std::vector<std::string>& args) {
        [&](const std::string& v) {
          cl.importSave = v;
          return true;
+       }},
+      {"--language",
+       [&](const std::string& v) {
+         cl.language = v;
+         return !v.empty();
        }},
       {"--content",
        [&](const std::string& v) {

@@ -34,6 +34,7 @@ struct CommandLine {
   std::optional<int> botTries;  // attempts at one level before the run ends
   std::string screenshotPath;
   std::string contentDir;
+  std::string language;  // a locale or language code; empty: the system's
   std::optional<int64_t> clockTicks;
   // Moving the save: print its code, apply a code, or put back what the last one replaced.
   bool exportSave = false;

@@ -102,6 +102,7 @@ bool Start(WebSession& session, std::string& error) {
   runtime.App().SetUrlOpener(engine::OpenUrlInBrowser);
   runtime.App().SetCanQuit(false);
   runtime.App().SetPrefersReducedMotion(engine::BrowserPrefersReducedMotion());
+  runtime.App().SetSystemLanguage(engine::BrowserLanguage());
   runtime.App().SetClipboard(engine::CopyTextInBrowser, engine::PromptInBrowser);
   runtime.GetHaptics().SetPlatformPulse(engine::VibrateInBrowser);
 

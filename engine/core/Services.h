@@ -10,6 +10,7 @@ class AudioDevice;
 class Haptics;
 class AppServices;
 class Resources;
+class TextLocalizer;
 
 struct FrameTime {
   float deltaTime = 0.0f;  // seconds of game time in the frame being run
@@ -56,6 +57,8 @@ struct Services {
   Resources* resources = nullptr;
   // The player's text size: every text is laid out at its font size times this.
   float textScale = 1.0f;
+  // The player's language for every shown text; texts are shown as written without one.
+  const TextLocalizer* localizer = nullptr;
 };
 
 }  // namespace engine

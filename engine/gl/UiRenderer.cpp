@@ -184,7 +184,7 @@ void UiRenderer::AddText(const Text& text, const glm::mat4& m, const glm::vec4& 
                          RenderStats& stats) {
   const FontAtlas* font = resources_.Art().font.get();
   const RectTransform* rt = text.GetRectTransform();
-  if (!font || !rt || text.text.empty() || text.fontSize <= 0.0f) return;
+  if (!font || !rt || text.Shown().empty() || text.fontSize <= 0.0f) return;
   const FontAtlas::Face* face = font->FindFace(text.bold ? "bold" : "regular");
   if (!face) return;
   const TextLayout layout = TextLayout::Of(*face, text, rt->Rect(), text.GetServices().textScale);

@@ -54,6 +54,9 @@ class AppServices {
   // prefers-reduced-motion); no elsewhere.
   void SetPrefersReducedMotion(bool reduced) { prefersReducedMotion_ = reduced; }
   bool PrefersReducedMotion() const { return prefersReducedMotion_; }
+  // The system's or browser's locale ("de_DE.UTF-8", "pt-BR"); empty where none is known.
+  void SetSystemLanguage(std::string locale) { systemLanguage_ = std::move(locale); }
+  const std::string& SystemLanguage() const { return systemLanguage_; }
 
  private:
   int targetFrameRate_ = -1;
@@ -61,6 +64,7 @@ class AppServices {
   bool canQuit_ = true;
   bool gameTimePaused_ = false;
   bool prefersReducedMotion_ = false;
+  std::string systemLanguage_;
   UrlOpener urlOpener_;
   std::vector<std::string> openedUrls_;
   ClipboardWriter clipboardWriter_;

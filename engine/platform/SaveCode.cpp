@@ -98,7 +98,7 @@ std::optional<int> LetterValue(char c) {
 
 std::string Shown(char c) {
   const auto byte = static_cast<unsigned char>(c);
-  if (byte >= 0x21 && byte < 0x7F) return Concat("'", std::string(1, c), "'");
+  if (byte >= 0x21 && byte < 0x7F) return Concat("\"", std::string(1, c), "\"");
   constexpr char HEX[] = "0123456789ABCDEF";
   return Concat("the byte 0x", std::string(1, HEX[byte >> 4]), std::string(1, HEX[byte & 15]));
 }

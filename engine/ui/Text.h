@@ -14,10 +14,21 @@ class Text : public Graphic {
 
   Text() { raycastTarget = false; }
 
+  // What the game wrote; the player reads Shown(), the same in their language.
   std::string text;
   float fontSize = 36.0f;  // canvas units
   bool bold = false;
   Alignment alignment = Alignment::CENTER;
+
+  // `text` in the player's language, worked out again only when the text or the language
+  // changes, so a frame that draws it costs one comparison.
+  const std::string& Shown() const;
+
+ private:
+  mutable std::string shown_;
+  mutable std::string shownFor_;
+  mutable int shownVersion_ = -1;
+  mutable const void* shownBy_ = nullptr;
 };
 
 }  // namespace engine

@@ -76,8 +76,9 @@ TextLayout TextLayout::Of(const FontAtlas::Face& face, const Text& text, const U
   layout.ascent = face.ascent;
   layout.descent = face.descent;
   layout.lineHeight = face.ascent - face.descent + face.lineGap;
-  if (text.text.empty() || text.fontSize <= 0.0f) return layout;
-  const std::vector<uint32_t> codepoints = FontAtlas::DecodeUtf8(text.text);
+  const std::string& shown = text.Shown();
+  if (shown.empty() || text.fontSize <= 0.0f) return layout;
+  const std::vector<uint32_t> codepoints = FontAtlas::DecodeUtf8(shown);
   float size = text.fontSize * scale;
   layout.lines = BreakLines(face, codepoints, std::numeric_limits<float>::max());
   float widest = Widest(layout.lines);

@@ -27,6 +27,18 @@ EM_JS(int, sw_reduced_motion, (), {
   }
 });
 
+EM_JS(char*, sw_language, (), {
+  var v = '';
+  try {
+    v = (navigator.languages && navigator.languages[0]) || navigator.language || '';
+  } catch (e) {
+  }
+  var n = lengthBytesUTF8(v) + 1;
+  var p = _malloc(n);
+  stringToUTF8(v, p, n);
+  return p;
+});
+
 EM_JS(int, sw_open_url, (const char* url), {
   try {
     window.open(UTF8ToString(url), '_blank', 'noopener');
@@ -137,6 +149,14 @@ EM_JS(char*, sw_audio_state, (), {
 void VibrateInBrowser(int milliseconds) { sw_vibrate(milliseconds); }
 
 bool BrowserPrefersReducedMotion() { return sw_reduced_motion() != 0; }
+
+std::string BrowserLanguage() {
+  char* raw = sw_language();
+  if (!raw) return "";
+  std::string language(raw);
+  std::free(raw);
+  return language;
+}
 
 void OpenUrlInBrowser(std::string_view url) {
   if (!IsOpenableUrl(url)) {

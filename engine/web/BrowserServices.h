@@ -23,6 +23,8 @@ std::optional<std::string> PromptInBrowser(std::string_view question);
 void DownloadTextInBrowser(std::string_view fileName, std::string_view text);
 // Whether the page's media query prefers-reduced-motion asks for less motion.
 bool BrowserPrefersReducedMotion();
+// The browser's first preferred language ("de-DE"); empty where it tells none.
+std::string BrowserLanguage();
 // Resumes (true) or suspends the audio contexts of the page's OpenAL. A resume counts only
 // inside a user gesture's handler, as browsers start sound only then.
 void SetBrowserAudioRunning(bool run);

@@ -274,6 +274,16 @@ std::vector<SpriteRecipe> IconArt::Icons() {
     WhiteGlyph(p, Shape::Box({-0.3f, 0}, {0.17f, 0.62f}, 0.1f)
                       .Union(Shape::Box({0.3f, 0}, {0.17f, 0.62f}, 0.1f)));
   }));
+  r.push_back(icon(Sprites::GLOBE, [](Painter& p) {
+    // A globe's outline with its equator, two parallels and a meridian's ellipse.
+    WhiteGlyph(p, Shape::Ring({0, 0}, 0.66f, 0.1f)
+                      .Union(Shape::Segment({-0.62f, 0}, {0.62f, 0}, 0.05f))
+                      .Union(Shape::Segment({-0.5f, 0.36f}, {0.5f, 0.36f}, 0.045f))
+                      .Union(Shape::Segment({-0.5f, -0.36f}, {0.5f, -0.36f}, 0.045f))
+                      .Union(Shape::Ellipse({0, 0}, {0.32f, 0.66f})
+                                 .Subtract(Shape::Ellipse({0, 0}, {0.23f, 0.58f})))
+                      .Union(Shape::Segment({0, 0.62f}, {0, -0.62f}, 0.05f)));
+  }));
   r.push_back(icon(Sprites::PLAY, [](Painter& p) {
     WhiteGlyph(p, Shape::Polygon({{-0.45f, 0.7f}, {0.72f, 0}, {-0.45f, -0.7f}}).Offset(0.06f));
   }));

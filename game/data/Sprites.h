@@ -33,6 +33,7 @@ inline constexpr const char* LOCK = "icon/lock";
 inline constexpr const char* PLUS = "icon/plus";
 inline constexpr const char* PAUSE = "icon/pause";
 inline constexpr const char* PLAY = "icon/play";
+inline constexpr const char* GLOBE = "icon/globe";
 inline constexpr const char* HOME = "icon/home";
 inline constexpr const char* REPLAY = "icon/replay";
 inline constexpr const char* CLOSE = "icon/close";

@@ -1,5 +1,6 @@
 #include "game/managers/PlayerSettings.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Services.h"
 #include "engine/platform/AppServices.h"
 #include "engine/platform/KeyValueStore.h"
@@ -7,6 +8,7 @@
 namespace game {
 
 void PlayerSettings::Awake() {
+  LoadLanguages();
   Load();
   instance = this;
 }
@@ -26,10 +28,65 @@ void PlayerSettings::Load() {
   SetReducedMotion(store.GetInt(REDUCED_MOTION_KEY) == 1);
   SetLargerText(store.GetInt(LARGER_TEXT_KEY) == 1);
   SetLeftHanded(store.GetInt(LEFT_HANDED_KEY) == 1);
+  // The first start speaks the system's language where the game has it.
+  if (!store.HasKey(LANGUAGE_KEY)) {
+    const std::string locale = GetServices().app ? GetServices().app->SystemLanguage() : "";
+    store.SetString(LANGUAGE_KEY, languages.Match(locale));
+  }
+  SetLanguage(store.GetString(LANGUAGE_KEY));
+}
+
+void PlayerSettings::LoadLanguages() {
+  auto content =
+      GetServices().resources
+          ? LoadLanguageContent(*GetServices().resources)
+          : engine::Result<LanguageContent>(engine::Error{"no content to read languages from"});
+  if (content) {
+    languages = std::move(*content);
+    return;
+  }
+  engine::Log::Error("languages: " + content.message() + "; every text stays in English");
+  languages = LanguageContent{};
+  languages.languages.push_back({LanguageContent::ENGLISH, "English"});
+}
+
+void PlayerSettings::SetLanguage(const std::string& code) {
+  TextTable table;
+  std::string chosen = LanguageContent::ENGLISH;
+  if (languages.Find(code) && code != LanguageContent::ENGLISH) {
+    auto loaded = LoadTextTable(*GetServices().resources, languages, code);
+    if (loaded) {
+      table = std::move(*loaded);
+      chosen = code;
+    } else {
+      engine::Log::Error("languages: " + loaded.message() + "; showing English instead");
+    }
+  }
+  language = chosen;
+  translator_.Use(std::move(table));
+  GetServices().localizer = &translator_;
+  GetServices().store->SetString(LANGUAGE_KEY, chosen);
+}
+
+void PlayerSettings::NextLanguage() {
+  const auto& list = languages.languages;
+  for (size_t i = 0; i < list.size(); ++i) {
+    if (list[i].code == language) {
+      SetLanguage(list[(i + 1) % list.size()].code);
+      return;
+    }
+  }
+  SetLanguage(list.front().code);
+}
+
+const std::string& PlayerSettings::LanguageName() const {
+  const LanguageContent::Language* current = languages.Find(language);
+  return current ? current->name : languages.languages.front().name;
 }
 
 void PlayerSettings::OnDestroy() {
   if (instance.Get() == this) instance = nullptr;
+  if (GetServices().localizer == &translator_) GetServices().localizer = nullptr;
 }
 
 void PlayerSettings::SetReducedMotion(bool on) {

@@ -98,6 +98,54 @@ void SwitchRow(UiKit& ui, engine::Transform& body, const std::string& name, cons
   off->SetActive(false);
 }
 
+// The language row: its name on the left and, on the right, a wide pill with the current
+// language's own name; each tap moves on to the next language.
+void LanguageRow(UiKit& ui, engine::Transform& body, float y, SettingView& view) {
+  engine::Image* badge = ui.Picture({.name = "LanguageIcon",
+                                     .parent = body,
+                                     .sprite = Sprites::CIRCLE,
+                                     .color = Palette::BLUE,
+                                     .anchor = Anchor::CENTER,
+                                     .size = {84.0f, 84.0f},
+                                     .position = {-210.0f, y}});
+  ui.Picture({.name = "Icon",
+              .parent = badge->Owner().GetTransform(),
+              .sprite = Sprites::GLOBE,
+              .color = Palette::WHITE,
+              .anchor = Anchor::CENTER,
+              .size = {52.0f, 52.0f}});
+  engine::Text* label = ui.Label({.name = "LanguageCaption",
+                                  .parent = body,
+                                  .text = "Language",
+                                  .fontSize = 40.0f,
+                                  .color = Palette::INK,
+                                  .anchor = Anchor::CENTER,
+                                  .size = {190.0f, 60.0f},
+                                  .position = {-45.0f, y},
+                                  .bold = true});
+  label->alignment = engine::Text::Alignment::LEFT;
+  engine::Image* pill = ui.Picture({.name = UiPaths::Name(UiPaths::SETTING_LANGUAGE),
+                                    .parent = body,
+                                    .sprite = Sprites::PILL,
+                                    .color = Palette::ORANGE,
+                                    .anchor = Anchor::CENTER,
+                                    .size = {210.0f, 72.0f},
+                                    .position = {160.0f, y}});
+  pill->type = engine::Image::Type::SLICED;
+  pill->preserveAspect = false;
+  pill->raycastTarget = true;
+  pill->Owner().AddComponent<engine::Button>()->AddListener([&view] { view.NextLanguage(); });
+  view.languageName = ui.Label({.name = "Label",
+                                .parent = pill->Owner().GetTransform(),
+                                .text = "English",
+                                .fontSize = 34.0f,
+                                .color = Palette::WHITE,
+                                .anchor = Anchor::CENTER,
+                                .size = {186.0f, 60.0f},
+                                .position = {0.0f, 2.0f},
+                                .bold = true});
+}
+
 }  // namespace
 
 SettingView* BuildSettingView(SceneContext& context) {
@@ -113,8 +161,8 @@ SettingView* BuildSettingView(SceneContext& context) {
     engine::Log::Error(links.message());
   }
 
-  constexpr float ROW_TOP = 330.0f;
-  constexpr float ROW_STEP = 95.0f;
+  constexpr float ROW_TOP = 345.0f;
+  constexpr float ROW_STEP = 88.0f;
   float y = ROW_TOP;
   SwitchRow(ui, body, "Music", Sprites::MUSIC, "Music", y, view->musicOn, view->musicOff,
             [view] { view->ToggleMusic(); });
@@ -128,9 +176,10 @@ SettingView* BuildSettingView(SceneContext& context) {
             view->largerTextOff, [view] { view->ToggleLargerText(); });
   SwitchRow(ui, body, "LeftHanded", Sprites::HAND, "Left-handed", y -= ROW_STEP, view->leftHandedOn,
             view->leftHandedOff, [view] { view->ToggleLeftHanded(); });
+  LanguageRow(ui, body, y -= ROW_STEP, *view);
 
   // The buttons two to a row under the switches.
-  const glm::vec2 half{245.0f, 90.0f};
+  const glm::vec2 half{245.0f, 84.0f};
   ui.Button({.name = UiPaths::Name(UiPaths::SETTING_RATE),
              .parent = body,
              .label = "Rate us",
@@ -138,7 +187,7 @@ SettingView* BuildSettingView(SceneContext& context) {
              .color = Palette::ORANGE,
              .anchor = Anchor::CENTER,
              .size = half,
-             .position = {-127.5f, -255.0f},
+             .position = {-127.5f, -275.0f},
              .onClick = [view] { view->Rate(); }});
   ui.Button({.name = UiPaths::Name(UiPaths::SETTING_CONTACT),
              .parent = body,
@@ -146,7 +195,7 @@ SettingView* BuildSettingView(SceneContext& context) {
              .color = Palette::BLUE,
              .anchor = Anchor::CENTER,
              .size = half,
-             .position = {127.5f, -255.0f},
+             .position = {127.5f, -275.0f},
              .onClick = [view] { view->ContactUs(); }});
   ui.Button({.name = UiPaths::Name(UiPaths::SETTING_TERMS),
              .parent = body,
@@ -154,7 +203,7 @@ SettingView* BuildSettingView(SceneContext& context) {
              .color = Palette::BLUE,
              .anchor = Anchor::CENTER,
              .size = half,
-             .position = {-127.5f, -360.0f},
+             .position = {-127.5f, -369.0f},
              .onClick = [view] { view->Term(); }});
   ui.Button({.name = UiPaths::Name(UiPaths::SETTING_PRIVACY),
              .parent = body,
@@ -162,7 +211,7 @@ SettingView* BuildSettingView(SceneContext& context) {
              .color = Palette::BLUE,
              .anchor = Anchor::CENTER,
              .size = half,
-             .position = {127.5f, -360.0f},
+             .position = {127.5f, -369.0f},
              .onClick = [view] { view->Policy(); }});
   view->quitButton = &ui.Button({.name = UiPaths::Name(UiPaths::SETTING_QUIT),
                                  .parent = body,
@@ -170,7 +219,7 @@ SettingView* BuildSettingView(SceneContext& context) {
                                  .color = Palette::RED,
                                  .anchor = Anchor::CENTER,
                                  .size = half,
-                                 .position = {-127.5f, -465.0f},
+                                 .position = {-127.5f, -463.0f},
                                  .onClick = [view] { view->QuitGame(); }})
                           ->Owner();
   view->quitButton->SetActive(canQuit);
@@ -179,8 +228,8 @@ SettingView* BuildSettingView(SceneContext& context) {
              .label = "Transfer progress",
              .color = Palette::GREEN,
              .anchor = Anchor::CENTER,
-             .size = canQuit ? half : glm::vec2(500.0f, 90.0f),
-             .position = {canQuit ? 127.5f : 0.0f, -465.0f},
+             .size = canQuit ? half : glm::vec2(500.0f, 84.0f),
+             .position = {canQuit ? 127.5f : 0.0f, -463.0f},
              .onClick = [view] { view->OpenTransfer(); }});
   view->txtVersionNumber = ui.Label({.name = "Version",
                                      .parent = body,

@@ -83,6 +83,7 @@ inline constexpr const char* SETTING_VIBRATION = "UI/SettingView/Panel/Vibration
 inline constexpr const char* SETTING_REDUCED_MOTION = "UI/SettingView/Panel/ReducedMotionSwitch";
 inline constexpr const char* SETTING_LARGER_TEXT = "UI/SettingView/Panel/LargerTextSwitch";
 inline constexpr const char* SETTING_LEFT_HANDED = "UI/SettingView/Panel/LeftHandedSwitch";
+inline constexpr const char* SETTING_LANGUAGE = "UI/SettingView/Panel/LanguageSwitch";
 inline constexpr const char* SETTING_RATE = "UI/SettingView/Panel/RateButton";
 inline constexpr const char* SETTING_TERMS = "UI/SettingView/Panel/TermsButton";
 inline constexpr const char* SETTING_PRIVACY = "UI/SettingView/Panel/PrivacyButton";
@@ -155,6 +156,7 @@ inline constexpr const char* ALL[] = {
     SETTING_REDUCED_MOTION,
     SETTING_LARGER_TEXT,
     SETTING_LEFT_HANDED,
+    SETTING_LANGUAGE,
     SETTING_RATE,
     SETTING_TERMS,
     SETTING_PRIVACY,

@@ -18,6 +18,7 @@ void SettingView::InitView() {
     SettingSwitch::Show(reducedMotionOn, reducedMotionOff, settings->motion.reduced);
     SettingSwitch::Show(largerTextOn, largerTextOff, settings->largerText);
     SettingSwitch::Show(leftHandedOn, leftHandedOff, settings->leftHanded);
+    if (languageName) languageName->text = settings->LanguageName();
   }
   if (txtVersionNumber) txtVersionNumber->text = VERSION_PREFIX + GetServices().app->Version();
   if (quitButton) quitButton->SetActive(GetServices().app->CanQuit());
@@ -53,6 +54,14 @@ void SettingView::ToggleHaptic() {
   if (!audio) return;
   SettingSwitch::Toggle(audio->hapticState != 0, vibrationOn, vibrationOff,
                         [audio](bool on) { audio->SetHaptic(on); });
+}
+
+void SettingView::NextLanguage() {
+  PlayerSettings* settings = PlayerSettings::instance.Get();
+  if (!settings) return;
+  settings->NextLanguage();
+  if (languageName) languageName->text = settings->LanguageName();
+  PlayButtonSound();
 }
 
 void SettingView::ToggleReducedMotion() {

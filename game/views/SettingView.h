@@ -12,7 +12,7 @@ namespace game {
 class TransferView;
 
 // The settings pop-up of the home screen: the music, sound and vibration switches, the comfort
-// switches (reduced motion, larger text, left-handed), the links
+// switches (reduced motion, larger text, left-handed), the language, the links
 // (rating, terms, privacy, contact), the version and the way out of the app.
 class SettingView : public BaseView {
  public:
@@ -33,6 +33,7 @@ class SettingView : public BaseView {
   engine::Handle<engine::GameObject> largerTextOff;
   engine::Handle<engine::GameObject> leftHandedOn;
   engine::Handle<engine::GameObject> leftHandedOff;
+  engine::Handle<engine::Text> languageName;  // in its own language, whatever is picked
   std::string androidGameUrl;
   std::string termUrl;
   std::string privacyUrl;
@@ -55,6 +56,7 @@ class SettingView : public BaseView {
   void ToggleReducedMotion();
   void ToggleLargerText();
   void ToggleLeftHanded();
+  void NextLanguage();
   void Rate();
   void Term();
   void Policy();

@@ -6,6 +6,7 @@
 #include "engine/platform/AppServices.h"
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/SaveCode.h"
+#include "engine/ui/TextLocalizer.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/FreeAdsTimer.h"
 #include "game/managers/GameManager.h"
@@ -67,7 +68,10 @@ void TransferView::CopyCode() {
 
 void TransferView::EnterCode() {
   PlayButtonSound();
-  std::optional<std::string> code = GetServices().app->PasteText(ENTER_PROMPT);
+  // The browser asks in its own box, outside the texts the game draws.
+  const engine::TextLocalizer* localizer = GetServices().localizer;
+  std::optional<std::string> code =
+      GetServices().app->PasteText(localizer ? localizer->Localize(ENTER_PROMPT) : ENTER_PROMPT);
   if (!code || code->find_first_not_of(" \t\r\n") == std::string::npos) {
     Say("Copy your code on the other device first, then tap \"Enter a code\" here.");
     return;
@@ -81,8 +85,8 @@ void TransferView::EnterCode() {
       SaveTransfer::Describe(engine::TakeSnapshot(*GetServices().store, SaveTransfer::KEY_PREFIX));
   askedCode_ = *code;
   Ask(Asked::IMPORT, "Replace your progress?",
-      "Your progress (" + now + ") will be replaced by the code's (" +
-          SaveTransfer::Describe(*incoming) + "). You can undo this once.");
+      "Your progress \"" + now + "\" will be replaced by the code's \"" +
+          SaveTransfer::Describe(*incoming) + "\". You can undo this once.");
 }
 
 void TransferView::AskRestore() {
@@ -95,10 +99,10 @@ void TransferView::AskRestore() {
     return;
   }
   Ask(Asked::RESTORE, "Put back your earlier progress?",
-      "Your progress (" +
+      "Your progress \"" +
           SaveTransfer::Describe(engine::TakeSnapshot(store, SaveTransfer::KEY_PREFIX)) +
-          ") will be replaced by the earlier one (" + SaveTransfer::Describe(*kept) +
-          "). This can be done only once.");
+          "\" will be replaced by the earlier one \"" + SaveTransfer::Describe(*kept) +
+          "\". This can be done only once.");
 }
 
 void TransferView::Ask(Asked what, const std::string& title, const std::string& text) {
@@ -127,8 +131,8 @@ void TransferView::Replace() {
   if (codeText) codeText->text.clear();
   const bool canUndo = SaveTransfer::CanRestore(store);
   if (restoreButton) restoreButton->SetActive(canUndo);
-  Say("Done: your progress is now " + outcome->now + "." +
-      (canUndo ? " \"Undo the last code\" puts back " + outcome->replaced + ", once." : ""));
+  Say("Done: your progress is now \"" + outcome->now + "\"." +
+      (canUndo ? " \"Undo the last code\" puts back \"" + outcome->replaced + "\", once." : ""));
 }
 
 void TransferView::Cancel() {

@@ -54,6 +54,7 @@ class GameFixture : public ::testing::Test {
     runtime = std::make_unique<engine::Runtime>(std::move(options));
     runtime->App().SetCanQuit(canQuit);
     runtime->App().SetPrefersReducedMotion(prefersReducedMotion);
+    runtime->App().SetSystemLanguage(systemLanguage);
     game::GameConfig config;
     config.testLevel = testLevel;
     config.openLoading = openLoading;
@@ -80,6 +81,7 @@ class GameFixture : public ::testing::Test {
   bool openLoading = false;  // a player's start-up, with the loading bar over the first screen
   bool canQuit = true;       // false: a front end that cannot end the app, as a browser tab
   bool prefersReducedMotion = false;  // the system's own preference, as a browser reports it
+  std::string systemLanguage;         // the system's locale, as a front end reports it
   std::unique_ptr<engine::Runtime> runtime;
   std::unique_ptr<game::GameApp> app;
   std::unique_ptr<engine::Harness> harness;

@@ -93,4 +93,15 @@ inline LaidOutText LayOut(const engine::Text& text) {
           layout.size};
 }
 
+// Whether the text's laid-out extent leaves its own rect by more than rounding; the renderer
+// lets a line's descent and ascent reach a little past a tight rect.
+inline bool LeavesItsRect(const engine::Text& text) {
+  const LaidOutText laid = LayOut(text);
+  const engine::UiRect box = WorldRect(text.Owner());
+  const engine::UiRect& b = laid.bounds;
+  const float slackY = 0.15f * box.height + 1.0f;
+  return b.x < box.x - 1.0f || b.x + b.width > box.x + box.width + 1.0f || b.y < box.y - slackY ||
+         b.y + b.height > box.y + box.height + slackY;
+}
+
 }  // namespace testsupport

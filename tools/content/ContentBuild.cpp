@@ -21,6 +21,7 @@
 #include "game/data/LevelParser.h"
 #include "game/data/LevelRules.h"
 #include "game/data/RankParser.h"
+#include "game/data/TextTable.h"
 #include "game/gameplay/Layers.h"
 #include "game/gameplay/ShelfContainer.h"
 #include "game/gameplay/ShelfController.h"
@@ -209,7 +210,7 @@ int main(int argc, char** argv) {
   gOutput = output;
 
   // Authored files the game reads as they are.
-  for (const char* folder : {"Layouts", "Goods", "tables"}) {
+  for (const char* folder : {"Layouts", "Goods", "tables", "Texts"}) {
     CopyFolder(source / folder, output / folder);
   }
   for (const char* file : {"ProductSets.json", "GamePlaySetting.json", "AdsSetting.json",
@@ -225,6 +226,17 @@ int main(int argc, char** argv) {
   if (!stamps) Problem(stamps.message());
   auto milestones = game::LoadMilestoneContent(authored);
   if (!milestones) Problem(milestones.message());
+
+  // Every language's table holds every text of the list, with as many numbers.
+  auto languages = game::LoadLanguageContent(authored);
+  if (!languages) {
+    Problem(languages.message());
+  } else {
+    for (const game::LanguageContent::Language& language : languages->languages) {
+      auto table = game::LoadTextTable(authored, *languages, language.code);
+      if (!table) Problem(table.message());
+    }
+  }
 
   const std::map<int, LayoutShelves> layouts = CheckLayouts(source);
 

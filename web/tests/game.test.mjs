@@ -2,8 +2,8 @@
 // with real touch drags, the sound started by the first touch, the pause of a hidden page, the
 // progress kept across a reload, a save cut off by a kill completed at the next start, the
 // canvas following the page's size, settings without a quit button, a mouse click, the game
-// started again from the offline cache with the server gone, and the message of a browser
-// without WebGL 2.
+// started again from the offline cache with the server gone, the message of a browser without
+// WebGL 2, and the browser's language taken on a first visit.
 import { after, afterEach, before, describe, it } from 'node:test';
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
@@ -236,5 +236,19 @@ describe('the game in a phone browser', { timeout: 240000 }, () => {
     assert.equal(await bare.evaluate(() => typeof window.Module), 'undefined',
       'the game is not started');
     await bare.close();
+  });
+
+  it('speaks the browser\'s language from the first visit', async () => {
+    const german = await launch({ ...PHONE, locale: 'de-DE' });
+    try {
+      const page = german.context.pages()[0] || await german.context.newPage();
+      await page.goto(server.url);
+      const tab = await Phone.on(page);
+      await tab.firstFrame();
+      await tab.frames(5);
+      assert.equal(await tab.stored('shelfwise:Settings.Language'), 's:de');
+    } finally {
+      await german.close();
+    }
   });
 });

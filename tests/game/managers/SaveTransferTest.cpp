@@ -95,7 +95,8 @@ TEST(GameSaveTransferTest, EveryKindOfBadCodeIsRefusedWithTheSaveUntouched) {
   const std::vector<Case> cases = {
       {"empty", "", "it is empty"},
       {"separators only", " - -\n", "it is empty"},
-      {"a foreign character", good.substr(0, 7) + "!" + good.substr(7), "holds '!' (character 8)"},
+      {"a foreign character", good.substr(0, 7) + "!" + good.substr(7),
+       "holds \"!\" (character 8)"},
       {"a byte outside ASCII", "AB\xC3\xA9", "holds the byte 0xC3 (character 3)"},
       {"cut short", good.substr(0, good.size() - 5), "it is cut short: it has"},
       {"only its start", good.substr(0, 2), "cut short"},

@@ -40,13 +40,9 @@ class PlayerSettingsTest : public rewardtest::RewardsFixture {
     std::vector<std::string> found;
     for (engine::Text* text : runtime->GetScene().FindObjectsOfType<engine::Text>()) {
       if (text->text.empty() || !text->enabled) continue;
-      const testsupport::LaidOutText laid = testsupport::LayOut(*text);
-      const engine::UiRect box = testsupport::WorldRect(text->Owner());
-      const engine::UiRect& b = laid.bounds;
-      // The renderer lets a line's descent and ascent reach a little past a tight rect.
-      const float slackY = 0.15f * box.height + 1.0f;
-      if (b.x < box.x - 1.0f || b.x + b.width > box.x + box.width + 1.0f || b.y < box.y - slackY ||
-          b.y + b.height > box.y + box.height + slackY) {
+      if (testsupport::LeavesItsRect(*text)) {
+        const engine::UiRect b = testsupport::LayOut(*text).bounds;
+        const engine::UiRect box = testsupport::WorldRect(text->Owner());
         std::ostringstream out;
         out << screen << ": \"" << text->text << "\" at " << b << " in " << box;
         found.push_back(out.str());

@@ -61,8 +61,8 @@ TEST_F(TransferViewTest, ACodeIsCopiedAndAnEnteredOneReplacesTheProgressAfterAsk
   Tap(paths::TRANSFER_ENTER);
   ASSERT_TRUE(Active(paths::TRANSFER_CONFIRM));
   EXPECT_EQ(View().confirmTitle->text, "Replace your progress?");
-  EXPECT_NE(View().confirmText->text.find("(level 12, 340 coins)"), std::string::npos);
-  EXPECT_NE(View().confirmText->text.find("(level 30, 1200 coins)"), std::string::npos);
+  EXPECT_NE(View().confirmText->text.find("\"level 12, 340 coins\""), std::string::npos);
+  EXPECT_NE(View().confirmText->text.find("\"level 30, 1200 coins\""), std::string::npos);
   const engine::SaveSnapshot before = Saved();
   Tap(paths::TRANSFER_CANCEL);
   EXPECT_FALSE(Active(paths::TRANSFER_CONFIRM));
@@ -93,7 +93,7 @@ TEST_F(TransferViewTest, ACodeIsCopiedAndAnEnteredOneReplacesTheProgressAfterAsk
   ASSERT_TRUE(Active(paths::TRANSFER_RESTORE));
   Tap(paths::TRANSFER_RESTORE);
   ASSERT_TRUE(Active(paths::TRANSFER_CONFIRM)) << View().message->text;
-  EXPECT_NE(View().confirmText->text.find("(level 12, 340 coins)"), std::string::npos);
+  EXPECT_NE(View().confirmText->text.find("\"level 12, 340 coins\""), std::string::npos);
   Tap(paths::TRANSFER_REPLACE);
   EXPECT_EQ(Manager().currentLevel, 12);
   EXPECT_EQ(Manager().currentCoin, 340);
