@@ -236,6 +236,23 @@ int main(int argc, char** argv) {
       auto table = game::LoadTextTable(authored, *languages, language.code);
       if (!table) Problem(table.message());
     }
+    // The names the content gives are shown too, so each must be a text the tables hold.
+    const std::set<std::string> listed(languages->texts.begin(), languages->texts.end());
+    auto listedName = [&](const std::string& name, const std::string& at) {
+      if (!listed.count(name)) {
+        Problem(at + ": the name \"" + name + "\" is not in " + game::LanguageContent::PATH +
+                ".json, so no language can show it");
+      }
+    };
+    for (size_t i = 0; stamps && i < stamps->stamps.size(); ++i) {
+      listedName(stamps->stamps[i].stampName, std::string(game::StampContent::PATH) +
+                                                  ".json: stamps[" + std::to_string(i) + "]");
+    }
+    for (size_t i = 0; milestones && i < milestones->milestones.size(); ++i) {
+      listedName(milestones->milestones[i].name, std::string(game::MilestoneContent::PATH) +
+                                                     ".json: milestones[" + std::to_string(i) +
+                                                     "]");
+    }
   }
 
   const std::map<int, LayoutShelves> layouts = CheckLayouts(source);

@@ -240,6 +240,11 @@ TEST_F(ContentBuildTest, ContentOutOfRangeFailsTheBuildNamingWhere) {
        "\"accent\": [0.18, 0.55, 0.25], \"mark\": \"circle\"",
        "ProductSets.json: productSetList[0] (ID 1): products 1 and 2 both carry the mark "
        "\"circle\""},
+      {"Texts/de.json", "\"Level {}\": \"Level {}\"", "\"Level {}\": \"Level\"",
+       "de.json: \"Level {}\" places 1 numbers, its translation \"Level\" 0"},
+      {"Texts/fr.json", "\"Play\": ", "\"Plays\": ", "fr.json: \"Play\" is missing"},
+      {"Stamps.json", "\"Blue Harbour\"", "\"Blue Harbor\"",
+       "Stamps.json: stamps[2]: the name \"Blue Harbor\" is not in Texts/Languages.json"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.to);
