@@ -28,9 +28,9 @@ EM_JS(int, sw_reduced_motion, (), {
 });
 
 EM_JS(char*, sw_language, (), {
-  var v = '';
+  var v = "";
   try {
-    v = (navigator.languages && navigator.languages[0]) || navigator.language || '';
+    v = (navigator.languages && navigator.languages[0]) || navigator.language || "";
   } catch (e) {
   }
   var n = lengthBytesUTF8(v) + 1;

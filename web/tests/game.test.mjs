@@ -239,16 +239,19 @@ describe('the game in a phone browser', { timeout: 240000 }, () => {
   });
 
   it('speaks the browser\'s language from the first visit', async () => {
+    // A server of its own: an earlier test takes the shared one away to play offline.
+    const own = await serve();
     const german = await launch({ ...PHONE, locale: 'de-DE' });
     try {
       const page = german.context.pages()[0] || await german.context.newPage();
-      await page.goto(server.url);
+      await page.goto(own.url);
       const tab = await Phone.on(page);
       await tab.firstFrame();
       await tab.frames(5);
       assert.equal(await tab.stored('shelfwise:Settings.Language'), 's:de');
     } finally {
       await german.close();
+      own.stop();
     }
   });
 });
