@@ -37,11 +37,10 @@ engine::Status ReadLinks(const engine::Resources& resources, SettingView& view) 
   return engine::Status::Ok();
 }
 
-// A switch row: the setting's icon and name on the left, an on/off pill on the right that is
-// the button.
-void SwitchRow(UiKit& ui, engine::Transform& body, const std::string& name, const std::string& icon,
-               const std::string& caption, float y, engine::Handle<engine::GameObject>& on,
-               engine::Handle<engine::GameObject>& off, std::function<void()> onClick) {
+// A settings row's left side: the setting's icon on a blue disc and its name, `captionWidth`
+// wide from the same left edge on every row.
+void RowHead(UiKit& ui, engine::Transform& body, const std::string& name, const std::string& icon,
+             const std::string& caption, float y, float captionWidth) {
   engine::Image* badge = ui.Picture({.name = name + "Icon",
                                      .parent = body,
                                      .sprite = Sprites::CIRCLE,
@@ -55,16 +54,25 @@ void SwitchRow(UiKit& ui, engine::Transform& body, const std::string& name, cons
               .color = Palette::WHITE,
               .anchor = Anchor::CENTER,
               .size = {52.0f, 52.0f}});
+  constexpr float CAPTION_LEFT = -140.0f;
   engine::Text* label = ui.Label({.name = name + "Caption",
                                   .parent = body,
                                   .text = caption,
                                   .fontSize = 40.0f,
                                   .color = Palette::INK,
                                   .anchor = Anchor::CENTER,
-                                  .size = {220.0f, 60.0f},
-                                  .position = {-30.0f, y},
+                                  .size = {captionWidth, 60.0f},
+                                  .position = {CAPTION_LEFT + captionWidth / 2.0f, y},
                                   .bold = true});
   label->alignment = engine::Text::Alignment::LEFT;
+}
+
+// A switch row: the setting's icon and name on the left, an on/off pill on the right that is
+// the button.
+void SwitchRow(UiKit& ui, engine::Transform& body, const std::string& name, const std::string& icon,
+               const std::string& caption, float y, engine::Handle<engine::GameObject>& on,
+               engine::Handle<engine::GameObject>& off, std::function<void()> onClick) {
+  RowHead(ui, body, name, icon, caption, y, 220.0f);
 
   engine::GameObject* toggle = ui.Node({.name = name + "Switch",
                                         .parent = body,
@@ -101,29 +109,7 @@ void SwitchRow(UiKit& ui, engine::Transform& body, const std::string& name, cons
 // The language row: its name on the left and, on the right, a wide pill with the current
 // language's own name; each tap moves on to the next language.
 void LanguageRow(UiKit& ui, engine::Transform& body, float y, SettingView& view) {
-  engine::Image* badge = ui.Picture({.name = "LanguageIcon",
-                                     .parent = body,
-                                     .sprite = Sprites::CIRCLE,
-                                     .color = Palette::BLUE,
-                                     .anchor = Anchor::CENTER,
-                                     .size = {84.0f, 84.0f},
-                                     .position = {-210.0f, y}});
-  ui.Picture({.name = "Icon",
-              .parent = badge->Owner().GetTransform(),
-              .sprite = Sprites::GLOBE,
-              .color = Palette::WHITE,
-              .anchor = Anchor::CENTER,
-              .size = {52.0f, 52.0f}});
-  engine::Text* label = ui.Label({.name = "LanguageCaption",
-                                  .parent = body,
-                                  .text = "Language",
-                                  .fontSize = 40.0f,
-                                  .color = Palette::INK,
-                                  .anchor = Anchor::CENTER,
-                                  .size = {190.0f, 60.0f},
-                                  .position = {-45.0f, y},
-                                  .bold = true});
-  label->alignment = engine::Text::Alignment::LEFT;
+  RowHead(ui, body, "Language", Sprites::GLOBE, "Language", y, 190.0f);
   engine::Image* pill = ui.Picture({.name = UiPaths::Name(UiPaths::SETTING_LANGUAGE),
                                     .parent = body,
                                     .sprite = Sprites::PILL,
