@@ -43,14 +43,16 @@ BuiltInAdPanel* BuildAdPanel(SceneContext& context) {
                                   .anchor = Anchor::CENTER,
                                   .size = {600.0f, 780.0f}});
   engine::Transform& c = card->Owner().GetTransform();
+  // Room for the word in every language, read from the card's corner.
   ui.Label({.name = "Tag",
             .parent = c,
             .text = "Ad",
             .fontSize = 26.0f,
             .color = Palette::GREY,
             .anchor = Anchor::TOP_LEFT,
-            .size = {80.0f, 40.0f},
-            .position = {50.0f, -30.0f}});
+            .size = {150.0f, 40.0f},
+            .position = {100.0f, -30.0f}})
+      ->alignment = engine::Text::Alignment::LEFT;
   ui.Label({.name = "Headline",
             .parent = c,
             .text = "Shelfwise",

@@ -13,6 +13,7 @@
 #include "engine/ui/Text.h"
 #include "game/data/TextTable.h"
 #include "game/managers/PlayerSettings.h"
+#include "game/managers/SaveTransfer.h"
 #include "game/scene/UiPaths.h"
 #include "game/views/AlbumView.h"
 #include "game/views/BuyBoostView.h"
@@ -67,7 +68,7 @@ class LanguagesTest : public rewardtest::RewardsFixture {
           text->EffectiveAlpha() <= 0.0f) {
         continue;
       }
-      seen.emplace(PathOf(text->Owner()),
+      seen.emplace(PathOf(text->Owner()) + " " + text->text,
                    Seen{screen, text->text, text->Shown(), testsupport::LayOut(*text).size,
                         testsupport::LeavesItsRect(*text)});
     }
@@ -86,8 +87,14 @@ class LanguagesTest : public rewardtest::RewardsFixture {
   // Home with each page and pop-up over it, then a level with its pop-ups, all in `language`.
   void VisitEveryScreen(const std::string& language, bool largerText) {
     seen.clear();
+    Stop();
+    save = engine::MakeMemoryStore();
     save->SetString(PlayerSettings::LANGUAGE_KEY, language);
     save->SetInt(PlayerSettings::LARGER_TEXT_KEY, largerText ? 1 : 0);
+    // A first start: the tutorial level with its hand and tip.
+    Start();
+    Seconds(0.6);
+    Look("tutorial");
     StartHome({.coins = 500, .hint = 2, .shuffle = 2, .freeze = 2});
     Look("home");
     Visit("settings", Ui().settingView);
@@ -96,6 +103,22 @@ class LanguagesTest : public rewardtest::RewardsFixture {
     Ui().settingView->OpenTransfer();
     Seconds(0.6);
     Look("transfer");
+    const struct {
+      const char* screen;
+      std::string pasted;  // nothing: the step does not paste
+      const char* tap;
+    } transfer[] = {
+        {"code copied", "", game::UiPaths::TRANSFER_COPY},
+        {"code refused", "ABCD-EFGH", game::UiPaths::TRANSFER_ENTER},
+        {"nothing pasted", " ", game::UiPaths::TRANSFER_ENTER},
+        {"replace asked", game::SaveTransfer::Export(*save), game::UiPaths::TRANSFER_ENTER},
+        {"replace cancelled", "", game::UiPaths::TRANSFER_CANCEL}};
+    for (const auto& step : transfer) {
+      if (!step.pasted.empty()) runtime->App().CopyText(step.pasted);
+      ASSERT_TRUE(harness->Tap(step.tap).ok()) << step.screen;
+      Seconds(0.3);
+      Look(step.screen);
+    }
     Ui().settingView->transferView->HideView();
     Ui().settingView->HideView();
     Seconds(0.6);
@@ -107,23 +130,36 @@ class LanguagesTest : public rewardtest::RewardsFixture {
     Visit("rank reward", Ui().rwRankView);
     Visit("rate", Ui().rateView);
     Visit("new card", Ui().unlockStampView);
+    if (WaitForRewardedAd()) {
+      Ui().storeView->ShowView();
+      Seconds(0.6);
+      ASSERT_TRUE(harness->Tap(game::UiPaths::STORE_FREE_COINS).ok());
+      Seconds(1.0);
+      Look("advert");
+      WatchAd();
+    }
 
     StartLevel(12, {500, 1, 1, 1});
     Look("level");
+    ASSERT_TRUE(harness->Tap(game::UiPaths::GAME_FREEZE).ok());
+    Seconds(0.3);
+    Look("frozen");
     Visit("pause", Ui().pauseView);
     Visit("booster offer", Ui().buyBoostView);
     Visit("time out", Ui().failView);
     Visit("win", Ui().winView);
   }
 
-  // Names are shown as they are in every language: the ranking's players and each language's
-  // own name.
+  // Names and codes are shown as they are in every language: the ranking's players, each
+  // language's own name and a transfer code.
   static bool IsName(const std::string& where) {
-    return where.find("/Rows/Row") != std::string::npos ||
-           where.find("LanguageSwitch") != std::string::npos;
+    for (const char* part : {"/Rows/Row", "LanguageSwitch", "TransferView/Panel/Code "}) {
+      if (where.find(part) != std::string::npos) return true;
+    }
+    return false;
   }
 
-  std::map<std::string, Seen> seen;  // by object path, as first seen
+  std::map<std::string, Seen> seen;  // by object path and English text, as first seen
 };
 
 TEST_F(LanguagesTest, EveryScreenInEveryLanguageIsTranslatedAndFitsItsPlace) {
