@@ -9,10 +9,66 @@
     wasm: {url: 'shelfwise.wasm', bytes: Number('@WASM_BYTES@')},
     data: {url: 'shelfwise.data', bytes: Number('@DATA_BYTES@')}
   };
+  // The page's own few texts, shown before the game and its language tables have loaded: in
+  // the browser's language where the game speaks it, as the game then will.
+  var TEXTS = {
+    en: {
+      loading: "Loading…",
+      starting: "Starting…",
+      noWebgl: "Shelfwise needs WebGL 2, which this browser does not offer. Try a current version of Chrome, Firefox, Safari or Edge.",
+      lost: "The graphics stopped. Reload the page to go on playing.",
+      cannotStart: "Shelfwise cannot start: ",
+      stopped: "Shelfwise stopped: ",
+      noDownload: "The game could not be downloaded. Check the connection and reload."
+    },
+    de: {
+      loading: "Wird geladen…",
+      starting: "Wird gestartet…",
+      noWebgl: "Shelfwise braucht WebGL 2, das dieser Browser nicht bietet. Versuche eine aktuelle Version von Chrome, Firefox, Safari oder Edge.",
+      lost: "Die Grafik ist ausgefallen. Lade die Seite neu, um weiterzuspielen.",
+      cannotStart: "Shelfwise kann nicht starten: ",
+      stopped: "Shelfwise wurde beendet: ",
+      noDownload: "Das Spiel konnte nicht geladen werden. Prüfe die Verbindung und lade neu."
+    },
+    es: {
+      loading: "Cargando…",
+      starting: "Iniciando…",
+      noWebgl: "Shelfwise necesita WebGL 2, que este navegador no ofrece. Prueba una versión actual de Chrome, Firefox, Safari o Edge.",
+      lost: "Los gráficos se detuvieron. Recarga la página para seguir jugando.",
+      cannotStart: "Shelfwise no puede iniciarse: ",
+      stopped: "Shelfwise se detuvo: ",
+      noDownload: "No se pudo descargar el juego. Revisa la conexión y recarga."
+    },
+    fr: {
+      loading: "Chargement…",
+      starting: "Démarrage…",
+      noWebgl: "Shelfwise a besoin de WebGL 2, que ce navigateur ne propose pas. Essaie une version récente de Chrome, Firefox, Safari ou Edge.",
+      lost: "L'affichage s'est arrêté. Recharge la page pour continuer à jouer.",
+      cannotStart: "Shelfwise ne peut pas démarrer : ",
+      stopped: "Shelfwise s'est arrêté : ",
+      noDownload: "Le jeu n'a pas pu être téléchargé. Vérifie la connexion et recharge."
+    },
+    pt: {
+      loading: "Carregando…",
+      starting: "Iniciando…",
+      noWebgl: "Shelfwise precisa de WebGL 2, que este navegador não oferece. Experimente uma versão atual do Chrome, Firefox, Safari ou Edge.",
+      lost: "Os gráficos pararam. Recarregue a página para continuar jogando.",
+      cannotStart: "Shelfwise não pode iniciar: ",
+      stopped: "Shelfwise parou: ",
+      noDownload: "Não foi possível baixar o jogo. Verifique a conexão e recarregue."
+    }
+  };
+  var language = String((navigator.languages && navigator.languages[0]) ||
+      navigator.language || '').slice(0, 2).toLowerCase();
+  if (!TEXTS[language]) language = 'en';
+  document.documentElement.lang = language;
+  function t(id) { return TEXTS[language][id]; }
+
   var fill = document.getElementById('fill');
   var status = document.getElementById('status');
   var splash = document.getElementById('splash');
   var failed = false;
+  status.textContent = t('loading');
 
   function fail(text) {
     failed = true;
@@ -77,8 +133,7 @@
     preserveDrawingBuffer: false,
     powerPreference: 'high-performance'});
   if (!gl) {
-    fail('Shelfwise needs WebGL 2, which this browser does not offer. ' +
-         'Try a current version of Chrome, Firefox, Safari or Edge.');
+    fail(t('noWebgl'));
     stop.abort();
     [script, data, wasm].forEach(function (p) { p.catch(function () {}); });
     return;
@@ -92,7 +147,7 @@
 
   canvas.addEventListener('webglcontextlost', function (event) {
     event.preventDefault();
-    fail('The graphics stopped. Reload the page to go on playing.');
+    fail(t('lost'));
   });
 
   Promise.all([script, wasm, data]).then(function (parts) {
@@ -100,15 +155,15 @@
       canvas: canvas,
       instantiateWasm: function (imports, ready) {
         WebAssembly.instantiate(parts[1], imports).then(function (instance) { ready(instance); },
-          function (error) { fail('Shelfwise cannot start: ' + error); });
+          function (error) { fail(t('cannotStart') + error); });
         return {};
       },
       // The content folder, already downloaded above.
       getPreloadedPackage: function () { return parts[2]; },
       print: function (text) { console.log(text); },
       printErr: function (text) { console.warn(text); },
-      onAbort: function (what) { fail('Shelfwise stopped: ' + what); },
-      onStartFailure: function (why) { fail('Shelfwise cannot start: ' + why + '.'); },
+      onAbort: function (what) { fail(t('stopped') + what); },
+      onStartFailure: function (why) { fail(t('cannotStart') + why + '.'); },
       onFirstFrame: function () {
         if (failed) return;
         fill.style.width = '100%';
@@ -117,13 +172,13 @@
         setTimeout(function () { splash.style.display = 'none'; }, 350);
       }
     };
-    status.textContent = 'Starting…';
+    status.textContent = t('starting');
     var code = document.createElement('script');
     code.text = parts[0];
     document.body.appendChild(code);
   }).catch(function (error) {
     if (failed) return;
     console.warn(error);
-    fail('The game could not be downloaded. Check the connection and reload.');
+    fail(t('noDownload'));
   });
 })();
