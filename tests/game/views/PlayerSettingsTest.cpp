@@ -268,7 +268,10 @@ TEST_F(PlayerSettingsTest, ReducedMotionStillsEveryShakeFlashPopAndLoop) {
        [&] { return Manager().clearVfx->Owner().GetComponent<engine::SpriteRenderer>()->color.a; },
        0.9, 0.9f},
       {"the combo burst's ring of light", 3,
-       [&] { game::BoardContext::Instance()->events.tripleCleared.Emit({}); },
+       [&] {
+         game::BoardContext::Instance()->events.tripleCleared.Emit({});
+         EXPECT_TRUE(Manager().comboVfx->IsPlaying()) << "its sparks still fly";
+       },
        [&] { return lights(*Manager().comboVfx); }, 0.5, 0.5f},
       {"the firework's bursts of light", 3, [&] { winLevel(0.0); },
        [&] { return lights(*Manager().winVfx); }, winShows, 0.5f},
@@ -295,7 +298,11 @@ TEST_F(PlayerSettingsTest, ReducedMotionStillsEveryShakeFlashPopAndLoop) {
       {"the light turning behind the win", 3, [&] { winLevel(winShows + 0.1); },
        [&] { return turn(Ui().winView->lightTrans); }, 1.0, 10.0f},
       // Past its first sweep the hand sweeps again, or rests on the move's end.
-      {"the tutorial hand", 1, [&] { Seconds(game::GameView::TUTORIAL_SHOW_AT + 1.5); },
+      {"the tutorial hand", 1,
+       [&] {
+         Seconds(game::GameView::TUTORIAL_SHOW_AT + 1.5);
+         EXPECT_TRUE(Hud().tutObj->ActiveSelf()) << "the hand still shows the move";
+       },
        [&] { return Hud().tutHand->GetTransform().LocalPosition().y; }, 1.0, 20.0f},
   };
   for (const auto& effect : effects) {
