@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/art/UiArt.h"
+#include "game/data/Effects.h"
 #include "game/data/Sprites.h"
 
 namespace game {
@@ -23,14 +24,16 @@ float Fade(float t, float life) { return std::clamp(1.0f - t / life, 0.0f, 1.0f)
 
 }  // namespace
 
-void EffectArt::ComboBurst(float time, uint32_t seed, std::vector<Particle>& out) {
+void EffectArt::ComboBurst(float time, uint32_t seed, std::vector<Particle>& out, bool flashes) {
   if (time < 0.0f || time > 1.2f) return;
   // A quick ring of light first.
-  const float ring = std::min(1.0f, time / 0.35f);
-  out.push_back({glm::vec3(0.0f), 0.6f + 3.2f * ring,
-                 glm::vec4(1.0f, 0.9f, 0.5f, 0.8f * (1.0f - ring)), 0.0f, Sprites::RING, true});
-  out.push_back({glm::vec3(0.0f), 1.8f + 1.2f * ring,
-                 glm::vec4(1.0f, 0.95f, 0.7f, 0.6f * (1.0f - ring)), 0.0f, Sprites::GLOW, true});
+  if (flashes) {
+    const float ring = std::min(1.0f, time / 0.35f);
+    out.push_back({glm::vec3(0.0f), 0.6f + 3.2f * ring,
+                   glm::vec4(1.0f, 0.9f, 0.5f, 0.8f * (1.0f - ring)), 0.0f, Sprites::RING, true});
+    out.push_back({glm::vec3(0.0f), 1.8f + 1.2f * ring,
+                   glm::vec4(1.0f, 0.95f, 0.7f, 0.6f * (1.0f - ring)), 0.0f, Sprites::GLOW, true});
+  }
   const int count = 26;
   for (int i = 0; i < count; ++i) {
     const auto k = static_cast<uint32_t>(i);
@@ -49,13 +52,13 @@ void EffectArt::ComboBurst(float time, uint32_t seed, std::vector<Particle>& out
     glm::vec3 color = star ? glm::vec3(1.0f, 0.85f, 0.3f)
                            : glm::mix(glm::vec3(1.0f, 0.7f, 0.3f), glm::vec3(1.0f),
                                       ParticleLibrary::Random01(seed, k * 7 + 5));
+    const float spin = flashes ? time * (star ? 3.0f : 6.0f) : 0.0f;
     out.push_back({offset, size * (0.6f + 0.4f * fade), glm::vec4(color, std::sqrt(fade)),
-                   time * (star ? 3.0f : 6.0f) + angle, star ? Sprites::STAR : UiArt::SPARK,
-                   !star});
+                   spin + angle, star ? Sprites::STAR : UiArt::SPARK, !star});
   }
 }
 
-void EffectArt::Firework(float time, uint32_t seed, std::vector<Particle>& out) {
+void EffectArt::Firework(float time, uint32_t seed, std::vector<Particle>& out, bool flashes) {
   constexpr int SHELLS = 5;
   const float starts[SHELLS] = {0.0f, 0.35f, 0.7f, 1.1f, 1.45f};
   for (int s = 0; s < SHELLS; ++s) {
@@ -83,7 +86,7 @@ void EffectArt::Firework(float time, uint32_t seed, std::vector<Particle>& out) 
     const float b = t - rise;
     const float life = 1.1f;
     if (b > life) continue;
-    if (b < 0.15f) {
+    if (flashes && b < 0.15f) {
       out.push_back({burst, 2.5f + 6.0f * b,
                      glm::vec4(glm::mix(color, glm::vec3(1.0f), 0.5f), 1.0f - b / 0.15f), 0.0f,
                      Sprites::GLOW, true});
@@ -101,7 +104,7 @@ void EffectArt::Firework(float time, uint32_t seed, std::vector<Particle>& out) 
       const float fade = Fade(b, life);
       // Sparks twinkle out near the end.
       const float twinkle =
-          b > 0.7f ? 0.5f + 0.5f * std::sin(b * 40.0f + static_cast<float>(i)) : 1.0f;
+          flashes && b > 0.7f ? 0.5f + 0.5f * std::sin(b * 40.0f + static_cast<float>(i)) : 1.0f;
       out.push_back(
           {offset, 0.32f * (0.5f + 0.5f * fade),
            glm::vec4(glm::mix(glm::vec3(1.0f), color, std::min(1.0f, b * 4.0f)), fade * twinkle),
@@ -111,8 +114,16 @@ void EffectArt::Firework(float time, uint32_t seed, std::vector<Particle>& out) 
 }
 
 void EffectArt::Register(engine::ParticleLibrary& particles) {
-  particles.Add("combo_burst", ComboBurst);
-  particles.Add("firework", Firework);
+  for (const bool flashes : {true, false}) {
+    particles.Add(Effects::Look(Effects::COMBO_BURST, flashes),
+                  [flashes](float time, uint32_t seed, std::vector<Particle>& out) {
+                    ComboBurst(time, seed, out, flashes);
+                  });
+    particles.Add(Effects::Look(Effects::FIREWORK, flashes),
+                  [flashes](float time, uint32_t seed, std::vector<Particle>& out) {
+                    Firework(time, seed, out, flashes);
+                  });
+  }
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "engine/core/Handle.h"
 #include "engine/core/Signal.h"
 #include "game/data/GamePlaySetting.h"
+#include "game/gameplay/Motion.h"
 
 namespace game {
 
@@ -31,6 +32,8 @@ class BoardContext : public engine::Component {
   const GamePlaySetting* setting = nullptr;
   engine::Handle<BoardGenerator> board;
   BoardEvents events;
+  // The player's, set by the scene's builder; the goods' touch feel asks it.
+  const Motion* motion = nullptr;
 
   const GamePlaySetting& Setting() const;
 

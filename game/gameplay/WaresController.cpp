@@ -109,10 +109,18 @@ void WaresController::Lift() {
   });
 }
 
+Motion WaresController::FeelMotion() { return Motion::Of(BoardContext::Instance()->motion); }
+
 void WaresController::Land(float delay) {
-  // A third of the time pressing down, the rest springing back to the resting size.
+  // A third of the time pressing down, the rest springing back to the resting size; with
+  // motion reduced only the settling back.
   constexpr float SQUASH_PART = 0.3f;
-  PlayFeel(LAND_SECONDS, delay, [this, from = feelScale_](float p) {
+  const bool squash = FeelMotion().Bounces();
+  PlayFeel(LAND_SECONDS, delay, [this, from = feelScale_, squash](float p) {
+    if (!squash) {
+      feelScale_ = glm::mix(from, glm::vec3(1.0f), EaseOut(p));
+      return;
+    }
     feelScale_ = p < SQUASH_PART ? glm::mix(from, LAND_SQUASH, p / SQUASH_PART)
                                  : glm::mix(LAND_SQUASH, glm::vec3(1.0f),
                                             EaseOut((p - SQUASH_PART) / (1.0f - SQUASH_PART)));
@@ -125,6 +133,10 @@ void WaresController::Settle(float seconds) {
 }
 
 void WaresController::Pop() {
+  if (!FeelMotion().Bounces()) {
+    Settle(POP_SECONDS);
+    return;
+  }
   PlayFeel(POP_SECONDS, 0.0f, [this](float p) {
     feelScale_ = glm::vec3(glm::mix(POP_START_SCALE, 1.0f, EaseOutBack(p)));
   });
@@ -134,6 +146,7 @@ void WaresController::Pop() {
 }
 
 void WaresController::Shake() {
+  if (!FeelMotion().Shakes()) return;
   constexpr float SWINGS = 3.0f;
   PlayFeel(SHAKE_SECONDS, 0.0f, [this](float p) {
     shakeDegrees_ =

@@ -9,6 +9,7 @@
 #include "engine/core/Handle.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/TweenManager.h"
+#include "game/gameplay/Motion.h"
 
 namespace game {
 
@@ -90,6 +91,7 @@ class WaresController : public engine::Component {
   glm::vec3 RestTransformPoint(const glm::vec3& local) const;
 
  private:
+  static Motion FeelMotion();
   void SetDepthCues(bool cued);
   // Writes the depth cue, the feel scale and the wobble onto the drawn part.
   void ApplyDrawnPose();

@@ -6,8 +6,10 @@
 #include "engine/platform/KeyValueStore.h"
 #include "engine/platform/Random.h"
 #include "engine/platform/WallClock.h"
+#include "game/data/Effects.h"
 #include "game/gameplay/BoardGenerator.h"
 #include "game/managers/AudioManager.h"
+#include "game/managers/PlayerSettings.h"
 #include "game/managers/SaveLimits.h"
 
 namespace game {
@@ -228,6 +230,7 @@ void GameManager::PlayWinSequence() {
     if (AudioManager* audio = AudioManager::instance.Get()) audio->fireworkSound->Play();
     if (winVfx) {
       winVfx->Owner().SetActive(true);
+      winVfx->preset = Effects::Look(Effects::FIREWORK, PlayerSettings::CurrentMotion().Flashes());
       winVfx->Play();
     }
     StartRoutine(WIN_VIEW_DELAY, [this] {

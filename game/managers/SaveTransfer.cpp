@@ -1,5 +1,7 @@
 #include "game/managers/SaveTransfer.h"
 
+#include <string>
+
 #include "engine/core/Log.h"
 #include "game/managers/GameManager.h"
 
@@ -53,6 +55,8 @@ engine::Result<SaveTransfer::Outcome> SaveTransfer::Replace(engine::KeyValueStor
                                                             const engine::SaveSnapshot& with,
                                                             Keep keep) {
   const engine::SaveSnapshot before = engine::TakeSnapshot(store, KEY_PREFIX);
+  const bool hadReplaced = store.HasKey(REPLACED_KEY);
+  const std::string replacedBefore = store.GetString(REPLACED_KEY);
   engine::StoreTransaction replacing(store);
   engine::WriteSnapshot(store, with, KEY_PREFIX);
   if (keep == Keep::REPLACED) {
@@ -61,6 +65,15 @@ engine::Result<SaveTransfer::Outcome> SaveTransfer::Replace(engine::KeyValueStor
     store.DeleteKey(REPLACED_KEY);
   }
   if (engine::Status committed = replacing.Commit(); !committed) {
+    // A refused set stays readable in memory and would join the next commit: put every value
+    // back, so that neither the reads nor a later write carry half of the new progress.
+    engine::StoreTransaction undoing(store);
+    engine::WriteSnapshot(store, before, KEY_PREFIX);
+    if (hadReplaced) {
+      store.SetString(REPLACED_KEY, replacedBefore);
+    } else {
+      store.DeleteKey(REPLACED_KEY);
+    }
     return engine::Error{
         engine::Concat("the save refused the new progress: ", committed.message())};
   }

@@ -4,6 +4,7 @@
 #include "engine/physics/LayerMask.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
+#include "game/data/Effects.h"
 #include "game/data/Sprites.h"
 #include "game/gameplay/BoardBoosters.h"
 #include "game/gameplay/BoardContext.h"
@@ -13,12 +14,20 @@
 #include "game/gameplay/Layers.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/GameManager.h"
+#include "game/managers/PlayerSettings.h"
 #include "game/scene/Subsystems.h"
 #include "game/views/FlyingStarRoot.h"
 #include "game/views/GameView.h"
 
 namespace game {
 namespace {
+
+// Plays the combo burst at `place`, in its calm form when motion is reduced.
+void PlayComboBurst(engine::ParticleSystem& burst, const glm::vec3& place) {
+  burst.preset = Effects::Look(Effects::COMBO_BURST, PlayerSettings::CurrentMotion().Flashes());
+  burst.GetTransform().SetPosition(place);
+  burst.Play();
+}
 
 engine::ParticleSystem* Effect(SceneContext& context, engine::Transform& parent,
                                const std::string& name, const std::string& preset, float duration) {
@@ -45,8 +54,9 @@ BoardObjects BuildBoard(SceneContext& context, ProductSet products) {
   BoardObjects objects;
   // At the world origin, so the clear effect's local position is a world position.
   engine::GameObject* effects = context.scene.CreateObject("Effects");
-  objects.comboVfx = Effect(context, effects->GetTransform(), "ComboVfx", "combo_burst", 1.0f);
-  objects.winVfx = Effect(context, effects->GetTransform(), "WinVfx", "firework", 2.5f);
+  objects.comboVfx =
+      Effect(context, effects->GetTransform(), "ComboVfx", Effects::COMBO_BURST, 1.0f);
+  objects.winVfx = Effect(context, effects->GetTransform(), "WinVfx", Effects::FIREWORK, 2.5f);
   objects.winVfx->Owner().SetActive(false);
   objects.clearVfx = ClearFlash(context, effects->GetTransform());
 
@@ -80,10 +90,7 @@ void WireBoard(const BoardObjects& board, GameManager& manager, AudioManager& au
   const engine::Handle<GameManager> settings = &manager;
   cleared.Connect(context.Owner(), [combo, flash, settings](const glm::vec3& place) {
     const float tileY = settings ? settings->gamePlaySetting.tileSizeY : 0.0f;
-    if (combo) {
-      combo->GetTransform().SetPosition(place + glm::vec3(0.0f, 0.5f * tileY, 1.0f));
-      combo->Play();
-    }
+    if (combo) PlayComboBurst(*combo, place + glm::vec3(0.0f, 0.5f * tileY, 1.0f));
     if (flash) {
       flash->GetTransform().SetLocalPosition(place + glm::vec3(0.0f, tileY, 1.0f));
       flash->PlayClearEffect();
@@ -131,10 +138,7 @@ void WireBoard(const BoardObjects& board, GameManager& manager, AudioManager& au
     if (inGame) inGame->OnTripleCleared();
   });
   board.boosters->hintLanded.Connect(manager, [game](glm::vec3 point) {
-    if (engine::ParticleSystem* combo = game->comboVfx.Get()) {
-      combo->GetTransform().SetPosition(point);
-      combo->Play();
-    }
+    if (engine::ParticleSystem* combo = game->comboVfx.Get()) PlayComboBurst(*combo, point);
     if (ClearVfx* flash = game->clearVfx.Get()) {
       flash->GetTransform().SetLocalPosition(point);
       flash->PlayClearEffect();

@@ -10,6 +10,7 @@
 #include "game/data/RankParser.h"
 #include "game/gameplay/BoardBoosters.h"
 #include "game/gameplay/BoardCamera.h"
+#include "game/gameplay/BoardContext.h"
 #include "game/gameplay/BoardGenerator.h"
 #include "game/gameplay/ClearVfx.h"
 #include "game/gameplay/ShelfContainer.h"
@@ -193,6 +194,7 @@ engine::Result<std::unique_ptr<GameApp>> GameApp::Create(engine::Runtime& runtim
   WireBoard(board, *manager, *context.audio, *ui->gameView, *starRoot);
   if (board.clearVfx) board.clearVfx->motion = &player->motion;
   board.boosters->motion = &player->motion;
+  board.context->motion = &player->motion;
   WireScreens(*manager, *ui);
   context.audio->game = manager;
   if (config.testLevel) {

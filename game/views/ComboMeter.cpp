@@ -4,6 +4,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/tween/Tweens.h"
+#include "game/managers/PlayerSettings.h"
 
 namespace game {
 
@@ -64,10 +65,15 @@ void ComboMeter::PopCallout(const std::string& text) {
   calloutFade_.Kill();
   engine::Transform& t = group->GetTransform();
   group->alpha = 1.0f;
-  t.SetLocalScale(glm::vec3(CALLOUT_START_SCALE, CALLOUT_START_SCALE, 1.0f));
-  calloutPop_ = engine::TweenScale(t, glm::vec3(1.0f), CALLOUT_POP_SECONDS)
-                    .SetEase(engine::Ease::OUT_BACK)
-                    .SetTarget(&group->Owner());
+  // With motion reduced the callout shows at its size; it still holds and fades as long.
+  if (PlayerSettings::CurrentMotion().Bounces()) {
+    t.SetLocalScale(glm::vec3(CALLOUT_START_SCALE, CALLOUT_START_SCALE, 1.0f));
+    calloutPop_ = engine::TweenScale(t, glm::vec3(1.0f), CALLOUT_POP_SECONDS)
+                      .SetEase(engine::Ease::OUT_BACK)
+                      .SetTarget(&group->Owner());
+  } else {
+    t.SetLocalScale(glm::vec3(1.0f));
+  }
   calloutFade_ = engine::TweenFloat(
                      GetScene(), [group] { return group->alpha; },
                      [group](float alpha) { group->alpha = alpha; }, 0.0f, CALLOUT_FADE_SECONDS)

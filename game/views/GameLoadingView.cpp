@@ -5,6 +5,7 @@
 #include "game/managers/AdsControl.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/GameManager.h"
+#include "game/managers/PlayerSettings.h"
 
 namespace game {
 
@@ -29,10 +30,11 @@ void GameLoadingView::ShowView() {
                                                              {bgRight.Get(), SLIDE},
                                                              {titleLeft.Get(), -SLIDE},
                                                              {titleRight.Get(), SLIDE}};
+  const float seconds = PlayerSettings::CurrentMotion().Flight(SLIDE_SECONDS);
   for (const auto& [piece, by] : pieces) {
     if (!piece) continue;
     engine::TweenHandle slide =
-        engine::TweenLocalMoveAxis(piece->GetTransform(), engine::Axis::X, by, SLIDE_SECONDS)
+        engine::TweenLocalMoveAxis(piece->GetTransform(), engine::Axis::X, by, seconds)
             .SetRelative()
             .SetEase(engine::Ease::LINEAR)
             .SetDelay(HOLD_SECONDS);

@@ -9,6 +9,7 @@
 #include "engine/ui/RectTransformUtility.h"
 #include "game/gameplay/BoardGenerator.h"
 #include "game/managers/GameManager.h"
+#include "game/managers/PlayerSettings.h"
 #include "game/managers/UIManager.h"
 #include "game/views/FailView.h"
 #include "game/views/PauseView.h"
@@ -209,10 +210,12 @@ void GameView::PlaceTutorialHand() {
   tutorialSweep_.Kill();
   engine::Transform& t = hand->GetTransform();
   t.SetLocalPosition({from, 0.0f});
+  // With motion reduced the hand shows the move once and then rests on its end.
+  const bool loops = PlayerSettings::CurrentMotion().Loops();
   tutorialSweep_ = engine::TweenLocalMove(t, {to, 0.0f}, TUTORIAL_SWEEP_SECONDS)
                        .SetEase(engine::Ease::IN_OUT_QUAD)
                        .SetDelay(0.2f)
-                       .SetLoops(-1, engine::LoopType::RESTART);
+                       .SetLoops(loops ? -1 : 1, engine::LoopType::RESTART);
 }
 
 void GameView::UseHint() {

@@ -44,9 +44,15 @@ std::string HomeLayer::DailyStatus(bool available, int streakShown) {
   return available ? "Day " + std::to_string(streakShown + 1) : DAILY_DONE;
 }
 
+void HomeLayer::Update(float) {
+  const GameManager* manager = GameManager::Instance();
+  if (manager && dailyShownFor_ != -1 && manager->Today() != dailyShownFor_) RefreshDaily();
+}
+
 void HomeLayer::RefreshDaily() {
   const GameManager& manager = *GameManager::Instance();
   const int64_t today = manager.Today();
+  dailyShownFor_ = today;
   const bool available = manager.daily.IsAvailable(today);
   if (dailyStatusTxt)
     dailyStatusTxt->text = DailyStatus(available, manager.daily.StreakShown(today));

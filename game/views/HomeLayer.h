@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Handle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -37,10 +39,16 @@ class HomeLayer : public SliderNode {
   // "value/max", the text every progress display of the game shows.
   static std::string ProgressText(int value, int max);
 
+ protected:
+  // The daily button follows the calendar: past midnight it offers the new day's puzzle.
+  void Update(float deltaTime) override;
+
  private:
   void RefreshChestProgress();
   void RefreshLuckySpinProgress();
   void RefreshDaily();
+
+  int64_t dailyShownFor_ = -1;  // the day the daily button was last refreshed for
 };
 
 }  // namespace game

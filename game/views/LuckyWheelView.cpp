@@ -6,6 +6,7 @@
 #include "game/managers/AdsControl.h"
 #include "game/managers/AudioManager.h"
 #include "game/managers/GameManager.h"
+#include "game/managers/PlayerSettings.h"
 #include "game/views/RewardAchievementView.h"
 
 namespace game {
@@ -74,10 +75,12 @@ void LuckyWheelView::Spin() {
     return;
   }
   // Interpolated as numbers from the resting angle (0 to 360), so the wheel always turns the
-  // same way and more than five times.
-  const float target = FULL_TURNS_DEGREES + SEGMENT_DEGREES * static_cast<float>(resultIndex_);
-  engine::TweenLocalRotate(rootItemTrans->GetTransform(), {0.0f, 0.0f, target}, SPIN_SECONDS,
-                           engine::RotateMode::BEYOND_360)
+  // same way and more than five times; with motion reduced once, and in a shorter time.
+  const Motion motion = PlayerSettings::CurrentMotion();
+  const float turns = motion.reduced ? REDUCED_TURNS_DEGREES : FULL_TURNS_DEGREES;
+  const float target = turns + SEGMENT_DEGREES * static_cast<float>(resultIndex_);
+  engine::TweenLocalRotate(rootItemTrans->GetTransform(), {0.0f, 0.0f, target},
+                           motion.Flight(SPIN_SECONDS), engine::RotateMode::BEYOND_360)
       .SetEase(engine::Ease::IN_OUT_EXPO)
       .OnComplete([this] { ShowSpinResult(); });
 }

@@ -21,8 +21,9 @@ class LuckyWheelView : public BaseView {
  public:
   static constexpr int SEGMENT_COUNT = 6;
   static constexpr float SEGMENT_DEGREES = 60.0f;
-  // Every spin makes six full turns before it settles on its segment.
+  // Every spin makes six full turns before it settles on its segment; one with motion reduced.
   static constexpr float FULL_TURNS_DEGREES = 2160.0f;
+  static constexpr float REDUCED_TURNS_DEGREES = 360.0f;
   static constexpr float SPIN_SECONDS = 5.0f;
 
   struct Segment {

@@ -44,8 +44,8 @@ void RewardVictoryView::ShowView() {
   ShowOffer(false);
   const int showing = ++showing_;
   if (engine::Animator* chest = boxAnim.Get()) PlayOpening(*chest);
-  if (raysTrans) {
-    raysTurn_.Kill();
+  raysTurn_.Kill();
+  if (raysTrans && PlayerSettings::CurrentMotion().Loops()) {
     raysTurn_ = engine::TweenLocalRotate(raysTrans->GetTransform(), {0.0f, 0.0f, -360.0f},
                                          RAYS_TURN_SECONDS)
                     .SetRelative()
@@ -70,12 +70,15 @@ void RewardVictoryView::PlayOpening(engine::Animator& chest) {
   chest.Owner().SetActive(true);
   chest.SetBool(OPEN_PARAMETER, true);
   engine::Transform& t = chest.GetTransform();
-  t.SetLocalScale(glm::vec3(POP_FROM, POP_FROM, 1.0f));
+  // With motion reduced the chest stands still at its size until it opens; the pop's time
+  // still passes, so it opens at the same moment.
+  const Motion motion = PlayerSettings::CurrentMotion();
+  t.SetLocalScale(motion.Bounces() ? glm::vec3(POP_FROM, POP_FROM, 1.0f) : glm::vec3(1.0f));
   t.SetLocalEulerAngles(glm::vec3(0.0f));
   pop_ = engine::TweenScale(t, glm::vec3(1.0f), POP_SECONDS)
              .SetEase(engine::Ease::OUT_BACK)
-             .OnComplete([this, &t] {
-               if (!PlayerSettings::CurrentMotion().Shakes()) return;
+             .OnComplete([this, &t, motion] {
+               if (!motion.Shakes()) return;
                // The shake starts from one side so that it swings evenly about upright.
                t.SetLocalEulerAngles({0.0f, 0.0f, -WOBBLE_DEGREES});
                wobble_ =
@@ -92,8 +95,11 @@ void RewardVictoryView::BurstOpen() {
   wobble_.Kill();
   engine::Transform& t = chest->GetTransform();
   t.SetLocalEulerAngles(glm::vec3(0.0f));
-  burstScale_ = engine::TweenScale(t, glm::vec3(BURST_SCALE, BURST_SCALE, 1.0f), BURST_SECONDS)
-                    .SetEase(engine::Ease::OUT_QUAD);
+  // With motion reduced it only fades.
+  if (PlayerSettings::CurrentMotion().Bounces()) {
+    burstScale_ = engine::TweenScale(t, glm::vec3(BURST_SCALE, BURST_SCALE, 1.0f), BURST_SECONDS)
+                      .SetEase(engine::Ease::OUT_QUAD);
+  }
   if (auto* picture = chest->Owner().GetComponent<engine::Image>()) {
     burstFade_ =
         engine::TweenGraphicAlpha(*picture, 0.0f, BURST_SECONDS).SetEase(engine::Ease::IN_QUAD);
@@ -119,7 +125,7 @@ void RewardVictoryView::FinishOpening() {
     chest->Owner().SetActive(false);
   }
   ShowOffer(true);
-  if (rewardItemTrans) {
+  if (rewardItemTrans && PlayerSettings::CurrentMotion().Bounces()) {
     engine::Transform& rewards = rewardItemTrans->GetTransform();
     rewards.SetLocalScale(glm::vec3(OFFER_POP_FROM, OFFER_POP_FROM, 1.0f));
     offerPop_ = engine::TweenScale(rewards, glm::vec3(1.0f), OFFER_POP_SECONDS)

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/tween/Tweens.h"
+#include "game/managers/PlayerSettings.h"
 #include "game/views/BaseView.h"
 
 namespace game {
@@ -81,7 +82,7 @@ void SliderView::ShowNodeByIndex(int index) {
   if (arrow) {
     arrowMove_ = engine::TweenLocalMoveAxis(
                      arrow->GetTransform(), engine::Axis::X,
-                     static_cast<float>(index - currentNodeIndex) * TAB_SPACING, SLIDE_SECONDS)
+                     static_cast<float>(index - currentNodeIndex) * TAB_SPACING, SlideSeconds())
                      .SetRelative()
                      .SetEase(engine::Ease::IN_QUAD)
                      .SetTarget(&arrow->Owner());
@@ -97,7 +98,7 @@ void SliderView::MoveNode(int i, float delta, int target) {
   };
   if (!node || !node->nodeTransform) {
     // A missing page must not leave the slider moving for good.
-    if (last) StartRoutine(SLIDE_SECONDS, finish);
+    if (last) StartRoutine(SlideSeconds(), finish);
     return;
   }
   engine::Handle<engine::RectTransform> rect = node->nodeTransform;
@@ -110,7 +111,7 @@ void SliderView::MoveNode(int i, float delta, int target) {
                        [rect, leftY](float x) {
                          if (rect) rect->SetOffsetMin({x, leftY});
                        },
-                       from + delta, SLIDE_SECONDS)
+                       from + delta, SlideSeconds())
                        .SetEase(engine::Ease::IN_QUAD)
                        .SetTarget(&Owner()));
   engine::TweenHandle right = engine::TweenFloat(
@@ -118,12 +119,14 @@ void SliderView::MoveNode(int i, float delta, int target) {
                                   [rect, rightY](float x) {
                                     if (rect) rect->SetOffsetMax({x, rightY});
                                   },
-                                  from + delta, SLIDE_SECONDS)
+                                  from + delta, SlideSeconds())
                                   .SetEase(engine::Ease::IN_QUAD)
                                   .SetTarget(&Owner());
   if (last) right.OnComplete(finish);
   slide_.push_back(right);
 }
+
+float SliderView::SlideSeconds() { return PlayerSettings::CurrentMotion().Flight(SLIDE_SECONDS); }
 
 void SliderView::PlaceNode(SliderNode& node, float x) {
   engine::RectTransform* rect = node.nodeTransform.Get();

@@ -44,6 +44,8 @@ class SliderView : public engine::Component {
  private:
   void MoveNode(int i, float delta, int target);
   static void PlaceNode(SliderNode& node, float x);
+  // A page slide's length: shorter with motion reduced.
+  static float SlideSeconds();
   // Stops a slide still running from before a re-entry, so it cannot carry the fresh layout
   // away when it ends.
   void StopSlide();

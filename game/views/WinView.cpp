@@ -136,11 +136,15 @@ void WinView::ShowView() {
   SetButtonsInteractable(true);
 
   if (contentTrans) contentTrans->Owner().SetActive(false);
-  if (victoryBanner) victoryBanner->GetTransform().SetLocalScale({0.5f, 1.0f, 1.0f});
+  // With motion reduced the banner and the content show at their size, at the same steps.
+  const Motion motion = PlayerSettings::CurrentMotion();
+  if (victoryBanner) {
+    victoryBanner->GetTransform().SetLocalScale({motion.Bounces() ? 0.5f : 1.0f, 1.0f, 1.0f});
+  }
 
-  // One endless turn at a time, however many wins show this view.
+  // One endless turn at a time, however many wins show this view; none with motion reduced.
   lightTurn_.Kill();
-  if (lightTrans) {
+  if (lightTrans && motion.Loops()) {
     lightTurn_ = engine::TweenLocalRotate(lightTrans->GetTransform(), {0.0f, 0.0f, -360.0f},
                                           LIGHT_TURN_SECONDS)
                      .SetRelative()
@@ -166,7 +170,7 @@ void WinView::OpenContent() {
   if (!contentTrans || !propBg || !adsMulti || !btnGroup || !nextBtn) return;
   engine::Transform& content = contentTrans->GetTransform();
   contentTrans->Owner().SetActive(true);
-  content.SetLocalScale({1.0f, 0.5f, 1.0f});
+  content.SetLocalScale({1.0f, PlayerSettings::CurrentMotion().Bounces() ? 0.5f : 1.0f, 1.0f});
   engine::TweenScaleAxis(content, engine::Axis::Y, 1.0f, OPEN_STEP_SECONDS)
       .SetEase(engine::Ease::LINEAR)
       .OnComplete([this] {

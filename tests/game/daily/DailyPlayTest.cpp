@@ -191,6 +191,34 @@ TEST_F(DailyPlayTest, AWinPaysWithItsStreakInOneSaveGoesHomeAndShowsDoneToday) {
   EXPECT_EQ(Saved().coins, 100 + DailyPuzzle::RewardFor(1).coins + DailyPuzzle::RewardFor(2).coins);
 }
 
+// Midnight passes while the home screen is up: the button offers the new day's puzzle at once,
+// with the streak it would continue, or start again after a missed day.
+TEST_F(DailyPlayTest, TheDailyButtonTurnsToTheNewDayAtMidnightWithoutLeavingHome) {
+  const struct {
+    int64_t day;
+    const char* status;
+  } cases[] = {{1, "Day 2"}, {2, "Day 1"}};
+  for (const auto& next : cases) {
+    SCOPED_TRACE(next.day);
+    Stop();
+    save = engine::MakeMemoryStore();
+    StartAt(42);
+    PlayDailyBoard();
+    WinInPlay();
+    ASSERT_EQ(DailyStatus(), game::HomeLayer::DAILY_DONE);
+    // A second before midnight nothing changes yet.
+    const int64_t midnight =
+        (DailyPuzzle::DayOf(testsupport::DEFAULT_CLOCK) + 1) * engine::Ticks::PER_DAY;
+    runtime->GetFakeClock()->Set(midnight - engine::Ticks::PER_SECOND);
+    harness->Advance(1);
+    EXPECT_EQ(DailyStatus(), game::HomeLayer::DAILY_DONE);
+    SetDay(next.day);
+    harness->Advance(1);
+    EXPECT_EQ(DailyStatus(), next.status);
+    EXPECT_TRUE(DailyTappable());
+  }
+}
+
 TEST_F(DailyPlayTest, AClockSetBackNeverPaysADayTwice) {
   StartAt(42, 1);
   PlayDailyBoard();

@@ -2,6 +2,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/gameplay/BoardContext.h"
 #include "game/gameplay/ClearVfx.h"
+#include "game/managers/PlayerSettings.h"
 #include "game/scene/UiPaths.h"
 #include "game/views/RewardRankView.h"
 #include "tests/game/gameplay/BoardFixture.h"
@@ -143,6 +144,25 @@ TEST_F(MovesTest, ADropIntoTheNearestFreePlaceMakesATripleThatClearsIn0_4s) {
   Seconds(0.2);
   EXPECT_EQ(Cleared(), 3);
   EXPECT_EQ(At(Triple(1), 0, 0)->currentState, WaresController::STATE::IDLE);
+}
+
+// Reduced motion changes only how moves look: a drop's triple still counts on the same frame.
+TEST_F(MovesTest, ReducedMotionClearsATripleOnTheSameFrame) {
+  for (bool reduced : {false, true}) {
+    SCOPED_TRACE(reduced ? "reduced" : "full");
+    Stop();
+    save = engine::MakeMemoryStore();
+    Lay(FOUR_SHELVES, {{{0, 1, 2}}, {{0, 0, E}, {3, 3, 3}}});
+    game::PlayerSettings::instance->SetReducedMotion(reduced);
+    Drag(*At(Triple(0), 0, 0), Triple(1), 2);
+    int frames = 0;
+    while (Cleared() == 0 && frames < 60) {
+      harness->Advance(1);
+      ++frames;
+    }
+    EXPECT_EQ(frames, 24) << "0.4 s after the drop";
+    EXPECT_EQ(Rows(Triple(1)), (std::vector<Row>{{3, 3, 3}}));
+  }
 }
 
 TEST_F(MovesTest, OnlyThreeEqualGoodsSideBySideClear) {

@@ -2,23 +2,38 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/core/Scene.h"
 #include "engine/core/Services.h"
+#include "engine/render/ParticleLibrary.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/art/EffectArt.h"
+#include "game/data/Sprites.h"
+#include "game/gameplay/BoardContext.h"
+#include "game/gameplay/BoardGenerator.h"
 #include "game/gameplay/ClearVfx.h"
+#include "game/gameplay/ShelfController.h"
+#include "game/gameplay/WaresController.h"
 #include "game/managers/PlayerSettings.h"
 #include "game/scene/UiPaths.h"
 #include "game/views/CoinView.h"
 #include "game/views/FlyingStarRoot.h"
+#include "game/views/GameLoadingView.h"
 #include "game/views/GameView.h"
+#include "game/views/HomeView.h"
+#include "game/views/LuckyWheelView.h"
 #include "game/views/RewardVictoryView.h"
 #include "game/views/SettingView.h"
+#include "game/views/SliderView.h"
 #include "game/views/StoreView.h"
+#include "game/views/WinView.h"
 #include "tests/game/rewards/RewardsFixture.h"
 #include "tests/support/UiGeometry.h"
 
@@ -106,8 +121,9 @@ TEST_F(PlayerSettingsTest, TheSystemsReducedMotionIsTakenOnlyOnTheFirstStart) {
   EXPECT_TRUE(Settings().motion.reduced);
 }
 
-// Shortened flights, no flash and no shake with motion reduced; the full effects without.
-TEST_F(PlayerSettingsTest, ReducedMotionShortensFlightsAndDropsTheFlashAndTheShake) {
+// Every flight and long move is cut to its reduced share with motion reduced, and runs its full
+// length without; the still part of each (a stagger, a hold) is kept.
+TEST_F(PlayerSettingsTest, ReducedMotionShortensEveryFlightAndLongMove) {
   for (bool reduced : {false, true}) {
     SCOPED_TRACE(reduced ? "reduced" : "full");
     const game::Motion motion{reduced};
@@ -134,23 +150,176 @@ TEST_F(PlayerSettingsTest, ReducedMotionShortensFlightsAndDropsTheFlashAndTheSha
     EXPECT_TRUE(stars.InFlight());
     Seconds(0.1);
     EXPECT_FALSE(stars.InFlight());
+  }
 
-    game::ClearVfx& flash = *Manager().clearVfx;
-    flash.PlayClearEffect();
-    Seconds(0.1);
-    const auto* sprite = flash.Owner().GetComponent<engine::SpriteRenderer>();
-    EXPECT_EQ(sprite->color.a > 0.0f, !reduced) << "the clear's flash";
-    EXPECT_EQ(flash.GetTransform().LocalScale().y > 1.01f, !reduced);
-
-    game::RewardVictoryView& chest = *Ui().rewardVictoryView;
-    chest.InitView();
-    chest.ShowView();
-    float widest = 0.0f;
-    for (int frame = 0; frame < 40; ++frame) {
-      harness->Advance(1);
-      widest = std::max(widest, std::abs(chest.boxAnim->GetTransform().LocalEulerAngles().z));
+  using game::GameLoadingView;
+  using game::LuckyWheelView;
+  using game::SliderView;
+  using game::WinView;
+  const struct {
+    const char* name;
+    bool inLevel;  // else on the home screen
+    std::function<void()> start;
+    std::function<bool()> done;
+    double still;   // seconds that stay as they are
+    double flight;  // seconds of moving, shortened
+  } moves[] = {
+      {"the lucky wheel's spin", false,
+       [&] {
+         LuckyWheelView& wheel = *Ui().luckyWheelView;
+         wheel.InitView();
+         wheel.ShowView();
+         wheel.FreeSpin();
+       },
+       [&] { return Ui().luckyWheelView->resultObject->ActiveSelf(); }, 0.0,
+       LuckyWheelView::SPIN_SECONDS},
+      {"a home page's slide", false, [&] { Ui().homeView->sliderView->ShowNodeByIndex(0); },
+       [&] { return Ui().homeView->sliderView->currentState == SliderView::MovingState::IDLE; },
+       0.0, SliderView::SLIDE_SECONDS},
+      // Into a level: leaving home may show an advert first.
+      {"the loading curtain", true, [&] { Ui().gameLoadingView->ShowView(); },
+       [&] { return !Ui().gameLoadingView->isShow; }, GameLoadingView::HOLD_SECONDS,
+       GameLoadingView::SLIDE_SECONDS},
+      {"the win view's stars", false, [&] { Ui().winView->PlayStarFlight(); },
+       [&] { return !Ui().winView->starVfx3->ActiveSelf(); }, 2.0 * WinView::STAR_STAGGER_SECONDS,
+       WinView::STAR_FLIGHT_SECONDS},
+  };
+  for (const auto& move : moves) {
+    for (bool reduced : {false, true}) {
+      SCOPED_TRACE(std::string(move.name) + (reduced ? ", reduced" : ", full"));
+      if (move.inLevel) {
+        StartLevel(3, {100});
+      } else {
+        StartHome();
+      }
+      Settings().SetReducedMotion(reduced);
+      move.start();
+      int frames = 0;
+      while (!move.done() && frames < 600) {
+        harness->Advance(1);
+        ++frames;
+      }
+      const double share = reduced ? game::Motion::REDUCED_FLIGHT : 1.0;
+      const double expected = move.still + share * move.flight;
+      EXPECT_NEAR(frames / 60.0, expected, 2.5 / 60.0);
     }
-    EXPECT_EQ(widest > 1.0f, !reduced) << "the chest's shake, " << widest << " degrees";
+  }
+}
+
+// Every shake, flash, pop and endless loop stands still with motion reduced and moves without.
+// Each effect is sampled every frame; how far its value travels is how much it moved.
+TEST_F(PlayerSettingsTest, ReducedMotionStillsEveryShakeFlashPopAndLoop) {
+  engine::ParticleLibrary looks;
+  game::EffectArt::Register(looks);
+  // The light (rings and glows) a particle effect draws now, by their summed alpha.
+  auto lights = [&looks](const engine::ParticleSystem& effect) {
+    if (!effect.IsPlaying()) return 0.0f;
+    EXPECT_TRUE(looks.Has(effect.preset)) << effect.preset;
+    std::vector<engine::Particle> drawn;
+    looks.Emit(effect.preset, effect.PlayTime(), effect.Seed(), drawn);
+    float light = 0.0f;
+    for (const engine::Particle& p : drawn) {
+      const std::string sprite = p.sprite;
+      if (sprite == game::Sprites::GLOW || sprite == game::Sprites::RING) light += p.color.a;
+    }
+    return light;
+  };
+  auto item = [&]() -> game::WaresController& {
+    for (const auto& shelf : app->Board().shelfControllerList) {
+      if (game::WaresController* front = shelf ? shelf->FrontItem(0) : nullptr) return *front;
+    }
+    throw std::runtime_error("no goods in a front row");
+  };
+  auto turn = [](const engine::Handle<engine::RectTransform>& rect) {
+    return rect->GetTransform().LocalEulerAngles().z;
+  };
+  auto size = [](const engine::Transform& t) { return t.LocalScale().x; };
+  auto winLevel = [&](double wait) {
+    while (Hud().currentCollectWares < Hud().collectWaresMax) Hud().OnTripleCleared();
+    Seconds(wait);
+  };
+  const double winShows = game::GameManager::FIREWORK_DELAY + game::GameManager::WIN_VIEW_DELAY;
+  game::WaresController* feel = nullptr;
+  const struct {
+    const char* name;
+    int level;
+    std::function<void()> play;
+    std::function<float()> sample;
+    double seconds;
+    float moves;  // the least it travels with full motion
+  } effects[] = {
+      {"a refused item's shake", 3, [&] { (feel = &item())->Shake(); },
+       [&] { return feel->ShakeDegrees(); }, 0.3, 5.0f},
+      {"a dropped item's squash", 3, [&] { (feel = &item())->Land(); },
+       [&] { return feel->FeelScale().y; }, 0.3, 0.1f},
+      {"a shuffled item's pop", 3, [&] { (feel = &item())->Pop(); },
+       [&] { return feel->FeelScale().x; }, 0.4, 0.3f},
+      {"the combo callout's pop", 3,
+       [&] {
+         Hud().combo->AddToCombo();
+         Hud().combo->AddToCombo();
+       },
+       [&] { return size(Hud().combo->callout->GetTransform()); }, 0.3, 0.4f},
+      {"the clear's flash", 3, [&] { Manager().clearVfx->PlayClearEffect(); },
+       [&] { return Manager().clearVfx->Owner().GetComponent<engine::SpriteRenderer>()->color.a; },
+       0.9, 0.9f},
+      {"the combo burst's ring of light", 3,
+       [&] {
+         game::BoardContext::Instance()->events.tripleCleared.Emit({});
+         EXPECT_TRUE(Manager().comboVfx->IsPlaying()) << "its sparks still fly";
+       },
+       [&] { return lights(*Manager().comboVfx); }, 0.5, 0.5f},
+      {"the firework's bursts of light", 3, [&] { winLevel(0.0); },
+       [&] { return lights(*Manager().winVfx); }, winShows, 0.5f},
+      {"the chest's shake", 3,
+       [&] {
+         Ui().rewardVictoryView->InitView();
+         Ui().rewardVictoryView->ShowView();
+       },
+       [&] { return Ui().rewardVictoryView->boxAnim->GetTransform().LocalEulerAngles().z; },
+       game::RewardVictoryView::BURST_AT, 2.0f},
+      {"the chest's pop and burst", 3, [&] { Ui().rewardVictoryView->ShowView(); },
+       [&] { return size(Ui().rewardVictoryView->boxAnim->GetTransform()); },
+       game::RewardVictoryView::OPEN_SECONDS - 0.05, 0.5f},
+      {"the chest's offer popping up", 3,
+       [&] {
+         Ui().rewardVictoryView->ShowView();
+         Seconds(game::RewardVictoryView::OPEN_SECONDS + 0.02);
+       },
+       [&] { return size(Ui().rewardVictoryView->rewardItemTrans->GetTransform()); }, 0.3, 0.15f},
+      {"the light turning behind the chest", 3, [&] { Ui().rewardVictoryView->ShowView(); },
+       [&] { return turn(Ui().rewardVictoryView->raysTrans); }, 1.0, 10.0f},
+      {"the win banner's scale-in", 3, [&] { winLevel(winShows - 0.05); },
+       [&] { return size(Ui().winView->victoryBanner->GetTransform()); }, 0.3, 0.3f},
+      {"the light turning behind the win", 3, [&] { winLevel(winShows + 0.1); },
+       [&] { return turn(Ui().winView->lightTrans); }, 1.0, 10.0f},
+      // Past its first sweep the hand sweeps again, or rests on the move's end.
+      {"the tutorial hand", 1,
+       [&] {
+         Seconds(game::GameView::TUTORIAL_SHOW_AT + 1.5);
+         EXPECT_TRUE(Hud().tutObj->ActiveSelf()) << "the hand still shows the move";
+       },
+       [&] { return Hud().tutHand->GetTransform().LocalPosition().y; }, 1.0, 20.0f},
+  };
+  for (const auto& effect : effects) {
+    for (bool reduced : {false, true}) {
+      SCOPED_TRACE(std::string(effect.name) + (reduced ? ", reduced" : ", full"));
+      StartLevel(effect.level, {100});
+      Settings().SetReducedMotion(reduced);
+      effect.play();
+      float low = effect.sample();
+      float high = low;
+      for (int frame = 0; frame < static_cast<int>(effect.seconds * 60.0); ++frame) {
+        harness->Advance(1);
+        low = std::min(low, effect.sample());
+        high = std::max(high, effect.sample());
+      }
+      if (reduced) {
+        EXPECT_NEAR(high - low, 0.0f, 1e-4f) << "from " << low << " to " << high;
+      } else {
+        EXPECT_GT(high - low, effect.moves) << "from " << low << " to " << high;
+      }
+    }
   }
 }
 

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <string>
+#include <variant>
 
 #include "engine/platform/SaveCode.h"
 #include "game/managers/LivesManager.h"
@@ -31,6 +33,46 @@ std::string OtherDevicesCode() {
   other->SetInt(game::PlayerSettings::LEFT_HANDED_KEY, 1);
   return SaveTransfer::Export(*other);
 }
+
+// A save whose disk can fail: while `failing`, a set is written value by value and the write
+// breaks off halfway, rolled back as a database transaction is, so the disk keeps none of it.
+class FailingDisk final : public engine::BufferedStore {
+ public:
+  bool failing = false;
+  std::map<std::string, Value, std::less<>> disk;
+
+ protected:
+  bool SavedHas(std::string_view key) const override { return disk.find(key) != disk.end(); }
+  int SavedInt(std::string_view key, int fallback) const override {
+    auto it = disk.find(key);
+    const int* value = it == disk.end() ? nullptr : std::get_if<int>(&it->second);
+    return value ? *value : fallback;
+  }
+  std::string SavedString(std::string_view key, std::string_view fallback) const override {
+    auto it = disk.find(key);
+    const std::string* value = it == disk.end() ? nullptr : std::get_if<std::string>(&it->second);
+    return value ? *value : std::string(fallback);
+  }
+  std::vector<std::string> SavedKeys() const override {
+    std::vector<std::string> keys;
+    for (const auto& entry : disk) keys.push_back(entry.first);
+    return keys;
+  }
+  engine::Status Apply(const WriteSet& set) override {
+    auto written = disk;
+    size_t count = 0;
+    for (const auto& [key, value] : set) {
+      if (failing && 2 * count++ >= set.size()) return engine::Error{"the disk is full"};
+      if (std::holds_alternative<std::monostate>(value)) {
+        written.erase(key);
+      } else {
+        written.insert_or_assign(key, value);
+      }
+    }
+    disk = std::move(written);
+    return engine::Status::Ok();
+  }
+};
 
 class TransferViewTest : public rewardtest::RewardsFixture {
  protected:
@@ -122,6 +164,53 @@ TEST_F(TransferViewTest, ABadOrMissingCodeIsExplainedAndChangesNothing) {
     EXPECT_EQ(Saved(), before);
     EXPECT_EQ(Manager().currentCoin, 340);
   }
+}
+
+// The store refuses the new progress part way: the save, on disk and as read, and every
+// manager stay exactly as they were, and a later write carries none of the code's values.
+TEST_F(TransferViewTest, AReplacementTheSaveRefusesLeavesTheGameAndTheSaveAsTheyWere) {
+  auto failingDisk = std::make_unique<FailingDisk>();
+  FailingDisk& disk = *failingDisk;
+  save = std::move(failingDisk);
+  OpenTransfer();
+  // Everything the game holds but the frame and the time, which move on.
+  auto held = [&] {
+    auto state = app->DumpState();
+    state.erase("frame");
+    state.erase("time");
+    return state.dump();
+  };
+  auto replaceFailing = [&](const char* ask) {
+    SCOPED_TRACE(ask);
+    const engine::SaveSnapshot before = Saved();
+    const auto onDisk = disk.disk;
+    const std::string state = held();
+    if (std::string(ask) == paths::TRANSFER_ENTER) Paste(OtherDevicesCode());
+    Tap(ask);
+    ASSERT_TRUE(Active(paths::TRANSFER_CONFIRM)) << View().message->text;
+    disk.failing = true;
+    Tap(paths::TRANSFER_REPLACE);
+    disk.failing = false;
+    EXPECT_NE(View().message->text.find("the disk is full"), std::string::npos)
+        << View().message->text;
+    EXPECT_EQ(Saved(), before);
+    EXPECT_EQ(held(), state);
+    Manager().AddCoin(1);
+    Manager().AddCoin(-1);
+    EXPECT_EQ(disk.disk, onDisk) << "the next write puts nothing of the code on disk";
+  };
+  replaceFailing(paths::TRANSFER_ENTER);
+  EXPECT_EQ(Manager().currentLevel, 12);
+  EXPECT_FALSE(Active(paths::TRANSFER_RESTORE));
+
+  // Taken, then undone on a failing disk: the code's progress stays.
+  Paste(OtherDevicesCode());
+  Tap(paths::TRANSFER_ENTER);
+  Tap(paths::TRANSFER_REPLACE);
+  ASSERT_EQ(Manager().currentLevel, 30);
+  replaceFailing(paths::TRANSFER_RESTORE);
+  EXPECT_EQ(Manager().currentLevel, 30);
+  EXPECT_TRUE(Active(paths::TRANSFER_RESTORE));
 }
 
 }  // namespace
