@@ -155,9 +155,12 @@ TEST_F(TouchFeelTest, ARefusedDropGoesBackVisiblyAndShrinksToItsRestingSize) {
   const glm::vec3 between = item.GetTransform().Position();
   EXPECT_GT(glm::distance(between, restPosition), 0.1f) << "still on its way, not snapped back";
   EXPECT_LT(glm::distance(between, restPosition), glm::distance(released, restPosition));
+  EXPECT_TRUE(Touch().heldShadow->enabled) << "its shadow goes back with it";
   harness->AdvanceSeconds(WaresController::RETURN_SECONDS);
   EXPECT_LT(glm::distance(item.GetTransform().Position(), restPosition), 1e-4f);
   EXPECT_EQ(Scale(item), restScale);
+  EXPECT_FALSE(Touch().heldShadow->enabled);
+  EXPECT_FALSE(item.IsOffGround()) << "its own contact shadow back";
   EXPECT_EQ(At(Triple(0), 0, 1), &item);
 }
 
