@@ -6,14 +6,16 @@
 namespace game {
 namespace {
 
+constexpr glm::vec2 PANEL_SIZE{620.0f, 1160.0f};
 constexpr glm::vec4 CODE_BOX{0.93f, 0.86f, 0.72f, 1.0f};
 
 }  // namespace
 
 TransferView* BuildTransferView(SceneContext& context) {
   UiKit& ui = context.ui;
+  // The settings' own size: opened from them, it covers them whole, their close button too.
   UiKit::Popup popup =
-      ui.PopupFrame("TransferView", *context.canvas, "Transfer progress", {640.0f, 1100.0f});
+      ui.PopupFrame("TransferView", *context.canvas, "Transfer progress", PANEL_SIZE);
   auto* view = AttachView<TransferView>(popup);
   engine::Transform& body = *popup.body;
 
@@ -31,8 +33,8 @@ TransferView* BuildTransferView(SceneContext& context) {
             .parent = body,
             .color = CODE_BOX,
             .anchor = Anchor::CENTER,
-            .size = {600.0f, 510.0f},
-            .position = {0.0f, 30.0f}})
+            .size = {580.0f, 540.0f},
+            .position = {0.0f, 15.0f}})
       ->raycastTarget = false;
   view->codeText = ui.Label({.name = "Code",
                              .parent = body,
@@ -42,8 +44,8 @@ TransferView* BuildTransferView(SceneContext& context) {
                              .fontSize = 24.0f,
                              .color = Palette::INK,
                              .anchor = Anchor::CENTER,
-                             .size = {570.0f, 480.0f},
-                             .position = {0.0f, 30.0f},
+                             .size = {550.0f, 510.0f},
+                             .position = {0.0f, 15.0f},
                              .bold = true});
   ui.Button({.name = UiPaths::Name(UiPaths::TRANSFER_COPY),
              .parent = body,
@@ -51,7 +53,7 @@ TransferView* BuildTransferView(SceneContext& context) {
              .color = Palette::GREEN,
              .anchor = Anchor::CENTER,
              .size = {500.0f, 90.0f},
-             .position = {0.0f, -285.0f},
+             .position = {0.0f, -315.0f},
              .onClick = [view] { view->CopyCode(); }});
   ui.Button({.name = UiPaths::Name(UiPaths::TRANSFER_ENTER),
              .parent = body,
@@ -59,7 +61,7 @@ TransferView* BuildTransferView(SceneContext& context) {
              .color = Palette::BLUE,
              .anchor = Anchor::CENTER,
              .size = {500.0f, 90.0f},
-             .position = {0.0f, -385.0f},
+             .position = {0.0f, -415.0f},
              .onClick = [view] { view->EnterCode(); }});
   view->restoreButton = &ui.Button({.name = UiPaths::Name(UiPaths::TRANSFER_RESTORE),
                                     .parent = body,
@@ -67,7 +69,7 @@ TransferView* BuildTransferView(SceneContext& context) {
                                     .color = Palette::ORANGE,
                                     .anchor = Anchor::CENTER,
                                     .size = {500.0f, 90.0f},
-                                    .position = {0.0f, -485.0f},
+                                    .position = {0.0f, -515.0f},
                                     .onClick = [view] { view->AskRestore(); }})
                              ->Owner();
   ui.IconButton({.name = UiPaths::Name(UiPaths::TRANSFER_CLOSE),
@@ -84,7 +86,7 @@ TransferView* BuildTransferView(SceneContext& context) {
                                      .parent = body,
                                      .color = Palette::CREAM,
                                      .anchor = Anchor::CENTER,
-                                     .size = {640.0f, 1100.0f}});
+                                     .size = PANEL_SIZE});
   engine::Transform& question = confirm->Owner().GetTransform();
   view->confirm = &confirm->Owner();
   view->confirmTitle = ui.Label({.name = "Title",
