@@ -8,6 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Camera.h"
+#include "engine/render/BlobShadow.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Painter.h"
 #include "engine/render/ParticleSystem.h"
@@ -224,7 +225,7 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height, RenderStats&
     groups[renderer->mesh].push_back(
         {glm::dot(middle - cameraPosition, forward), Instance{model, tint}});
     const MeshData& data = resources_.GetMeshData(renderer->mesh);
-    if (data.contactShadow.x > 0.0f && data.contactShadow.y > 0.0f) {
+    if (renderer->contactShadow && data.contactShadow.x > 0.0f && data.contactShadow.y > 0.0f) {
       QuadItem item{0, 0.0f, shadowTexture, {}};
       const glm::vec2 h = data.contactShadow * 0.5f;
       const glm::vec2 local[4] = {{-h.x, h.y}, {h.x, h.y}, {h.x, -h.y}, {-h.x, -h.y}};
@@ -246,6 +247,20 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height, RenderStats&
       outlineLook[renderer->mesh] =
           glm::vec4(highlight->color.r, highlight->color.g, highlight->color.b, highlight->width);
     }
+  }
+
+  for (const BlobShadow* blob : scene.ActiveComponentsOf<BlobShadow>()) {
+    if (!blob->enabled || blob->strength <= 0.0f) continue;
+    QuadItem item{0, 0.0f, shadowTexture, {}};
+    const glm::vec3 center = blob->GetTransform().Position();
+    const glm::vec2 h = blob->size * 0.5f;
+    const glm::vec2 local[4] = {{-h.x, h.y}, {h.x, h.y}, {h.x, -h.y}, {-h.x, -h.y}};
+    const glm::vec2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int i = 0; i < 4; ++i) {
+      item.corners[i] = {center + right * local[i].x + up * local[i].y, uv[i],
+                         ToBytes({1, 1, 1, blob->strength})};
+    }
+    shadows.push_back(item);
   }
 
   glEnable(GL_DEPTH_TEST);

@@ -14,6 +14,8 @@ class MeshRenderer : public Component {
  public:
   std::string mesh;
   std::vector<Material> materials{Material()};
+  // The mesh's own contact shadow, if it has one; off while the object is held off the ground.
+  bool contactShadow = true;
 };
 
 // An outline highlight effect; drawn only while `highlighted` is true.

@@ -10,6 +10,7 @@
 #include "engine/ui/Button.h"
 #include "game/data/GamePlaySetting.h"
 #include "game/gameplay/BoardGenerator.h"
+#include "game/gameplay/BoardTouch.h"
 #include "game/gameplay/ShelfController.h"
 #include "game/gameplay/WaresController.h"
 #include "game/managers/GameManager.h"
@@ -198,22 +199,24 @@ bool Bot::PlayMove(const Move& move) {
   if (!item) return false;
   const float restZ = item->GetTransform().Position().z;
 
-  harness_.TouchDown(from.screen);
-  // A picked item lifts towards the player; one that stays put was not taken.
-  if (!from.item || from.item->GetTransform().Position().z < restZ + 1.0f) {
-    harness_.TouchUp(from.screen);
-    engine::Log::Debug(engine::Concat("bot: product ", from.product, " on shelf ", move.fromShelf,
-                                      " could not be picked"));
-    return false;
-  }
   const engine::Camera* camera = engine::Camera::Main(runtime.GetScene());
-  const float dragZ = from.item->GetTransform().Position().z;
+  // Aimed where the item hangs once it has risen all the way.
+  const float dragZ = restZ + game::BoardTouch::DRAG_LIFT;
   const float hang = 0.5f * game_.Manager().gamePlaySetting.tileSizeY;
   const glm::vec3 aim = camera->WorldToScreenPoint({to.place.x, to.place.y + hang, dragZ});
   const glm::vec2 target{aim.x, aim.y};
+  harness_.TouchDown(from.screen);
   for (int i = 1; i <= DRAG_STEPS; ++i) {
     const float f = static_cast<float>(i) / static_cast<float>(DRAG_STEPS);
-    harness_.TouchMove(from.screen + (target - from.screen) * f);
+    const glm::vec2 finger = from.screen + (target - from.screen) * f;
+    harness_.TouchMove(finger);
+    // A picked item starts rising towards the player; one that stays put was not taken.
+    if (i == 1 && (!from.item || from.item->GetTransform().Position().z < restZ + 0.05f)) {
+      harness_.TouchUp(finger);
+      engine::Log::Debug(engine::Concat("bot: product ", from.product, " on shelf ", move.fromShelf,
+                                        " could not be picked"));
+      return false;
+    }
   }
   harness_.TouchUp(target);
   engine::Log::Debug(engine::Concat("bot: product ", from.product, " from shelf ", move.fromShelf,

@@ -1,10 +1,14 @@
 #include "game/gameplay/BoardTouch.h"
 
+#include <algorithm>
+
 #include "engine/core/Scene.h"
 #include "engine/core/Services.h"
 #include "engine/input/Input.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Camera.h"
 #include "engine/physics/Physics.h"
+#include "engine/tween/Tweens.h"
 #include "game/gameplay/BoardGenerator.h"
 #include "game/gameplay/ShelfController.h"
 #include "game/gameplay/TouchPick.h"
@@ -24,11 +28,31 @@ void BoardTouch::Update(float) {
   if (input.WorldPointerDown() && !currentSelectWares) {
     if (TryPickWares()) {
       WaresController* picked = currentSelectWares.Get();
-      dragDepth_ = picked->GetTransform().Position().z + DRAG_LIFT;
+      // A landing item picked again rises from where it is now.
+      WaresController* landing = airborne_.Get();
+      if (landing != picked) {
+        if (landing) landing->SetOffGround(false);
+        groundDepth_ = picked->GetTransform().Position().z;
+      }
+      lift_ =
+          glm::clamp((picked->GetTransform().Position().z - groundDepth_) / DRAG_LIFT, 0.0f, 1.0f);
+      airborne_ = picked;
       picked->TakeFromShelf();
       // The finger owns the item now; a move still running would pull it away.
       picked->StopMove();
       picked->Lift();
+      picked->SetOffGround(true);
+      rise_.Kill();
+      rise_ = engine::TweenFloat(
+                  GetScene(), [this] { return lift_; },
+                  [this](float v) {
+                    // Up in the frame the tween steps, not a frame later under the finger.
+                    lift_ = v;
+                    DragSelected();
+                  },
+                  1.0f, LIFT_SECONDS)
+                  .SetEase(engine::Ease::OUT_QUAD)
+                  .SetTarget(&Owner());
       DragSelected();
       itemPicked.Emit(*picked);
     } else if (WaresController* refused = RefusedAt(input.PointerPosition())) {
@@ -38,6 +62,52 @@ void BoardTouch::Update(float) {
   if (input.WorldPointerHeld() && currentSelectWares) DragSelected();
   if (input.WorldPointerUp() && currentSelectWares) Release();
   HighlightDropShelf();
+  if (currentSelectWares) CastShadow();
+}
+
+void BoardTouch::CastShadow() {
+  engine::BlobShadow* shadow = heldShadow.Get();
+  if (!shadow) return;
+  const WaresController* item = airborne_.Get();
+  const auto* box = item ? item->Owner().GetComponent<engine::BoxCollider>() : nullptr;
+  shadow->enabled = box != nullptr && item->IsDrawn();
+  if (!shadow->enabled) return;
+  // The shadow has the item's outline, taken from the box a press finds it by.
+  const engine::Transform& t = item->GetTransform();
+  const glm::vec3 middle = t.TransformPoint(box->center);
+  const glm::vec3 extent = glm::abs(box->size * t.LossyScale());
+  const float lift = glm::clamp((t.Position().z - groundDepth_) / DRAG_LIFT, 0.0f, 1.0f);
+  // Further from the board, the shadow lies lower, wider and paler, as under a light above;
+  // it stays behind the item's back, and in front of the shelf it was picked from.
+  const glm::vec2 tile = setting ? glm::vec2(setting->tileSizeX, setting->tileSizeY) : glm::vec2(1);
+  const glm::vec2 drift = tile * SHADOW_DRIFT * lift;
+  const float depth = std::min(groundDepth_ + SHADOW_DEPTH, middle.z - 0.5f * extent.z);
+  shadow->GetTransform().SetPosition({middle.x + drift.x, middle.y + drift.y, depth});
+  shadow->size = SHADOW_SIZE * glm::vec2(extent) * (1.0f + SHADOW_SPREAD * lift);
+  shadow->strength = SHADOW_STRENGTH * (1.0f - SHADOW_FADE * lift);
+}
+
+void BoardTouch::FollowDown(float seconds) {
+  // Stepped after the item's own move, made just before it, so the shadow keeps to the item
+  // frame by frame and goes in the frame it lands.
+  rise_.Kill();
+  rise_ = engine::TweenFloat(
+              GetScene(), [this] { return lift_; },
+              [this](float v) {
+                lift_ = v;
+                CastShadow();
+              },
+              0.0f, seconds)
+              .SetEase(engine::Ease::LINEAR)
+              .SetTarget(&Owner())
+              .OnComplete([this] { Touchdown(); });
+}
+
+void BoardTouch::Touchdown() {
+  if (WaresController* item = airborne_.Get()) item->SetOffGround(false);
+  airborne_.Reset();
+  lift_ = 0.0f;
+  CastShadow();
 }
 
 void BoardTouch::HighlightDropShelf() {
@@ -88,7 +158,8 @@ void BoardTouch::DragSelected() {
   touchWorldPoint_ = camera->ScreenToWorldPoint(touchScreenPoint_);
   const float tileY = setting ? setting->tileSizeY : 0.0f;
   // The item hangs half an item below the finger, so the finger never hides it.
-  t.SetPosition({touchWorldPoint_.x, touchWorldPoint_.y - 0.5f * tileY, dragDepth_});
+  t.SetPosition(
+      {touchWorldPoint_.x, touchWorldPoint_.y - 0.5f * tileY, groundDepth_ + DRAG_LIFT * lift_});
 }
 
 ShelfController* BoardTouch::RaycastShelf() const {
@@ -112,6 +183,7 @@ void BoardTouch::Release() {
         engine::Handle<ShelfController> source = wares->shelfController;
         dropShelf_ = shelf;
         wares->MoveToSlot(*shelf, place);
+        FollowDown(WaresController::MOVE_TO_SLOT_SECONDS);
         wares->Land(WaresController::MOVE_TO_SLOT_SECONDS);
         if (source) source->CheckShelf();
         currentSelectWares.Reset();
@@ -127,6 +199,8 @@ void BoardTouch::Release() {
 
 void BoardTouch::ForgetSelection() {
   currentSelectWares.Reset();
+  rise_.Kill();
+  Touchdown();
   if (ShelfController* lit = highlightedShelf_.Get()) lit->SetDropHighlight(false);
   highlightedShelf_.Reset();
   dropShelf_.Reset();
@@ -138,6 +212,7 @@ void BoardTouch::ReturnSelected() {
   if (!wares) return;
   wares->PutBackInSlot();
   wares->ReturnToRestPosition();
+  FollowDown(WaresController::RETURN_SECONDS);
   wares->Settle(WaresController::RETURN_SECONDS);
 }
 

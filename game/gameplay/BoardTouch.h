@@ -6,6 +6,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Signal.h"
+#include "engine/render/BlobShadow.h"
+#include "engine/tween/TweenManager.h"
 #include "game/data/GamePlaySetting.h"
 
 namespace game {
@@ -21,12 +23,24 @@ class BoardTouch : public engine::Component {
  public:
   static constexpr float RAY_LENGTH = 100.0f;
   static constexpr float DRAG_LIFT = 2.0f;  // world z in front of where the item was picked
+  // A picked item rises to DRAG_LIFT over this long; the finger carries it all the while.
+  static constexpr float LIFT_SECONDS = 0.12f;
+  // The held item's shadow on the board: how far in front of where it was picked it may come
+  // (past the shelf's lip), its size as a share of the item's outline, and how much it spreads,
+  // drifts (in tiles, down and away from a light above on the left) and fades at the full lift.
+  static constexpr float SHADOW_DEPTH = 1.0f;
+  static constexpr glm::vec2 SHADOW_SIZE{1.3f, 1.1f};
+  static constexpr float SHADOW_SPREAD = 0.25f;
+  static constexpr glm::vec2 SHADOW_DRIFT{0.2f, -0.45f};
+  static constexpr float SHADOW_STRENGTH = 0.75f;
+  static constexpr float SHADOW_FADE = 0.25f;
 
   // Set when the scene is built.
   int shelfLayerMask = 0;
   int waresLayerMask = 0;
-  const GamePlaySetting* setting = nullptr;  // the tile size the held item hangs by
-  engine::Handle<BoardGenerator> board;      // whose shelves hold what a press can take
+  const GamePlaySetting* setting = nullptr;       // the tile size the held item hangs by
+  engine::Handle<BoardGenerator> board;           // whose shelves hold what a press can take
+  engine::Handle<engine::BlobShadow> heldShadow;  // switched on while an item is off the ground
   // Whether the game is in play now; without it the board takes no touch.
   std::function<bool()> takesInput;
 
@@ -59,8 +73,17 @@ class BoardTouch : public engine::Component {
   void Release();
   // Lights the shelf under the finger while it would take the held item; none otherwise.
   void HighlightDropShelf();
+  // Lays the held (or landing) item's shadow on the board under it, by how far it stands out.
+  void CastShadow();
+  // After a release: the shadow follows the item's move of `seconds` down to its place.
+  void FollowDown(float seconds);
+  // The item is back on the board: its own contact shadow again, none cast.
+  void Touchdown();
 
-  float dragDepth_ = 0.0f;
+  float groundDepth_ = 0.0f;  // world z of the item where it was picked
+  float lift_ = 0.0f;         // 0 on the board, 1 at DRAG_LIFT
+  engine::TweenHandle rise_;
+  engine::Handle<WaresController> airborne_;  // the item whose shadow is on the board
   glm::vec3 touchScreenPoint_{0.0f};
   glm::vec3 touchWorldPoint_{0.0f};
   engine::Handle<ShelfController> dropShelf_;

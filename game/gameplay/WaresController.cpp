@@ -23,6 +23,7 @@ void WaresController::InitWares() {
   const engine::Transform& drawn = meshTransform_ ? meshTransform_->GetTransform() : t;
   restMeshPosition_ = drawn.LocalPosition();
   restMeshScale_ = drawn.LocalScale();
+  SetOffGround(false);
   feel_.Kill();
   feelScale_ = glm::vec3(1.0f);
   shakeDegrees_ = 0.0f;
@@ -175,6 +176,10 @@ void WaresController::SetLit() {
 
 void WaresController::SetDrawn(bool drawn) {
   if (meshRenderer) meshRenderer->enabled = drawn;
+}
+
+void WaresController::SetOffGround(bool off) {
+  if (meshRenderer) meshRenderer->contactShadow = !off;
 }
 
 bool WaresController::IsDrawn() const { return meshRenderer && meshRenderer->enabled; }

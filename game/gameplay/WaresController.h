@@ -72,6 +72,9 @@ class WaresController : public engine::Component {
   void TrackMove(const engine::TweenHandle& move);
   void SnapToLocal(const glm::vec3& localPosition);
   void StopMove();
+  // Held off the ground, its own contact shadow goes: the board shows where it casts one.
+  void SetOffGround(bool off);
+  bool IsOffGround() const { return meshRenderer && !meshRenderer->contactShadow; }
 
   // Grown to HELD_SCALE while the finger holds it.
   void Lift();

@@ -73,6 +73,9 @@ BoardObjects BuildBoard(SceneContext& context, ProductSet products) {
   objects.boosters->board = objects.board;
   objects.touch->board = objects.board;
   objects.board->touch = objects.touch;
+  engine::GameObject* shadow = context.scene.CreateObject("HeldShadow", &effects->GetTransform());
+  objects.touch->heldShadow = shadow->AddComponent<engine::BlobShadow>();
+  objects.touch->heldShadow->enabled = false;
   objects.board->boosters = objects.boosters;
   return objects;
 }

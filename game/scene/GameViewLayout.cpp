@@ -462,13 +462,14 @@ void BuildTutorial(UiKit& ui, engine::Transform& root, GameView* view) {
               .size = {120.0f, 120.0f},
               .position = {36.0f, -52.0f}});
   view->tutHand = hand->GetComponent<engine::RectTransform>();
+  // Under the top bar, over the top shelf's back wall: at the bottom it hid the lowest goods.
   engine::Image* tip = Sliced(ui.Picture({.name = "Tip",
                                           .parent = t,
                                           .sprite = Sprites::PILL,
                                           .color = {0.0f, 0.0f, 0.0f, 0.6f},
-                                          .anchor = Anchor::BOTTOM,
+                                          .anchor = Anchor::TOP,
                                           .size = {560.0f, 70.0f},
-                                          .position = {0.0f, BOTTOM_BAND + 24.0f}}));
+                                          .position = {0.0f, -TOP_BAND - 6.0f}}));
   ui.Label({.name = "Text",
             .parent = tip->Owner().GetTransform(),
             .text = "Drag to match three!",

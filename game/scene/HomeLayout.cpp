@@ -37,6 +37,9 @@ constexpr float TAB_BAR_HEIGHT = 150.0f;
 constexpr glm::vec2 TAB_SIZE{140.0f, 128.0f};
 constexpr glm::vec4 TAB_BAR_COLOUR{0.55f, 0.34f, 0.2f, 1.0f};
 constexpr glm::vec4 CARD_SHADE{0.0f, 0.0f, 0.0f, 0.12f};
+// The level's bar brown, nearly solid: white figures over a faint pill read poorly where the
+// awning's cream stripes show through.
+constexpr glm::vec4 COUNTER_PILL{0.33f, 0.21f, 0.13f, 0.88f};
 // Over the views and the loading curtain, under the advertisement panel.
 constexpr int OPEN_LOADING_ORDER = 50;
 
@@ -55,7 +58,7 @@ Counter MakeCounter(UiKit& ui, engine::Transform& parent, const std::string& nam
   engine::Image* pill = ui.Picture({.name = name,
                                     .parent = parent,
                                     .sprite = Sprites::PILL,
-                                    .color = glm::vec4(0, 0, 0, 0.3f),
+                                    .color = COUNTER_PILL,
                                     .anchor = Anchor::TOP_LEFT,
                                     .size = {width, COUNTER_HEIGHT},
                                     .position = topLeft});

@@ -199,10 +199,10 @@ FailView* BuildFailView(SceneContext& context) {
   ui.Label({.name = "Warning",
             .parent = body,
             .text = "Giving up costs a life",
-            .fontSize = 24.0f,
+            .fontSize = 28.0f,
             .color = Palette::INK,
             .anchor = Anchor::CENTER,
-            .size = {460.0f, 34.0f},
+            .size = {460.0f, 40.0f},
             .position = {0.0f, -232.0f}});
   ui.Button({.name = UiPaths::Name(UiPaths::FAIL_GIVE_UP),
              .parent = body,

@@ -125,8 +125,10 @@ engine::CanvasGroup* BuildBoard(UiKit& ui, engine::Transform& page, const std::s
                                    .size = {0.0f, 0.0f}});
   panel->raycastTarget = false;
   engine::GameObject& board = panel->Owner();
-  engine::Stretch(engine::UiRectOf(board), glm::vec2(0.0f), glm::vec2(1.0f),
-                  {SIDE_MARGIN, BOARD_BOTTOM}, {SIDE_MARGIN, BOARD_TOP});
+  // As wide as its rows on any page: on a wide screen a page-wide panel framed them in blank.
+  constexpr float HALF_WIDTH = 360.0f - SIDE_MARGIN;
+  engine::Stretch(engine::UiRectOf(board), glm::vec2(0.5f, 0.0f), glm::vec2(0.5f, 1.0f),
+                  {-HALF_WIDTH, BOARD_BOTTOM}, {-HALF_WIDTH, BOARD_TOP});
   engine::GameObject* rows = ui.Fill("Rows", board.GetTransform());
   engine::Stretch(engine::UiRectOf(*rows), glm::vec2(0.0f), glm::vec2(1.0f),
                   glm::vec2(BOARD_PADDING), glm::vec2(BOARD_PADDING));

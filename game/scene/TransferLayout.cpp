@@ -4,11 +4,18 @@
 #include "game/views/TransferView.h"
 
 namespace game {
+namespace {
+
+constexpr glm::vec2 PANEL_SIZE{620.0f, 1160.0f};
+constexpr glm::vec4 CODE_BOX{0.93f, 0.86f, 0.72f, 1.0f};
+
+}  // namespace
 
 TransferView* BuildTransferView(SceneContext& context) {
   UiKit& ui = context.ui;
+  // The settings' own size: opened from them, it covers them whole, their close button too.
   UiKit::Popup popup =
-      ui.PopupFrame("TransferView", *context.canvas, "Transfer progress", {640.0f, 1100.0f});
+      ui.PopupFrame("TransferView", *context.canvas, "Transfer progress", PANEL_SIZE);
   auto* view = AttachView<TransferView>(popup);
   engine::Transform& body = *popup.body;
 
@@ -20,14 +27,25 @@ TransferView* BuildTransferView(SceneContext& context) {
                             .anchor = Anchor::CENTER,
                             .size = {560.0f, 150.0f},
                             .position = {0.0f, 370.0f}});
+  // A sunken box where the code shows: framed before there is one, and the code kept off the
+  // buttons under it.
+  ui.Panel({.name = "CodeBox",
+            .parent = body,
+            .color = CODE_BOX,
+            .anchor = Anchor::CENTER,
+            .size = {580.0f, 540.0f},
+            .position = {0.0f, 15.0f}})
+      ->raycastTarget = false;
   view->codeText = ui.Label({.name = "Code",
                              .parent = body,
                              .text = "",
-                             .fontSize = 30.0f,
+                             // Wrapped at this size: smaller type takes more groups a line and
+                             // fits the box whole, where larger type wraps short and overflows.
+                             .fontSize = 24.0f,
                              .color = Palette::INK,
                              .anchor = Anchor::CENTER,
-                             .size = {560.0f, 440.0f},
-                             .position = {0.0f, 50.0f},
+                             .size = {550.0f, 510.0f},
+                             .position = {0.0f, 15.0f},
                              .bold = true});
   ui.Button({.name = UiPaths::Name(UiPaths::TRANSFER_COPY),
              .parent = body,
@@ -35,7 +53,7 @@ TransferView* BuildTransferView(SceneContext& context) {
              .color = Palette::GREEN,
              .anchor = Anchor::CENTER,
              .size = {500.0f, 90.0f},
-             .position = {0.0f, -245.0f},
+             .position = {0.0f, -315.0f},
              .onClick = [view] { view->CopyCode(); }});
   ui.Button({.name = UiPaths::Name(UiPaths::TRANSFER_ENTER),
              .parent = body,
@@ -43,7 +61,7 @@ TransferView* BuildTransferView(SceneContext& context) {
              .color = Palette::BLUE,
              .anchor = Anchor::CENTER,
              .size = {500.0f, 90.0f},
-             .position = {0.0f, -350.0f},
+             .position = {0.0f, -415.0f},
              .onClick = [view] { view->EnterCode(); }});
   view->restoreButton = &ui.Button({.name = UiPaths::Name(UiPaths::TRANSFER_RESTORE),
                                     .parent = body,
@@ -51,7 +69,7 @@ TransferView* BuildTransferView(SceneContext& context) {
                                     .color = Palette::ORANGE,
                                     .anchor = Anchor::CENTER,
                                     .size = {500.0f, 90.0f},
-                                    .position = {0.0f, -455.0f},
+                                    .position = {0.0f, -515.0f},
                                     .onClick = [view] { view->AskRestore(); }})
                              ->Owner();
   ui.IconButton({.name = UiPaths::Name(UiPaths::TRANSFER_CLOSE),
@@ -68,7 +86,7 @@ TransferView* BuildTransferView(SceneContext& context) {
                                      .parent = body,
                                      .color = Palette::CREAM,
                                      .anchor = Anchor::CENTER,
-                                     .size = {640.0f, 1100.0f}});
+                                     .size = PANEL_SIZE});
   engine::Transform& question = confirm->Owner().GetTransform();
   view->confirm = &confirm->Owner();
   view->confirmTitle = ui.Label({.name = "Title",

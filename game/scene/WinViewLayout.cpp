@@ -9,7 +9,8 @@ namespace {
 
 constexpr float BANNER_Y = 340.0f;
 constexpr float CONTENT_Y = -120.0f;
-constexpr float BUTTONS_Y = -190.0f;  // in the content
+constexpr float BUTTONS_Y = -202.0f;  // in the content
+constexpr float PANEL_EXTRA = 22.0f;
 
 engine::CanvasGroup* Group(UiKit& ui, engine::Transform& parent, const std::string& name,
                            glm::vec2 size, glm::vec2 position) {
@@ -238,12 +239,14 @@ WinView* BuildWinView(SceneContext& context) {
   engine::CanvasGroup* prop = Group(ui, c, "PropBg", {620.0f, 700.0f}, {0.0f, 0.0f});
   view->propBg = prop;
   engine::Transform& p = prop->Owner().GetTransform();
+  // Longer than the content below, so the last button keeps a margin from the panel's edge.
   Sliced(ui.Picture({.name = "Panel",
                      .parent = p,
                      .sprite = Sprites::PANEL,
                      .color = Palette::CREAM,
                      .anchor = Anchor::CENTER,
-                     .size = {620.0f, 700.0f}}));
+                     .size = {620.0f, 700.0f + 2.0f * PANEL_EXTRA},
+                     .position = {0.0f, -PANEL_EXTRA}}));
   ui.Label({.name = "Caption",
             .parent = p,
             .text = "Stars earned",

@@ -1,5 +1,8 @@
 #include "game/views/CellItemView.h"
 
+#include <algorithm>
+
+#include "engine/ui/RectTransform.h"
 #include "game/views/UnlockStampView.h"
 
 namespace game {
@@ -9,8 +12,23 @@ void SetActive(const engine::Handle<engine::GameObject>& object, bool active) {
   if (object) object->SetActive(active);
 }
 
+// As many stars as the rarity, side by side and centred under the card, at the pitch they
+// were laid out at.
 void ShowStars(const std::vector<engine::Handle<engine::GameObject>>& stars, int rare) {
-  for (size_t k = 0; k < stars.size(); ++k) SetActive(stars[k], static_cast<int>(k) < rare);
+  float pitch = 0.0f;
+  if (stars.size() >= 2 && stars[0] && stars[1]) {
+    const auto* first = stars[0]->GetComponent<engine::RectTransform>();
+    const auto* second = stars[1]->GetComponent<engine::RectTransform>();
+    if (first && second) pitch = second->AnchoredPosition().x - first->AnchoredPosition().x;
+  }
+  const float shown = static_cast<float>(std::max(rare, 1));
+  for (size_t k = 0; k < stars.size(); ++k) {
+    SetActive(stars[k], static_cast<int>(k) < rare);
+    auto* rect = stars[k] ? stars[k]->GetComponent<engine::RectTransform>() : nullptr;
+    if (!rect || pitch == 0.0f) continue;
+    rect->SetAnchoredPosition(
+        {(static_cast<float>(k) - (shown - 1.0f) * 0.5f) * pitch, rect->AnchoredPosition().y});
+  }
 }
 
 }  // namespace

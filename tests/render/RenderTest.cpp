@@ -8,11 +8,14 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
+#include <utility>
 
 #include "engine/desktop/OffscreenContext.h"
 #include "engine/gl/Framebuffer.h"
 #include "engine/gl/Renderer.h"
 #include "engine/harness/Harness.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/runtime/Runtime.h"
@@ -23,6 +26,7 @@
 #include "game/art/GameArt.h"
 #include "game/art/GoodsArt.h"
 #include "game/data/ContentRecords.h"
+#include "game/gameplay/BoardTouch.h"
 #include "game/gameplay/WaresController.h"
 #include "game/managers/UIManager.h"
 #include "game/scene/GameApp.h"
@@ -326,6 +330,51 @@ TEST_F(RenderTest, AnItemDarkensTheShelfRoundItsFootButNotFurtherAway) {
   EXPECT_LT(PatchBrightness(with, near), 0.9f * PatchBrightness(without, near))
       << "no shadow beside product " << g.id;
   EXPECT_NEAR(PatchBrightness(with, far), PatchBrightness(without, far), 0.02f);
+}
+
+// A held item stands out of the board towards the camera and darkens the board below it.
+TEST_F(RenderTest, AHeldItemCastsASoftShadowOnTheBoardBelowIt) {
+  Start(1);
+  if (HasFatalFailure()) return;
+  game::BoardTouch& touch = *app->Board().touch;
+  engine::Camera* camera = engine::Camera::Main(runtime->GetScene());
+  auto screen = [&](const glm::vec3& world) {
+    return glm::vec2(camera->WorldToScreenPoint(world));
+  };
+  game::WaresController* item = nullptr;
+  for (const auto& shelf : app->Board().shelfControllerList) {
+    for (const auto& w : shelf->shelfSlotList.front().waresInRowSlot) {
+      if (w && !item) item = w.Get();
+    }
+  }
+  ASSERT_NE(item, nullptr);
+  const auto* box = item->Owner().GetComponent<engine::BoxCollider>();
+  const glm::vec2 at = screen(item->GetTransform().TransformPoint(box->center));
+  harness->TouchDown(at);
+  ASSERT_EQ(touch.currentSelectWares.Get(), item);
+  for (int frame = 0; frame < 10; ++frame) harness->TouchMove(at);
+  engine::BlobShadow& shadow = *touch.heldShadow;
+  ASSERT_TRUE(shadow.enabled);
+  const glm::vec3 middle = shadow.GetTransform().Position();
+  const engine::ImageData with = Render();
+  shadow.enabled = false;
+  const engine::ImageData without = Render();
+  // Down its middle the item hides the top; below the item the board is darker, most where
+  // the shadow is thick, and untouched past its edge.
+  float darkest = 1.0f;
+  float darkestAt = 0.0f;
+  for (float down = 0.0f; down <= 0.45f; down += 0.05f) {
+    const glm::vec2 p = screen(middle - glm::vec3(0.0f, down * shadow.size.y, 0.0f));
+    const float ratio = PatchBrightness(with, p) / PatchBrightness(without, p);
+    if (ratio < darkest) std::tie(darkest, darkestAt) = std::pair(ratio, down);
+  }
+  EXPECT_LT(darkest, 0.85f) << "a shadow below the item";
+  const glm::vec2 rim = screen(middle - glm::vec3(0.0f, 0.47f * shadow.size.y, 0.0f));
+  EXPECT_GT(PatchBrightness(with, rim) / PatchBrightness(without, rim), darkest + 0.05f)
+      << "soft: paler towards its edge than at " << darkestAt;
+  const glm::vec2 past = screen(middle - glm::vec3(0.0f, 0.6f * shadow.size.y, 0.0f));
+  EXPECT_NEAR(PatchBrightness(with, past), PatchBrightness(without, past), 0.01f);
+  harness->TouchUp(at);
 }
 
 // Told apart without colour: each product of a set drawn alone on the same place, the

@@ -250,9 +250,13 @@ TEST_F(StampPageTest, AlbumCardsShowTheirLookStarsAndPicture) {
     EXPECT_EQ(view.unlockObj->ActiveSelf(), c.unlocked);
     EXPECT_EQ(view.lockObj->ActiveSelf(), !c.unlocked);
     const auto& stars = c.unlocked ? view.unlockStar : view.lockStar;
+    float middle = 0.0f;
     for (size_t k = 0; k < stars.size(); ++k) {
       EXPECT_EQ(stars[k]->ActiveSelf(), static_cast<int>(k) < c.stars) << "star " << k;
+      if (stars[k]->ActiveSelf()) middle += testsupport::WorldRect(*stars[k]).Center().x / c.stars;
     }
+    EXPECT_NEAR(middle, testsupport::WorldRect(view.Owner()).Center().x, 0.5f)
+        << "centred under the card";
     EXPECT_EQ(view.stampIcon->sprite == "cards/3/" + std::to_string(c.card + 1), c.unlocked);
   }
   EXPECT_EQ(Album().bookNameTxt->text, "Blue Harbour");

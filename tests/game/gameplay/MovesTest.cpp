@@ -48,7 +48,11 @@ TEST_F(MovesTest, TheDraggedItemHangsUnderTheFingerInFrontOfTheShelves) {
   const float pickedZ = item.GetTransform().Position().z;
   harness->TouchDown(PointOf(item));
   const glm::vec2 finger{200.0f, 700.0f};
-  harness->TouchMove(finger);
+  // Held until it has risen all the way.
+  for (float held = 0.0f; held < game::BoardTouch::LIFT_SECONDS + 0.02f;
+       held += harness->DeltaTime()) {
+    harness->TouchMove(finger);
+  }
   const glm::vec3 at = item.GetTransform().Position();
   EXPECT_FLOAT_EQ(at.z, pickedZ + game::BoardTouch::DRAG_LIFT);
   const glm::vec2 shown = Screen(at + glm::vec3(0, 0.5f * Setting().tileSizeY, 0));

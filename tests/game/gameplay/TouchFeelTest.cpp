@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
+#include "game/gameplay/BoardTouch.h"
 #include "game/gameplay/TouchPick.h"
 #include "game/views/ComboMeter.h"
 #include "tests/game/gameplay/BoardFixture.h"
@@ -38,19 +39,30 @@ TEST_F(TouchFeelTest, AHeldItemGrowsFrameByFrameAndLandsWithASquashAndSettle) {
     const glm::vec2 from = PointOf(item);
     harness->TouchDown(from);
     ASSERT_EQ(Touch().currentSelectWares.Get(), &item);
-    EXPECT_GE(item.GetTransform().Position().z, restZ + 1.0f) << "lifted towards the camera";
     float last = Scale(item).x / rest.x;
+    float height = item.GetTransform().Position().z - restZ;
     EXPECT_LT(last, WaresController::HELD_SCALE) << "the growth is animated, not a jump";
+    EXPECT_LT(height, 0.5f * game::BoardTouch::DRAG_LIFT) << "the lift is animated, not a jump";
     for (int frame = 0; frame < 10; ++frame) {
       harness->TouchMove(from);
       const float now = Scale(item).x / rest.x;
+      const float up = item.GetTransform().Position().z - restZ;
       EXPECT_GE(now, last);
+      EXPECT_GE(up, height) << "rising towards the camera";
       last = now;
+      height = up;
     }
     EXPECT_NEAR(last, WaresController::HELD_SCALE, 1e-4f);
+    EXPECT_NEAR(height, game::BoardTouch::DRAG_LIFT, 1e-4f);
+    // Held up, the item casts its shadow on the board behind it instead of under its foot.
+    const engine::BlobShadow& shadow = *Touch().heldShadow;
+    EXPECT_TRUE(shadow.enabled && item.IsOffGround());
+    const glm::vec3 cast = shadow.GetTransform().Position();
+    EXPECT_GT(cast.z, restZ);
+    EXPECT_LT(cast.z, restZ + height) << "between the item and the board";
+    EXPECT_LT(Screen(cast).y, PointOf(item).y) << "below it, as under a light above";
 
-    const float dragZ = item.GetTransform().Position().z;
-    const glm::vec2 to = DropPoint(Triple(1), 1, dragZ);
+    const glm::vec2 to = DropPoint(Triple(1), 1, restZ);
     harness->TouchMove(0.5f * (from + to));
     harness->TouchMove(to);
     harness->TouchUp(to);
@@ -59,7 +71,13 @@ TEST_F(TouchFeelTest, AHeldItemGrowsFrameByFrameAndLandsWithASquashAndSettle) {
     for (int frame = 0; frame < 30; ++frame) {
       harness->Advance(1);
       lowest = std::min(lowest, Scale(item).y / rest.y);
+      const float up = item.GetTransform().Position().z - restZ;
+      EXPECT_LE(up, height + 1e-4f) << "coming down";
+      EXPECT_EQ(shadow.enabled, up > 1e-3f) << "the shadow goes as it lands, frame " << frame;
+      height = up;
     }
+    EXPECT_NEAR(height, 0.0f, 1e-4f) << "back on the board";
+    EXPECT_FALSE(item.IsOffGround());
     EXPECT_LT(lowest, 0.9f) << "pressed flat as it lands";
     const glm::vec3 settled = Scale(item);
     for (int axis = 0; axis < 3; ++axis) EXPECT_FLOAT_EQ(settled[axis], rest[axis]) << axis;
@@ -137,9 +155,12 @@ TEST_F(TouchFeelTest, ARefusedDropGoesBackVisiblyAndShrinksToItsRestingSize) {
   const glm::vec3 between = item.GetTransform().Position();
   EXPECT_GT(glm::distance(between, restPosition), 0.1f) << "still on its way, not snapped back";
   EXPECT_LT(glm::distance(between, restPosition), glm::distance(released, restPosition));
+  EXPECT_TRUE(Touch().heldShadow->enabled) << "its shadow goes back with it";
   harness->AdvanceSeconds(WaresController::RETURN_SECONDS);
   EXPECT_LT(glm::distance(item.GetTransform().Position(), restPosition), 1e-4f);
   EXPECT_EQ(Scale(item), restScale);
+  EXPECT_FALSE(Touch().heldShadow->enabled);
+  EXPECT_FALSE(item.IsOffGround()) << "its own contact shadow back";
   EXPECT_EQ(At(Triple(0), 0, 1), &item);
 }
 
