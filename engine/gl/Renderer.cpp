@@ -52,20 +52,28 @@ void Renderer::SetWorldScale(float scale) {
 }
 
 void Renderer::DrawWorld(const Scene& scene, int width, int height) {
+  if (!world_.Gather(scene, width, height)) return;
   const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * worldScale_)));
   const int h =
       std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * worldScale_)));
-  if (w >= width && h >= height) {
-    world_.Draw(scene, width, height, stats_);
-    return;
+  bool stretched = false;
+  if (w < width || h < height) {
+    // Built once, on first use: a program that will not build is not asked for again each frame.
+    if (!stretchTried_) {
+      stretchTried_ = true;
+      stretchReady_ = stretch_.Init();
+    }
+    stretched = stretchReady_ && scaled_.Resize(w, h);
   }
-  // Built once, on first use: a program that will not build is not asked for again each frame.
-  if (!stretchTried_) {
-    stretchTried_ = true;
-    stretchReady_ = stretch_.Init();
+  print_ = world_.Fingerprint();
+  for (const int n : {width, height, stretched ? w : width, stretched ? h : height}) {
+    const auto* p = reinterpret_cast<const unsigned char*>(&n);
+    print_.insert(print_.end(), p, p + sizeof(n));
   }
-  if (!stretchReady_ || !scaled_.Resize(w, h)) {
-    world_.Draw(scene, width, height, stats_);
+  if (ReuseWorld(width, height)) return;
+  if (!stretched) {
+    world_.DrawGathered(stats_);
+    KeepWorld(width, height);
     return;
   }
   GLint target = 0;
@@ -74,7 +82,7 @@ void Renderer::DrawWorld(const Scene& scene, int width, int height) {
   glViewport(0, 0, w, h);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  world_.Draw(scene, w, h, stats_);
+  world_.DrawGathered(stats_);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   glViewport(0, 0, width, height);
   // Opaque: the stretched picture replaces what the clear left.
@@ -92,6 +100,49 @@ void Renderer::DrawWorld(const Scene& scene, int width, int height) {
   stats_.drawCalls +=
       stretch_.Draw(glm::ortho(0.0f, fw, 0.0f, fh, -1.0f, 1.0f), resources_.White());
   CheckGlErrors("scaled world");
+  KeepWorld(width, height);
+}
+
+namespace {
+
+void CopyPicture(GLuint from, GLuint to, int width, int height) {
+  glDisable(GL_SCISSOR_TEST);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+}  // namespace
+
+bool Renderer::ReuseWorld(int width, int height) {
+  if (keptPrint_.empty() || print_ != keptPrint_) return false;
+  GLint target = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+  CopyPicture(kept_.Framebuffer(), static_cast<GLuint>(target), width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  CheckGlErrors("kept world");
+  stats_ = keptStats_;
+  stats_.worldKept = true;
+  return true;
+}
+
+void Renderer::KeepWorld(int width, int height) {
+  const bool steady = print_ == lastPrint_;
+  lastPrint_.swap(print_);
+  if (!steady || lastPrint_ == keptPrint_) return;
+  GLint target = 0, samples = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+  // A multisampled target's samples cannot be copied back; its world is drawn every frame.
+  glGetIntegerv(GL_SAMPLES, &samples);
+  if (samples > 0 || !kept_.Resize(width, height)) {
+    keptPrint_.clear();
+    return;
+  }
+  CopyPicture(static_cast<GLuint>(target), kept_.Framebuffer(), width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  CheckGlErrors("keeping the world");
+  keptPrint_ = lastPrint_;
+  keptStats_ = stats_;
 }
 
 }  // namespace engine

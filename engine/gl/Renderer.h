@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/gl/GlResources.h"
 #include "engine/gl/QuadBatch.h"
@@ -39,6 +40,8 @@ class Renderer {
 
  private:
   void DrawWorld(const Scene& scene, int width, int height);
+  bool ReuseWorld(int width, int height);
+  void KeepWorld(int width, int height);
 
   ArtLibrary& art_;
   GlResources resources_;
@@ -50,6 +53,13 @@ class Renderer {
   bool stretchTried_ = false;
   bool stretchReady_ = false;
   float worldScale_ = 1.0f;
+  // The world's last picture, kept once two frames in a row drew the same one: while its
+  // inputs stay the same it is copied instead of drawn again (a board at rest costs a copy).
+  ScaledTarget kept_;
+  std::vector<unsigned char> keptPrint_;  // what kept_ shows; empty for nothing
+  std::vector<unsigned char> lastPrint_;  // the last world drawn
+  std::vector<unsigned char> print_;      // this frame's
+  RenderStats keptStats_;
   bool ready_ = false;
   bool first_ = true;  // the first frame is kept to the interface alone
 };

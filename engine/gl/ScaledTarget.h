@@ -17,6 +17,7 @@ class ScaledTarget {
   bool Resize(int width, int height);
   void Bind() const;
   GLuint Texture() const { return color_; }
+  GLuint Framebuffer() const { return framebuffer_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
 

@@ -567,3 +567,73 @@ TEST_F(RenderTest, AWorldDrawnSmallerIsStretchedUnderAnInterfaceAtFullResolution
 }
 
 }  // namespace
+
+namespace {
+
+// A world at rest is drawn twice, then copied; anything that changes what it shows draws it
+// again, and going back to the kept picture copies that again.
+TEST_F(RenderTest, AWorldAtRestIsCopiedUntilAnythingItShowsChanges) {
+  Start(1);
+  if (HasFatalFailure()) return;
+  Render();
+  const engine::ImageData drawn = Render();
+  EXPECT_FALSE(renderer->Stats().worldKept);
+  const engine::ImageData copied = Render();
+  EXPECT_TRUE(renderer->Stats().worldKept);
+  EXPECT_GT(renderer->Stats().meshInstances, 0) << "the counts are the kept picture's";
+  EXPECT_EQ(copied.pixels, drawn.pixels);
+
+  const rendertest::StockedItem* front = nullptr;
+  for (const auto& item : items) {
+    if (item.front && !front) front = &item;
+  }
+  ASSERT_NE(front, nullptr);
+  engine::Transform& held = front->object->GetTransform();
+  auto* mesh = front->object->GetComponent<engine::MeshRenderer>();
+  ASSERT_NE(mesh, nullptr);
+  auto* outline = front->object->AddComponent<engine::OutlineHighlight>();
+  outline->width = 0.2f;
+  engine::Transform& eye = engine::Camera::Main(runtime->GetScene())->GetTransform();
+  const glm::vec3 heldAt = held.Position(), eyeAt = eye.Position();
+  const glm::vec4 tint = mesh->materials.front().BaseColor();
+  const std::string wood = art.meshes.Get("shelf_triple").texture;
+  ASSERT_FALSE(wood.empty());
+  const engine::ImageData woodBefore = art.textures.FindTexture(wood)->image;
+  engine::ImageData dark(woodBefore.width, woodBefore.height, woodBefore.channels);
+  const struct {
+    const char* name;
+    std::function<void()> change, undo;
+  } cases[] = {
+      {"an item moved", [&] { held.SetPosition(heldAt + glm::vec3(0.3f, 0.2f, 0.0f)); },
+       [&] { held.SetPosition(heldAt); }},
+      {"an item recoloured",
+       [&] {
+         mesh->materials.front().SetColor(engine::Material::BASE_COLOR, {0.2f, 0.9f, 0.2f, 1});
+       },
+       [&] { mesh->materials.front().SetColor(engine::Material::BASE_COLOR, tint); }},
+      {"an item hidden", [&] { mesh->enabled = false; }, [&] { mesh->enabled = true; }},
+      {"an item highlighted", [&] { outline->highlighted = true; },
+       [&] { outline->highlighted = false; }},
+      {"the camera moved", [&] { eye.SetPosition(eyeAt + glm::vec3(0.5f, 0.0f, 0.0f)); },
+       [&] { eye.SetPosition(eyeAt); }},
+      {"the world drawn smaller", [&] { renderer->SetWorldScale(0.5f); },
+       [&] { renderer->SetWorldScale(1.0f); }},
+      {"the shelves' picture painted over", [&] { art.textures.UpdateRegion(wood, dark, 0, 0); },
+       [&] { art.textures.UpdateRegion(wood, woodBefore, 0, 0); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    const engine::ImageData changed = Render();
+    EXPECT_FALSE(renderer->Stats().worldKept);
+    EXPECT_NE(changed.pixels, drawn.pixels);
+    c.undo();
+    Render();
+    Render();
+    const engine::ImageData back = Render();
+    EXPECT_TRUE(renderer->Stats().worldKept);
+    EXPECT_EQ(back.pixels, drawn.pixels);
+  }
+}
+
+}  // namespace
