@@ -18,6 +18,7 @@
 #include "engine/gl/Renderer.h"
 #include "engine/harness/Harness.h"
 #include "engine/render/PngFile.h"
+#include "engine/render/WorldScaleGovernor.h"
 #include "game/art/FontCache.h"
 #include "game/art/GameArt.h"
 #include "game/art/SoundArt.h"
@@ -159,12 +160,21 @@ int RunDesktop(const CommandLine& options) {
     std::vector<double> frameMs;
     double slowestEarly = 0.0;
     bool first = true;
-    int frames = 0;
+    int frames = 0, worldKept = 0;
     const double budget = 1.0 / std::max(1, session->runtime->App().TargetFrameRate() > 0
                                                 ? session->runtime->App().TargetFrameRate()
                                                 : 60);
+    // As in the browser: when the frames come too far apart, the world is drawn smaller (the
+    // interface stays sharp) until they keep to the budget again.
+    engine::WorldScaleGovernor governor;
+    Clock::time_point lastStart{};
     while (true) {
       const Clock::time_point frameStart = Clock::now();
+      if (!first) {
+        renderer.SetWorldScale(governor.Frame(
+            std::chrono::duration<double, std::milli>(frameStart - lastStart).count()));
+      }
+      lastStart = frameStart;
       if (!loop.Step()) break;
       if (first) {
         engine::Log::Info(engine::Concat("desktop: first frame drawn ",
@@ -174,6 +184,7 @@ int RunDesktop(const CommandLine& options) {
       }
       const double took = MillisecondsSince(frameStart);
       frameMs.push_back(took);
+      worldKept += renderer.Stats().worldKept;
       if (std::chrono::duration<double>(frameStart - started).count() < 2.0)
         slowestEarly = std::max(slowestEarly, took);
       ++frames;
@@ -189,6 +200,9 @@ int RunDesktop(const CommandLine& options) {
           Percentile(frameMs, 0.95), " ms, p99 ", Percentile(frameMs, 0.99), " ms"));
       engine::Log::Info(
           engine::Concat("desktop: slowest frame in the first 2 s: ", slowestEarly, " ms"));
+      engine::Log::Info(engine::Concat("desktop: the world copied from the frame before in ",
+                                       worldKept, " of them; drawn at ", renderer.WorldScale(),
+                                       " of the resolution at the end"));
     }
     window->Attach(nullptr);
     SaveRecording(*session, options);

@@ -64,10 +64,16 @@ export LP_NUM_THREADS="$THREADS"
 if command -v xvfb-run >/dev/null; then
   echo "== window under Xvfb, level 195, $FRAMES frames (a cold shader cache, then warm)" >&2
   cold=$(mktemp -d)
+  # A fresh save each time: a first run goes straight into the level, where a save that has
+  # played before opens on the home screen, which hides the board.
+  rm -f "$cold"/save.db*
   MESA_SHADER_CACHE_DIR="$cold" xvfb-run -a -s "-screen 0 720x1280x24" \
-    "${PIN[@]}" build/release/shelfwise --test-level 195 --frames 120 >"$OUT/window-cold.log" 2>&1 || true
+    "${PIN[@]}" build/release/shelfwise --save "$cold/save.db" --test-level 195 --frames 120 \
+    >"$OUT/window-cold.log" 2>&1 || true
+  rm -f "$cold"/save.db*
   MESA_SHADER_CACHE_DIR="$cold" xvfb-run -a -s "-screen 0 720x1280x24" \
-    "${PIN[@]}" build/release/shelfwise --test-level 195 --frames "$FRAMES" >"$OUT/window.log" 2>&1 || true
+    "${PIN[@]}" build/release/shelfwise --save "$cold/save.db" --test-level 195 --frames "$FRAMES" \
+    >"$OUT/window.log" 2>&1 || true
   rm -rf "$cold"
 fi
 if [ -x build/release/shelfwise_render_bench ]; then
@@ -147,7 +153,7 @@ def frames(text):
 window = read('window.log')
 note = None if window else 'no Xvfb'
 p50, p95 = frames(window)
-how = f'`taskset -c {cpus} build/release/shelfwise --test-level 195 --frames N` under Xvfb (its log line)'
+how = f'`taskset -c {cpus} build/release/shelfwise --save <fresh> --test-level 195 --frames N` under Xvfb (its log line)'
 row('drawn frame, level 195, window, p50', p50, 16.7, 'ms', how, note=note)
 row('drawn frame, level 195, window, p95', p95, 16.7, 'ms', how, note=note)
 offscreen = read('offscreen.log')
