@@ -15,6 +15,8 @@ struct RenderStats {
   // The world's picture was copied from an earlier frame that drew the same: the world's
   // counts above are that frame's.
   bool worldKept = false;
+  // The share of the target the world was drawn over (the rest copied from before).
+  float worldRedrawn = 0.0f;
 };
 
 }  // namespace engine

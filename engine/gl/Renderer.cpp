@@ -51,6 +51,16 @@ void Renderer::SetWorldScale(float scale) {
   worldScale_ = std::isfinite(scale) ? std::clamp(scale, MIN_WORLD_SCALE, 1.0f) : 1.0f;
 }
 
+namespace {
+
+void CopyPicture(GLuint from, GLuint to, int width, int height) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+}  // namespace
+
 void Renderer::DrawWorld(const Scene& scene, int width, int height) {
   if (!world_.Gather(scene, width, height)) return;
   const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * worldScale_)));
@@ -65,17 +75,20 @@ void Renderer::DrawWorld(const Scene& scene, int width, int height) {
     }
     stretched = stretchReady_ && scaled_.Resize(w, h);
   }
-  print_ = world_.Fingerprint();
-  for (const int n : {width, height, stretched ? w : width, stretched ? h : height}) {
-    const auto* p = reinterpret_cast<const unsigned char*>(&n);
-    print_.insert(print_.end(), p, p + sizeof(n));
-  }
-  if (ReuseWorld(width, height)) return;
   if (!stretched) {
+    print_ = world_.Fingerprint();
+    for (const int n : {width, height}) {
+      const auto* p = reinterpret_cast<const unsigned char*>(&n);
+      print_.insert(print_.end(), p, p + sizeof(n));
+    }
+    const bool steady = print_ == lastPrint_;
+    lastPrint_.swap(print_);
+    if (DrawKeptWorld(width, height, steady)) return;
     world_.DrawGathered(stats_);
-    KeepWorld(width, height);
+    stats_.worldRedrawn = 1.0f;
     return;
   }
+  lastPrint_.clear();
   GLint target = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
   scaled_.Bind();
@@ -83,6 +96,7 @@ void Renderer::DrawWorld(const Scene& scene, int width, int height) {
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   world_.DrawGathered(stats_);
+  stats_.worldRedrawn = 1.0f;
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   glViewport(0, 0, width, height);
   // Opaque: the stretched picture replaces what the clear left.
@@ -100,49 +114,50 @@ void Renderer::DrawWorld(const Scene& scene, int width, int height) {
   stats_.drawCalls +=
       stretch_.Draw(glm::ortho(0.0f, fw, 0.0f, fh, -1.0f, 1.0f), resources_.White());
   CheckGlErrors("scaled world");
-  KeepWorld(width, height);
 }
 
-namespace {
-
-void CopyPicture(GLuint from, GLuint to, int width, int height) {
-  glDisable(GL_SCISSOR_TEST);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-}
-
-}  // namespace
-
-bool Renderer::ReuseWorld(int width, int height) {
-  if (keptPrint_.empty() || print_ != keptPrint_) return false;
-  GLint target = 0;
-  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-  CopyPicture(kept_.Framebuffer(), static_cast<GLuint>(target), width, height);
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-  CheckGlErrors("kept world");
-  stats_ = keptStats_;
-  stats_.worldKept = true;
-  return true;
-}
-
-void Renderer::KeepWorld(int width, int height) {
-  const bool steady = print_ == lastPrint_;
-  lastPrint_.swap(print_);
-  if (!steady || lastPrint_ == keptPrint_) return;
+bool Renderer::DrawKeptWorld(int width, int height, bool steady) {
+  // lastPrint_ is this frame's fingerprint now.
+  const bool current = !keptPrint_.empty() && lastPrint_ == keptPrint_;
+  // A world that changes as a whole from frame to frame is drawn straight into the target: a
+  // copy would only add to it.
+  if (!current && !steady) return false;
   GLint target = 0, samples = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
   // A multisampled target's samples cannot be copied back; its world is drawn every frame.
   glGetIntegerv(GL_SAMPLES, &samples);
-  if (samples > 0 || !kept_.Resize(width, height)) {
+  if (samples > 0) return false;
+  if (!kept_.Resize(width, height)) {
     keptPrint_.clear();
-    return;
+    return false;
   }
-  CopyPicture(static_cast<GLuint>(target), kept_.Framebuffer(), width, height);
+  const glm::ivec4 area =
+      current ? world_.ChangedArea(keptElements_) : glm::ivec4(0, 0, width, height);
+  if (area.z > area.x && area.w > area.y) {
+    // Everything is drawn again inside the changed area: the same pixels as a whole frame's.
+    kept_.Bind();
+    glViewport(0, 0, width, height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(area.x, area.y, area.z - area.x, area.w - area.y);
+    glDepthMask(GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    world_.DrawGathered(stats_);
+    glDisable(GL_SCISSOR_TEST);
+    stats_.worldRedrawn = static_cast<float>(area.z - area.x) *
+                          static_cast<float>(area.w - area.y) /
+                          (static_cast<float>(width) * static_cast<float>(height));
+    keptStats_ = stats_;
+    keptPrint_ = lastPrint_;
+    keptElements_ = world_.Elements();
+  } else {
+    stats_ = keptStats_;
+    stats_.worldRedrawn = 0.0f;
+    stats_.worldKept = true;
+  }
+  CopyPicture(kept_.Framebuffer(), static_cast<GLuint>(target), width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-  CheckGlErrors("keeping the world");
-  keptPrint_ = lastPrint_;
-  keptStats_ = stats_;
+  CheckGlErrors("kept world");
+  return true;
 }
 
 }  // namespace engine

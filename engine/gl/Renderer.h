@@ -40,8 +40,9 @@ class Renderer {
 
  private:
   void DrawWorld(const Scene& scene, int width, int height);
-  bool ReuseWorld(int width, int height);
-  void KeepWorld(int width, int height);
+  // Brings the kept picture of the world up to this frame, drawing only where it changed, and
+  // copies it into the target; false when the world is better drawn straight into the target.
+  bool DrawKeptWorld(int width, int height, bool steady);
 
   ArtLibrary& art_;
   GlResources resources_;
@@ -53,12 +54,14 @@ class Renderer {
   bool stretchTried_ = false;
   bool stretchReady_ = false;
   float worldScale_ = 1.0f;
-  // The world's last picture, kept once two frames in a row drew the same one: while its
-  // inputs stay the same it is copied instead of drawn again (a board at rest costs a copy).
+  // The world's picture, kept once two frames in a row shared a fingerprint, with what it
+  // shows: later frames with that fingerprint draw into it only where their elements differ,
+  // then copy it (a board at rest costs a copy, a dragged item the pixels round it).
   ScaledTarget kept_;
-  std::vector<unsigned char> keptPrint_;  // what kept_ shows; empty for nothing
-  std::vector<unsigned char> lastPrint_;  // the last world drawn
-  std::vector<unsigned char> print_;      // this frame's
+  std::vector<unsigned char> keptPrint_;  // empty while nothing is kept
+  std::vector<SceneRenderer::Element> keptElements_;
+  std::vector<unsigned char> lastPrint_;  // the last full-scale frame's
+  std::vector<unsigned char> print_;
   RenderStats keptStats_;
   bool ready_ = false;
   bool first_ = true;  // the first frame is kept to the interface alone

@@ -202,7 +202,10 @@ bool SceneRenderer::Gather(const Scene& scene, int width, int height) {
   scratch_.clear();
   sprites_ = particles_ = 0;
   fingerprint_.clear();
+  elements_.clear();
   textureNames_.clear();
+  width_ = width;
+  height_ = height;
   Camera* camera = Camera::Main(scene);
   if (!camera || width <= 0 || height <= 0) return false;
   const glm::mat4 view = camera->ViewMatrix();
@@ -336,6 +339,7 @@ bool SceneRenderer::Gather(const Scene& scene, int width, int height) {
     return a.depth > b.depth;
   });
   TakeFingerprint();
+  ListElements();
   return true;
 }
 
@@ -355,27 +359,114 @@ void SceneRenderer::TakeFingerprint() {
     Append(fingerprint_, name.size());
     Append(fingerprint_, texture ? texture->version : -1);
   }
-  for (const std::vector<Batch>* batches : {&order_, &highlights_}) {
-    Append(fingerprint_, batches->size());
-    for (const Batch& batch : *batches) {
-      fingerprint_.insert(fingerprint_.end(), batch.mesh.begin(), batch.mesh.end());
-      Append(fingerprint_, batch.mesh.size());
-      Append(fingerprint_, batch.first);
-      Append(fingerprint_, batch.count);
-      Append(fingerprint_, batch.outline);
+  // Where two meshes meet at the same depth the later one wins, so the order of the groups is
+  // shared by every pixel. Within a group, and among the blended quads, things keep their order
+  // to each other when one of them changes.
+  for (const Batch& batch : order_) {
+    fingerprint_.insert(fingerprint_.end(), batch.mesh.begin(), batch.mesh.end());
+    Append(fingerprint_, batch.mesh.size());
+  }
+}
+
+void SceneRenderer::ListElements() {
+  auto key = [](char kind, const std::string& name, const void* data, size_t size) {
+    std::string k(1, kind);
+    k += name;
+    k.push_back('\0');
+    k.append(static_cast<const char*>(data), size);
+    return k;
+  };
+  auto boundsOf = [&](const std::string& mesh) {
+    const MeshData& data = resources_.GetMeshData(mesh);
+    auto found = bounds_.find(&data);
+    if (found == bounds_.end()) {
+      found = bounds_.emplace(&data, std::make_pair(data.BoundsMin(), data.BoundsMax())).first;
+    }
+    return found->second;
+  };
+  for (const Batch& batch : order_) {
+    const auto [low, high] = boundsOf(batch.mesh);
+    for (size_t i = batch.first; i < batch.first + batch.count; ++i) {
+      const Instance& instance = scratch_[i];
+      elements_.push_back(
+          {key('M', batch.mesh, &instance, sizeof(instance)), AreaOf(instance.model, low, high)});
     }
   }
-  Append(fingerprint_, scratch_.size());
-  const auto* instances = reinterpret_cast<const unsigned char*>(scratch_.data());
-  fingerprint_.insert(fingerprint_.end(), instances,
-                      instances + scratch_.size() * sizeof(Instance));
-  for (const std::vector<QuadItem>* quads : {&shadows_, &items_}) {
-    Append(fingerprint_, quads->size());
+  for (const Batch& batch : highlights_) {
+    const auto [low, high] = boundsOf(batch.mesh);
+    // Grown along the normals by the outline's width.
+    const glm::vec3 grow(batch.outline.a);
+    for (size_t i = batch.first; i < batch.first + batch.count; ++i) {
+      std::string k = key('H', batch.mesh, &scratch_[i], sizeof(Instance));
+      k.append(reinterpret_cast<const char*>(&batch.outline), sizeof(batch.outline));
+      elements_.push_back({std::move(k), AreaOf(scratch_[i].model, low - grow, high + grow)});
+    }
+  }
+  for (const auto& [kind, quads] : {std::pair{'S', &shadows_}, std::pair{'B', &items_}}) {
     for (const QuadItem& item : *quads) {
-      Append(fingerprint_, item.texture);
-      Append(fingerprint_, item.corners);
+      std::string k = key(kind, std::string(), &item.texture, sizeof(item.texture));
+      k.append(reinterpret_cast<const char*>(item.corners), sizeof(item.corners));
+      elements_.push_back({std::move(k), AreaOf(item.corners)});
     }
   }
+  std::sort(elements_.begin(), elements_.end(),
+            [](const Element& a, const Element& b) { return a.key < b.key; });
+}
+
+glm::ivec4 SceneRenderer::AreaOf(const glm::vec4* clip, size_t count) const {
+  const glm::ivec4 all(0, 0, width_, height_);
+  glm::vec2 low(1e30f), high(-1e30f);
+  for (size_t i = 0; i < count; ++i) {
+    if (!(clip[i].w > 1e-6f)) return all;
+    const glm::vec2 ndc = glm::vec2(clip[i]) / clip[i].w;
+    if (!std::isfinite(ndc.x) || !std::isfinite(ndc.y)) return all;
+    low = glm::min(low, ndc);
+    high = glm::max(high, ndc);
+  }
+  const glm::vec2 size(static_cast<float>(width_), static_cast<float>(height_));
+  // A pixel of margin each side, for the rounding of the edges.
+  low = glm::clamp((low * 0.5f + 0.5f) * size - 2.0f, glm::vec2(0.0f), size);
+  high = glm::clamp((high * 0.5f + 0.5f) * size + 2.0f, glm::vec2(0.0f), size);
+  return {static_cast<int>(std::floor(low.x)), static_cast<int>(std::floor(low.y)),
+          static_cast<int>(std::ceil(high.x)), static_cast<int>(std::ceil(high.y))};
+}
+
+glm::ivec4 SceneRenderer::AreaOf(const glm::mat4& model, glm::vec3 low, glm::vec3 high) const {
+  const glm::mat4 m = viewProjection_ * model;
+  glm::vec4 clip[8];
+  for (int i = 0; i < 8; ++i) {
+    clip[i] =
+        m * glm::vec4(i & 1 ? high.x : low.x, i & 2 ? high.y : low.y, i & 4 ? high.z : low.z, 1.0f);
+  }
+  return AreaOf(clip, 8);
+}
+
+glm::ivec4 SceneRenderer::AreaOf(const QuadBatch::Vertex (&corners)[4]) const {
+  glm::vec4 clip[4];
+  for (int i = 0; i < 4; ++i) clip[i] = viewProjection_ * glm::vec4(corners[i].position, 1.0f);
+  return AreaOf(clip, 4);
+}
+
+glm::ivec4 SceneRenderer::ChangedArea(const std::vector<Element>& before) const {
+  glm::ivec4 area(width_, height_, 0, 0);
+  auto add = [&](const glm::ivec4& a) {
+    if (a.z <= a.x || a.w <= a.y) return;
+    area = glm::ivec4(glm::min(glm::ivec2(area), glm::ivec2(a)),
+                      glm::max(glm::ivec2(area.z, area.w), glm::ivec2(a.z, a.w)));
+  };
+  // Both lists are sorted: a merge finds what only one of them has, counting repeats.
+  size_t i = 0, j = 0;
+  while (i < elements_.size() || j < before.size()) {
+    if (j == before.size() || (i < elements_.size() && elements_[i].key < before[j].key)) {
+      add(elements_[i++].area);
+    } else if (i == elements_.size() || before[j].key < elements_[i].key) {
+      add(before[j++].area);
+    } else {
+      ++i;
+      ++j;
+    }
+  }
+  return area;
 }
 
 void SceneRenderer::DrawGathered(RenderStats& stats, unsigned passes) {

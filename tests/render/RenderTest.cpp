@@ -570,9 +570,10 @@ TEST_F(RenderTest, AWorldDrawnSmallerIsStretchedUnderAnInterfaceAtFullResolution
 
 namespace {
 
-// A world at rest is drawn twice, then copied; anything that changes what it shows draws it
-// again, and going back to the kept picture copies that again.
-TEST_F(RenderTest, AWorldAtRestIsCopiedUntilAnythingItShowsChanges) {
+// A world at rest is drawn twice, then copied; a change to one thing draws the world again
+// round it alone, a change to what everything shares draws all of it, and either way the
+// picture is the one a renderer that keeps nothing draws.
+TEST_F(RenderTest, AKeptWorldIsDrawnAgainWhereItChangedAndLooksAsIfDrawnWhole) {
   Start(1);
   if (HasFatalFailure()) return;
   Render();
@@ -582,6 +583,17 @@ TEST_F(RenderTest, AWorldAtRestIsCopiedUntilAnythingItShowsChanges) {
   EXPECT_TRUE(renderer->Stats().worldKept);
   EXPECT_GT(renderer->Stats().meshInstances, 0) << "the counts are the kept picture's";
   EXPECT_EQ(copied.pixels, drawn.pixels);
+  auto whole = [&] {
+    engine::Renderer fresh(art);
+    EXPECT_TRUE(fresh.Init());
+    fresh.SetWorldScale(renderer->WorldScale());
+    target.Bind();
+    fresh.Draw(runtime->GetScene(), WIDTH, HEIGHT);
+    EXPECT_FALSE(fresh.Stats().worldKept);
+    engine::ImageData image = engine::Framebuffer::ReadPixels(WIDTH, HEIGHT);
+    engine::Framebuffer::BindDefault();
+    return image;
+  };
 
   const rendertest::StockedItem* front = nullptr;
   for (const auto& item : items) {
@@ -602,33 +614,43 @@ TEST_F(RenderTest, AWorldAtRestIsCopiedUntilAnythingItShowsChanges) {
   engine::ImageData dark(woodBefore.width, woodBefore.height, woodBefore.channels);
   const struct {
     const char* name;
+    bool local;  // drawn again round the item alone
     std::function<void()> change, undo;
   } cases[] = {
-      {"an item moved", [&] { held.SetPosition(heldAt + glm::vec3(0.3f, 0.2f, 0.0f)); },
+      {"an item moved", true, [&] { held.SetPosition(heldAt + glm::vec3(0.3f, 0.2f, 0.0f)); },
        [&] { held.SetPosition(heldAt); }},
-      {"an item recoloured",
+      {"an item recoloured", true,
        [&] {
          mesh->materials.front().SetColor(engine::Material::BASE_COLOR, {0.2f, 0.9f, 0.2f, 1});
        },
        [&] { mesh->materials.front().SetColor(engine::Material::BASE_COLOR, tint); }},
-      {"an item hidden", [&] { mesh->enabled = false; }, [&] { mesh->enabled = true; }},
-      {"an item highlighted", [&] { outline->highlighted = true; },
+      {"an item hidden", true, [&] { mesh->enabled = false; }, [&] { mesh->enabled = true; }},
+      {"an item highlighted", true, [&] { outline->highlighted = true; },
        [&] { outline->highlighted = false; }},
-      {"the camera moved", [&] { eye.SetPosition(eyeAt + glm::vec3(0.5f, 0.0f, 0.0f)); },
+      {"the camera moved", false, [&] { eye.SetPosition(eyeAt + glm::vec3(0.5f, 0.0f, 0.0f)); },
        [&] { eye.SetPosition(eyeAt); }},
-      {"the world drawn smaller", [&] { renderer->SetWorldScale(0.5f); },
+      {"the world drawn smaller", false, [&] { renderer->SetWorldScale(0.5f); },
        [&] { renderer->SetWorldScale(1.0f); }},
-      {"the shelves' picture painted over", [&] { art.textures.UpdateRegion(wood, dark, 0, 0); },
+      {"the shelves' picture painted over", false,
+       [&] { art.textures.UpdateRegion(wood, dark, 0, 0); },
        [&] { art.textures.UpdateRegion(wood, woodBefore, 0, 0); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     c.change();
     const engine::ImageData changed = Render();
-    EXPECT_FALSE(renderer->Stats().worldKept);
+    const engine::RenderStats stats = renderer->Stats();
+    EXPECT_FALSE(stats.worldKept);
+    if (c.local) {
+      EXPECT_GT(stats.worldRedrawn, 0.0f);
+      EXPECT_LT(stats.worldRedrawn, 0.2f);
+    } else {
+      EXPECT_EQ(stats.worldRedrawn, 1.0f);
+    }
     EXPECT_NE(changed.pixels, drawn.pixels);
+    EXPECT_EQ(changed.pixels, whole().pixels);
     c.undo();
-    Render();
+    EXPECT_EQ(Render().pixels, drawn.pixels);
     Render();
     const engine::ImageData back = Render();
     EXPECT_TRUE(renderer->Stats().worldKept);

@@ -156,6 +156,7 @@ int main(int argc, char** argv) {
     std::vector<double> times, logic, clears, quads;
     double processCpu = 0.0, threadCpu = 0.0;
     int kept = 0;
+    double redrawn = 0.0;
   };
   auto measure = [&](int count, const std::function<void(int)>& input) {
     Run run;
@@ -172,6 +173,7 @@ int main(int argc, char** argv) {
       run.processCpu += (CpuMs(CLOCK_PROCESS_CPUTIME_ID) - processBefore) / count;
       run.threadCpu += (CpuMs(CLOCK_THREAD_CPUTIME_ID) - threadBefore) / count;
       run.kept += renderer.Stats().worldKept;
+      run.redrawn += renderer.Stats().worldRedrawn / count;
       run.clears.push_back(timed(clearFrame));
       run.quads.push_back(timed(quadFrame));
     }
@@ -218,7 +220,10 @@ int main(int argc, char** argv) {
     const double p50 = Percentile(run.times, 0.5), p95 = Percentile(run.times, 0.95);
     std::printf("%s: %d frames: %.1f fps, p50 %.2f ms, p95 %.2f ms, p99 %.2f ms\n", what, frames,
                 1000.0 * frames / total, p50, p95, Percentile(run.times, 0.99));
-    std::printf("  world copied from the frame before in %d of them\n", run.kept);
+    std::printf(
+        "  world copied from the frame before in %d of them; drawn again over %.1f %% of"
+        " the screen on average\n",
+        run.kept, run.redrawn * 100.0);
     std::printf("  of which the game's own frame: p50 %.2f ms\n", Percentile(run.logic, 0.5));
     std::printf("  clear-only frame: p50 %.2f ms, p95 %.2f ms\n", clear50, clear95);
     std::printf("  one full-screen quad frame: p50 %.2f ms, p95 %.2f ms\n", quad50, quad95);
