@@ -18,7 +18,6 @@
 #include "engine/gl/Renderer.h"
 #include "engine/harness/Harness.h"
 #include "engine/render/PngFile.h"
-#include "engine/render/WorldScaleGovernor.h"
 #include "game/art/FontCache.h"
 #include "game/art/GameArt.h"
 #include "game/art/SoundArt.h"
@@ -164,17 +163,8 @@ int RunDesktop(const CommandLine& options) {
     const double budget = 1.0 / std::max(1, session->runtime->App().TargetFrameRate() > 0
                                                 ? session->runtime->App().TargetFrameRate()
                                                 : 60);
-    // As in the browser: when the frames come too far apart, the world is drawn smaller (the
-    // interface stays sharp) until they keep to the budget again.
-    engine::WorldScaleGovernor governor;
-    Clock::time_point lastStart{};
     while (true) {
       const Clock::time_point frameStart = Clock::now();
-      if (!first) {
-        renderer.SetWorldScale(governor.Frame(
-            std::chrono::duration<double, std::milli>(frameStart - lastStart).count()));
-      }
-      lastStart = frameStart;
       if (!loop.Step()) break;
       if (first) {
         engine::Log::Info(engine::Concat("desktop: first frame drawn ",
@@ -201,8 +191,7 @@ int RunDesktop(const CommandLine& options) {
       engine::Log::Info(
           engine::Concat("desktop: slowest frame in the first 2 s: ", slowestEarly, " ms"));
       engine::Log::Info(engine::Concat("desktop: the world copied from the frame before in ",
-                                       worldKept, " of them; drawn at ", renderer.WorldScale(),
-                                       " of the resolution at the end"));
+                                       worldKept, " of them"));
     }
     window->Attach(nullptr);
     SaveRecording(*session, options);

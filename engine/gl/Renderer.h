@@ -43,6 +43,7 @@ class Renderer {
   // Brings the kept picture of the world up to this frame, drawing only where it changed, and
   // copies it into the target; false when the world is better drawn straight into the target.
   bool DrawKeptWorld(int width, int height, bool steady);
+  void CopyKeptWorld(int width, int height);
 
   ArtLibrary& art_;
   GlResources resources_;
@@ -55,12 +56,14 @@ class Renderer {
   bool stretchReady_ = false;
   float worldScale_ = 1.0f;
   // The world's picture, kept once two frames in a row shared a fingerprint, with what it
-  // shows: later frames with that fingerprint draw into it only where their elements differ,
-  // then copy it (a board at rest costs a copy, a dragged item the pixels round it).
+  // shows: later full-scale frames with that fingerprint draw into it only where their
+  // elements differ, then copy it (a board at rest costs a copy, a dragged item the pixels
+  // round it). A stretched world is kept only while all of it stays the same.
   ScaledTarget kept_;
   std::vector<unsigned char> keptPrint_;  // empty while nothing is kept
   std::vector<SceneRenderer::Element> keptElements_;
-  std::vector<unsigned char> lastPrint_;  // the last full-scale frame's
+  std::vector<unsigned char> lastPrint_;              // the last frame's
+  std::vector<SceneRenderer::Element> lastElements_;  // the last stretched frame's
   std::vector<unsigned char> print_;
   RenderStats keptStats_;
   bool ready_ = false;

@@ -656,6 +656,16 @@ TEST_F(RenderTest, AKeptWorldIsDrawnAgainWhereItChangedAndLooksAsIfDrawnWhole) {
     EXPECT_TRUE(renderer->Stats().worldKept);
     EXPECT_EQ(back.pixels, drawn.pixels);
   }
+
+  // A smaller world is kept while all of it stays the same, and drawn whole on any change.
+  renderer->SetWorldScale(0.5f);
+  const engine::ImageData smaller = Render();
+  Render();
+  EXPECT_EQ(Render().pixels, smaller.pixels);
+  EXPECT_TRUE(renderer->Stats().worldKept);
+  held.SetPosition(heldAt + glm::vec3(0.3f, 0.2f, 0.0f));
+  EXPECT_EQ(Render().pixels, whole().pixels);
+  EXPECT_EQ(renderer->Stats().worldRedrawn, 1.0f);
 }
 
 }  // namespace
