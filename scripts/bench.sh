@@ -157,7 +157,7 @@ how = f'`taskset -c {cpus} build/release/shelfwise --save <fresh> --test-level 1
 row('drawn frame, level 195, window, p50', p50, 16.7, 'ms', how, note=note)
 row('drawn frame, level 195, window, p95', p95, 16.7, 'ms', how, note=note)
 offscreen = read('offscreen.log')
-how = f'`taskset -c {cpus} build/release/shelfwise_render_bench N 195`'
+how = f'`SHELFWISE_CONTENT=build/release/content taskset -c {cpus} build/release/shelfwise_render_bench N 195`'
 note = None if offscreen else 'no render bench'
 # Each part of the bench's report starts with its heading line; the reference frames are
 # measured between the level's frames, so their figures are of the same minutes.

@@ -5,7 +5,7 @@
 namespace engine {
 
 // A colour texture and a depth buffer to draw part of a frame into at its own size, then draw
-// the texture over the frame's target, filtered to its size.
+// the texture over the frame's target, filtered to its size (or copy it there, at the same size).
 class ScaledTarget {
  public:
   ScaledTarget() = default;
