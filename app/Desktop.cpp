@@ -159,7 +159,7 @@ int RunDesktop(const CommandLine& options) {
     std::vector<double> frameMs;
     double slowestEarly = 0.0;
     bool first = true;
-    int frames = 0;
+    int frames = 0, worldKept = 0;
     const double budget = 1.0 / std::max(1, session->runtime->App().TargetFrameRate() > 0
                                                 ? session->runtime->App().TargetFrameRate()
                                                 : 60);
@@ -174,6 +174,7 @@ int RunDesktop(const CommandLine& options) {
       }
       const double took = MillisecondsSince(frameStart);
       frameMs.push_back(took);
+      worldKept += renderer.Stats().worldKept;
       if (std::chrono::duration<double>(frameStart - started).count() < 2.0)
         slowestEarly = std::max(slowestEarly, took);
       ++frames;
@@ -189,6 +190,8 @@ int RunDesktop(const CommandLine& options) {
           Percentile(frameMs, 0.95), " ms, p99 ", Percentile(frameMs, 0.99), " ms"));
       engine::Log::Info(
           engine::Concat("desktop: slowest frame in the first 2 s: ", slowestEarly, " ms"));
+      engine::Log::Info(engine::Concat("desktop: the world copied from the frame before in ",
+                                       worldKept, " of them"));
     }
     window->Attach(nullptr);
     SaveRecording(*session, options);

@@ -64,15 +64,23 @@ export LP_NUM_THREADS="$THREADS"
 if command -v xvfb-run >/dev/null; then
   echo "== window under Xvfb, level 195, $FRAMES frames (a cold shader cache, then warm)" >&2
   cold=$(mktemp -d)
+  # A fresh save each time: a first run goes straight into the level, where a save that has
+  # played before opens on the home screen, which hides the board.
+  rm -f "$cold"/save.db*
   MESA_SHADER_CACHE_DIR="$cold" xvfb-run -a -s "-screen 0 720x1280x24" \
-    "${PIN[@]}" build/release/shelfwise --test-level 195 --frames 120 >"$OUT/window-cold.log" 2>&1 || true
+    "${PIN[@]}" build/release/shelfwise --save "$cold/save.db" --test-level 195 --frames 120 \
+    >"$OUT/window-cold.log" 2>&1 || true
+  rm -f "$cold"/save.db*
   MESA_SHADER_CACHE_DIR="$cold" xvfb-run -a -s "-screen 0 720x1280x24" \
-    "${PIN[@]}" build/release/shelfwise --test-level 195 --frames "$FRAMES" >"$OUT/window.log" 2>&1 || true
+    "${PIN[@]}" build/release/shelfwise --save "$cold/save.db" --test-level 195 --frames "$FRAMES" \
+    >"$OUT/window.log" 2>&1 || true
   rm -rf "$cold"
 fi
 if [ -x build/release/shelfwise_render_bench ]; then
-  echo "== off-screen, level 195, $FRAMES frames" >&2
-  "${PIN[@]}" build/release/shelfwise_render_bench "$FRAMES" 195 >"$OUT/offscreen.log" 2>&1 || true
+  echo "== off-screen, level 195, $FRAMES frames at rest and $FRAMES dragging" >&2
+  # The built content, as the game loads it (the authored folder is not a loadable one).
+  SHELFWISE_CONTENT="$PWD/build/release/content" "${PIN[@]}" build/release/shelfwise_render_bench \
+    "$FRAMES" 195 >"$OUT/offscreen.log" 2>&1 || true
 fi
 
 # The web site, if built: its download, and the browser tests' first frame.
@@ -145,15 +153,40 @@ def frames(text):
 window = read('window.log')
 note = None if window else 'no Xvfb'
 p50, p95 = frames(window)
-how = f'`taskset -c {cpus} build/release/shelfwise --test-level 195 --frames N` under Xvfb (its log line)'
+how = f'`taskset -c {cpus} build/release/shelfwise --save <fresh> --test-level 195 --frames N` under Xvfb (its log line)'
 row('drawn frame, level 195, window, p50', p50, 16.7, 'ms', how, note=note)
 row('drawn frame, level 195, window, p95', p95, 16.7, 'ms', how, note=note)
 offscreen = read('offscreen.log')
-p50, p95 = frames(offscreen)
-how = f'`taskset -c {cpus} build/release/shelfwise_render_bench N 195`'
+how = f'`SHELFWISE_CONTENT=build/release/content taskset -c {cpus} build/release/shelfwise_render_bench N 195`'
 note = None if offscreen else 'no render bench'
-row('drawn frame, level 195, off-screen, p50', p50, 16.7, 'ms', how, note=note)
-row('drawn frame, level 195, off-screen, p95', p95, 16.7, 'ms', how, note=note)
+# Each part of the bench's report starts with its heading line; the reference frames are
+# measured between the level's frames, so their figures are of the same minutes.
+parts = {}
+for name in ('at rest', 'dragging an item'):
+    m = re.search(re.escape(name) + r': .*?(?=\n\S|\Z)', offscreen, re.S)
+    parts[name] = m.group(0) if m else ''
+for name, what in (('at rest', 'at rest'), ('dragging an item', 'an item dragged')):
+    text = parts[name]
+    p50, p95 = frames(text)
+    row(f'drawn frame, level 195, off-screen, {what}, p50', p50, 16.7, 'ms', how, note=note)
+    row(f'drawn frame, level 195, off-screen, {what}, p95', p95, 16.7, 'ms', how, note=note)
+    m = re.search(r'clear-only frame: p50 ([\d.]+) ms, p95 ([\d.]+) ms', text)
+    q = re.search(r'one full-screen quad frame: p50 ([\d.]+) ms, p95 ([\d.]+) ms', text)
+    if m and q and p95:
+        rows.append((f'… its p95 against a clear-only frame / a one-full-screen-quad frame',
+                     f'{p95 / float(m.group(2)):.1f}× / {p95 / float(q.group(2)):.1f}×', '', '',
+                     f'clear-only p95 {m.group(2)} ms, one-quad p95 {q.group(2)} ms, '
+                     'measured between its frames', how))
+# The window cannot draw the reference frames between the game's own; the off-screen run right
+# after it gives them, on the same cores.
+p50, p95 = frames(window)
+m = re.search(r'clear-only frame: p50 ([\d.]+) ms, p95 ([\d.]+) ms', parts['at rest'])
+q = re.search(r'one full-screen quad frame: p50 ([\d.]+) ms, p95 ([\d.]+) ms', parts['at rest'])
+if m and q and p95:
+    rows.append(('window p95 against a clear-only frame / a one-full-screen-quad frame',
+                 f'{p95 / float(m.group(2)):.1f}× / {p95 / float(q.group(2)):.1f}×', '', '',
+                 'the reference frames of the off-screen run at rest, which follows it',
+                 'the two runs above'))
 m = re.search(r'first frame drawn (\d+) ms after start', read('window-cold.log'))
 row('first frame, window, empty shader cache', float(m.group(1)) if m else None, 300, 'ms',
     'the window run with an empty `MESA_SHADER_CACHE_DIR` (its log line)',

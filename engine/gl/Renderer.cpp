@@ -51,22 +51,55 @@ void Renderer::SetWorldScale(float scale) {
   worldScale_ = std::isfinite(scale) ? std::clamp(scale, MIN_WORLD_SCALE, 1.0f) : 1.0f;
 }
 
+namespace {
+
+void CopyPicture(GLuint from, GLuint to, int width, int height) {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+  glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+}  // namespace
+
 void Renderer::DrawWorld(const Scene& scene, int width, int height) {
+  if (!world_.Gather(scene, width, height)) return;
   const int w = std::max(1, static_cast<int>(std::lround(static_cast<float>(width) * worldScale_)));
   const int h =
       std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * worldScale_)));
-  if (w >= width && h >= height) {
-    world_.Draw(scene, width, height, stats_);
+  bool stretched = false;
+  if (w < width || h < height) {
+    // Built once, on first use: a program that will not build is not asked for again each frame.
+    if (!stretchTried_) {
+      stretchTried_ = true;
+      stretchReady_ = stretch_.Init();
+    }
+    stretched = stretchReady_ && scaled_.Resize(w, h);
+  }
+  print_ = world_.Fingerprint();
+  // A kept picture serves only frames drawn at its size and scale.
+  for (const int n : {width, height, stretched ? w : 0, stretched ? h : 0}) {
+    const auto* p = reinterpret_cast<const unsigned char*>(&n);
+    print_.insert(print_.end(), p, p + sizeof(n));
+  }
+  const bool steady = print_ == lastPrint_;
+  lastPrint_.swap(print_);
+  if (!stretched) {
+    if (DrawKeptWorld(width, height, steady)) return;
+    world_.DrawGathered(stats_);
+    stats_.worldRedrawn = 1.0f;
     return;
   }
-  // Built once, on first use: a program that will not build is not asked for again each frame.
-  if (!stretchTried_) {
-    stretchTried_ = true;
-    stretchReady_ = stretch_.Init();
-  }
-  if (!stretchReady_ || !scaled_.Resize(w, h)) {
-    world_.Draw(scene, width, height, stats_);
-    return;
+  // A smaller world is stretched over the whole frame, so it is kept only while nothing in it
+  // changes: then the stretched picture is copied.
+  const glm::ivec4 sinceLast = world_.ChangedArea(lastElements_);
+  const bool atRest = steady && sinceLast.z <= sinceLast.x;
+  lastElements_ = world_.Elements();
+  if (atRest && lastPrint_ == keptPrint_) {
+    const glm::ivec4 sinceKept = world_.ChangedArea(keptElements_);
+    if (sinceKept.z <= sinceKept.x) {
+      CopyKeptWorld(width, height);
+      return;
+    }
   }
   GLint target = 0;
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
@@ -74,7 +107,8 @@ void Renderer::DrawWorld(const Scene& scene, int width, int height) {
   glViewport(0, 0, w, h);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-  world_.Draw(scene, w, h, stats_);
+  world_.DrawGathered(stats_);
+  stats_.worldRedrawn = 1.0f;
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
   glViewport(0, 0, width, height);
   // Opaque: the stretched picture replaces what the clear left.
@@ -92,6 +126,67 @@ void Renderer::DrawWorld(const Scene& scene, int width, int height) {
   stats_.drawCalls +=
       stretch_.Draw(glm::ortho(0.0f, fw, 0.0f, fh, -1.0f, 1.0f), resources_.White());
   CheckGlErrors("scaled world");
+  if (!atRest) return;
+  GLint samples = 0;
+  glGetIntegerv(GL_SAMPLES, &samples);
+  if (samples > 0 || !kept_.Resize(width, height)) return;
+  CopyPicture(static_cast<GLuint>(target), kept_.Framebuffer(), width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  keptStats_ = stats_;
+  keptPrint_ = lastPrint_;
+  keptElements_ = world_.Elements();
+}
+
+void Renderer::CopyKeptWorld(int width, int height) {
+  GLint target = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+  stats_ = keptStats_;
+  stats_.worldRedrawn = 0.0f;
+  stats_.worldKept = true;
+  CopyPicture(kept_.Framebuffer(), static_cast<GLuint>(target), width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  CheckGlErrors("kept world");
+}
+
+bool Renderer::DrawKeptWorld(int width, int height, bool steady) {
+  // lastPrint_ is this frame's fingerprint now.
+  const bool current = !keptPrint_.empty() && lastPrint_ == keptPrint_;
+  // A world that changes as a whole from frame to frame is drawn straight into the target: a
+  // copy would only add to it.
+  if (!current && !steady) return false;
+  GLint target = 0, samples = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+  // A multisampled target's samples cannot be copied back; its world is drawn every frame.
+  glGetIntegerv(GL_SAMPLES, &samples);
+  if (samples > 0) return false;
+  if (!kept_.Resize(width, height)) {
+    keptPrint_.clear();
+    return false;
+  }
+  const glm::ivec4 area =
+      current ? world_.ChangedArea(keptElements_) : glm::ivec4(0, 0, width, height);
+  if (area.z <= area.x || area.w <= area.y) {
+    CopyKeptWorld(width, height);
+    return true;
+  }
+  // Everything is drawn again inside the changed area: the same pixels as a whole frame's.
+  kept_.Bind();
+  glViewport(0, 0, width, height);
+  glEnable(GL_SCISSOR_TEST);
+  glScissor(area.x, area.y, area.z - area.x, area.w - area.y);
+  glDepthMask(GL_TRUE);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  world_.DrawGathered(stats_);
+  glDisable(GL_SCISSOR_TEST);
+  stats_.worldRedrawn = static_cast<float>(area.z - area.x) * static_cast<float>(area.w - area.y) /
+                        (static_cast<float>(width) * static_cast<float>(height));
+  keptStats_ = stats_;
+  keptPrint_ = lastPrint_;
+  keptElements_ = world_.Elements();
+  CopyPicture(kept_.Framebuffer(), static_cast<GLuint>(target), width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  CheckGlErrors("kept world");
+  return true;
 }
 
 }  // namespace engine

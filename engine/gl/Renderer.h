@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "engine/gl/GlResources.h"
 #include "engine/gl/QuadBatch.h"
@@ -39,6 +40,10 @@ class Renderer {
 
  private:
   void DrawWorld(const Scene& scene, int width, int height);
+  // Brings the kept picture of the world up to this frame, drawing only where it changed, and
+  // copies it into the target; false when the world is better drawn straight into the target.
+  bool DrawKeptWorld(int width, int height, bool steady);
+  void CopyKeptWorld(int width, int height);
 
   ArtLibrary& art_;
   GlResources resources_;
@@ -50,6 +55,17 @@ class Renderer {
   bool stretchTried_ = false;
   bool stretchReady_ = false;
   float worldScale_ = 1.0f;
+  // The world's picture, kept once two frames in a row shared a fingerprint, with what it
+  // shows: later full-scale frames with that fingerprint draw into it only where their
+  // elements differ, then copy it (a board at rest costs a copy, a dragged item the pixels
+  // round it). A stretched world is kept only while all of it stays the same.
+  ScaledTarget kept_;
+  std::vector<unsigned char> keptPrint_;  // empty while nothing is kept
+  std::vector<SceneRenderer::Element> keptElements_;
+  std::vector<unsigned char> lastPrint_;              // the last frame's
+  std::vector<SceneRenderer::Element> lastElements_;  // the last stretched frame's
+  std::vector<unsigned char> print_;
+  RenderStats keptStats_;
   bool ready_ = false;
   bool first_ = true;  // the first frame is kept to the interface alone
 };

@@ -5,7 +5,7 @@
 namespace engine {
 
 // A colour texture and a depth buffer to draw part of a frame into at its own size, then draw
-// the texture over the frame's target, filtered to its size.
+// the texture over the frame's target, filtered to its size (or copy it there, at the same size).
 class ScaledTarget {
  public:
   ScaledTarget() = default;
@@ -17,6 +17,7 @@ class ScaledTarget {
   bool Resize(int width, int height);
   void Bind() const;
   GLuint Texture() const { return color_; }
+  GLuint Framebuffer() const { return framebuffer_; }
   int Width() const { return width_; }
   int Height() const { return height_; }
 

@@ -124,12 +124,11 @@ glm::u8vec4 ToBytes(const glm::vec4& c) {
   return glm::u8vec4(glm::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f);
 }
 
-struct QuadItem {
-  int order;
-  float depth;
-  GLuint texture;
-  QuadBatch::Vertex corners[4];
-};
+template <typename T>
+void Append(std::vector<unsigned char>& bytes, const T& value) {
+  const auto* p = reinterpret_cast<const unsigned char*>(&value);
+  bytes.insert(bytes.end(), p, p + sizeof(T));
+}
 
 }  // namespace
 
@@ -196,13 +195,23 @@ void SceneRenderer::Warm(const Scene& scene, int width, int height) {
   glDisable(GL_SCISSOR_TEST);
 }
 
-void SceneRenderer::Draw(const Scene& scene, int width, int height, RenderStats& stats,
-                         unsigned passes) {
+bool SceneRenderer::Gather(const Scene& scene, int width, int height) {
+  order_.clear();
+  highlights_.clear();
+  shadows_.clear();
+  items_.clear();
+  scratch_.clear();
+  sprites_ = particles_ = 0;
+  fingerprint_.clear();
+  elements_.clear();
+  textureNames_.clear();
+  width_ = width;
+  height_ = height;
   Camera* camera = Camera::Main(scene);
-  if (!camera || width <= 0 || height <= 0) return;
+  if (!camera || width <= 0 || height <= 0) return false;
   const glm::mat4 view = camera->ViewMatrix();
-  const glm::mat4 viewProjection = camera->ProjectionMatrix() * view;
-  const glm::vec3 cameraPosition = camera->GetTransform().Position();
+  viewProjection_ = camera->ProjectionMatrix() * view;
+  cameraPosition_ = camera->GetTransform().Position();
   const glm::vec3 right = glm::vec3(view[0][0], view[1][0], view[2][0]);
   const glm::vec3 up = glm::vec3(view[0][1], view[1][1], view[2][1]);
   const glm::vec3 forward = -glm::vec3(view[0][2], view[1][2], view[2][2]);
@@ -212,8 +221,8 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height, RenderStats&
   std::map<std::string, std::vector<std::pair<float, Instance>>, std::less<>> groups;
   std::map<std::string, std::vector<Instance>, std::less<>> outlined;
   std::map<std::string, glm::vec4, std::less<>> outlineLook;
-  std::vector<QuadItem> shadows;
   const GLuint shadowTexture = resources_.GetTexture(CONTACT_SHADOW);
+  textureNames_.emplace_back(CONTACT_SHADOW);
   scene.Track<OutlineHighlight>();  // looked up on every renderer below
   for (MeshRenderer* renderer : scene.ActiveComponentsOf<MeshRenderer>()) {
     if (!renderer->enabled || renderer->mesh.empty()) continue;
@@ -223,7 +232,7 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height, RenderStats&
     const glm::vec3 middle =
         glm::vec3(model * glm::vec4(resources_.GetMesh(renderer->mesh, instanceBuffer_).center, 1));
     groups[renderer->mesh].push_back(
-        {glm::dot(middle - cameraPosition, forward), Instance{model, tint}});
+        {glm::dot(middle - cameraPosition_, forward), Instance{model, tint}});
     const MeshData& data = resources_.GetMeshData(renderer->mesh);
     if (renderer->contactShadow && data.contactShadow.x > 0.0f && data.contactShadow.y > 0.0f) {
       QuadItem item{0, 0.0f, shadowTexture, {}};
@@ -239,7 +248,7 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height, RenderStats&
         glm::vec3 p = glm::vec3(model * ground);
         item.corners[i] = {p, uv[i], ToBytes({1, 1, 1, strength})};
       }
-      shadows.push_back(item);
+      shadows_.push_back(item);
     }
     if (auto* highlight = renderer->Owner().GetComponent<OutlineHighlight>();
         highlight && highlight->enabled && highlight->highlighted) {
@@ -260,9 +269,224 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height, RenderStats&
       item.corners[i] = {center + right * local[i].x + up * local[i].y, uv[i],
                          ToBytes({1, 1, 1, blob->strength})};
     }
-    shadows.push_back(item);
+    shadows_.push_back(item);
   }
 
+  // Nearest first, group by group and within each group, so the depth test spares what is
+  // hidden: the goods go before the shelves they stand in, the wall behind everything last.
+  for (auto& [mesh, instances] : groups) {
+    std::sort(instances.begin(), instances.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    order_.push_back({instances.front().first, mesh, 0, instances.size(), glm::vec4(0.0f)});
+  }
+  std::sort(order_.begin(), order_.end(), [](const Batch& a, const Batch& b) {
+    return a.depth != b.depth ? a.depth < b.depth : a.mesh < b.mesh;
+  });
+  // Every instance of the frame goes up in one upload; each call starts at its own.
+  for (Batch& batch : order_) {
+    batch.first = scratch_.size();
+    for (const auto& keyed : groups.find(batch.mesh)->second) scratch_.push_back(keyed.second);
+    const MeshData& data = resources_.GetMeshData(batch.mesh);
+    if (!data.texture.empty()) {
+      resources_.GetTexture(data.texture);
+      textureNames_.push_back(data.texture);
+    }
+  }
+  for (const auto& [mesh, instances] : outlined) {
+    highlights_.push_back({0.0f, mesh, scratch_.size(), instances.size(), outlineLook[mesh]});
+    scratch_.insert(scratch_.end(), instances.begin(), instances.end());
+  }
+
+  font_ = resources_.White();
+  if (resources_.Art().textures.FindTexture("font")) {
+    font_ = resources_.GetTexture("font");
+    textureNames_.emplace_back("font");
+  }
+  TextureLibrary& textures = resources_.Art().textures;
+  auto addBillboard = [&](int order, const glm::vec3& center, glm::vec2 half, float angle,
+                          const std::string& sprite, const glm::vec4& color, bool additive) {
+    const SpriteFrame& frame = textures.Sprite(sprite);
+    QuadItem item{order,
+                  glm::dot(center - cameraPosition_, forward),
+                  resources_.GetTexture(frame.texture),
+                  {}};
+    if (textureNames_.back() != frame.texture) textureNames_.push_back(frame.texture);
+    const float c = std::cos(angle), s = std::sin(angle);
+    const glm::vec2 local[4] = {
+        {-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
+    const glm::vec2 uv[4] = {{frame.uvMin.x, frame.uvMin.y},
+                             {frame.uvMax.x, frame.uvMin.y},
+                             {frame.uvMax.x, frame.uvMax.y},
+                             {frame.uvMin.x, frame.uvMax.y}};
+    for (int i = 0; i < 4; ++i) {
+      glm::vec2 r(c * local[i].x - s * local[i].y, s * local[i].x + c * local[i].y);
+      item.corners[i] = {center + right * r.x + up * r.y, uv[i], ToBytes(color),
+                         glm::u8vec4(0, additive ? 255 : 0, 0, 0)};
+    }
+    items_.push_back(item);
+  };
+  for (SpriteRenderer* sprite : scene.ActiveComponentsOf<SpriteRenderer>()) {
+    if (!sprite->enabled || sprite->sprite.empty() || sprite->color.a <= 0.002f) continue;
+    const Transform& t = sprite->GetTransform();
+    const glm::vec3 scale = t.LossyScale();
+    // A negative x scale mirrors: the half width goes negative and the quad turns inside out.
+    const glm::vec2 half = sprite->size * 0.5f * glm::vec2(scale.x, scale.y);
+    const float angle = glm::radians(t.EulerAngles().z);
+    addBillboard(sprite->sortingOrder, t.Position(), half, angle, sprite->sprite, sprite->color,
+                 false);
+    ++sprites_;
+  }
+  std::vector<Particle> particles;
+  for (ParticleSystem* system : scene.ActiveComponentsOf<ParticleSystem>()) {
+    if (!system->enabled || !system->IsPlaying() || system->preset.empty()) continue;
+    particles.clear();
+    resources_.Art().particles.Emit(system->preset, system->PlayTime(), system->Seed(), particles);
+    const glm::vec3 origin = system->GetTransform().Position();
+    for (const Particle& p : particles) {
+      if (p.color.a <= 0.002f || p.size <= 0.0f) continue;
+      addBillboard(1000, origin + p.offset, glm::vec2(p.size * 0.5f), p.rotation, p.sprite, p.color,
+                   p.additive);
+    }
+    particles_ += static_cast<int>(particles.size());
+  }
+  std::stable_sort(items_.begin(), items_.end(), [](const QuadItem& a, const QuadItem& b) {
+    if (a.order != b.order) return a.order < b.order;
+    return a.depth > b.depth;
+  });
+  TakeFingerprint();
+  ListElements();
+  return true;
+}
+
+void SceneRenderer::TakeFingerprint() {
+  // Taken after every upload the frame needs: a mesh sent since the last gather counts as a
+  // change, as a name may now stand for another.
+  Append(fingerprint_, viewProjection_);
+  Append(fingerprint_, cameraPosition_);
+  Append(fingerprint_, font_);
+  Append(fingerprint_, resources_.MeshUploads());
+  // A picture repainted under the same name draws differently.
+  std::sort(textureNames_.begin(), textureNames_.end());
+  textureNames_.erase(std::unique(textureNames_.begin(), textureNames_.end()), textureNames_.end());
+  for (const std::string& name : textureNames_) {
+    const TextureLibrary::Texture* texture = resources_.Art().textures.FindTexture(name);
+    fingerprint_.insert(fingerprint_.end(), name.begin(), name.end());
+    Append(fingerprint_, name.size());
+    Append(fingerprint_, texture ? texture->version : -1);
+  }
+  // Where two meshes meet at the same depth the later one wins, so the order of the groups is
+  // shared by every pixel. Within a group, and among the blended quads, things keep their order
+  // to each other when one of them changes.
+  for (const Batch& batch : order_) {
+    fingerprint_.insert(fingerprint_.end(), batch.mesh.begin(), batch.mesh.end());
+    Append(fingerprint_, batch.mesh.size());
+  }
+}
+
+void SceneRenderer::ListElements() {
+  auto key = [](char kind, const std::string& name, const void* data, size_t size) {
+    std::string k(1, kind);
+    k += name;
+    k.push_back('\0');
+    k.append(static_cast<const char*>(data), size);
+    return k;
+  };
+  auto boundsOf = [&](const std::string& mesh) {
+    const MeshData& data = resources_.GetMeshData(mesh);
+    auto found = bounds_.find(&data);
+    if (found == bounds_.end()) {
+      found = bounds_.emplace(&data, std::make_pair(data.BoundsMin(), data.BoundsMax())).first;
+    }
+    return found->second;
+  };
+  for (const Batch& batch : order_) {
+    const auto [low, high] = boundsOf(batch.mesh);
+    for (size_t i = batch.first; i < batch.first + batch.count; ++i) {
+      const Instance& instance = scratch_[i];
+      elements_.push_back(
+          {key('M', batch.mesh, &instance, sizeof(instance)), AreaOf(instance.model, low, high)});
+    }
+  }
+  for (const Batch& batch : highlights_) {
+    const auto [low, high] = boundsOf(batch.mesh);
+    // Grown along the normals by the outline's width.
+    const glm::vec3 grow(batch.outline.a);
+    for (size_t i = batch.first; i < batch.first + batch.count; ++i) {
+      std::string k = key('H', batch.mesh, &scratch_[i], sizeof(Instance));
+      k.append(reinterpret_cast<const char*>(&batch.outline), sizeof(batch.outline));
+      elements_.push_back({std::move(k), AreaOf(scratch_[i].model, low - grow, high + grow)});
+    }
+  }
+  for (const auto& [kind, quads] : {std::pair{'S', &shadows_}, std::pair{'B', &items_}}) {
+    for (const QuadItem& item : *quads) {
+      std::string k = key(kind, std::string(), &item.texture, sizeof(item.texture));
+      k.append(reinterpret_cast<const char*>(item.corners), sizeof(item.corners));
+      elements_.push_back({std::move(k), AreaOf(item.corners)});
+    }
+  }
+  std::sort(elements_.begin(), elements_.end(),
+            [](const Element& a, const Element& b) { return a.key < b.key; });
+}
+
+glm::ivec4 SceneRenderer::AreaOf(const glm::vec4* clip, size_t count) const {
+  const glm::ivec4 all(0, 0, width_, height_);
+  glm::vec2 low(1e30f), high(-1e30f);
+  for (size_t i = 0; i < count; ++i) {
+    if (!(clip[i].w > 1e-6f)) return all;
+    const glm::vec2 ndc = glm::vec2(clip[i]) / clip[i].w;
+    if (!std::isfinite(ndc.x) || !std::isfinite(ndc.y)) return all;
+    low = glm::min(low, ndc);
+    high = glm::max(high, ndc);
+  }
+  const glm::vec2 size(static_cast<float>(width_), static_cast<float>(height_));
+  // A pixel of margin each side, for the rounding of the edges.
+  low = glm::clamp((low * 0.5f + 0.5f) * size - 2.0f, glm::vec2(0.0f), size);
+  high = glm::clamp((high * 0.5f + 0.5f) * size + 2.0f, glm::vec2(0.0f), size);
+  return {static_cast<int>(std::floor(low.x)), static_cast<int>(std::floor(low.y)),
+          static_cast<int>(std::ceil(high.x)), static_cast<int>(std::ceil(high.y))};
+}
+
+glm::ivec4 SceneRenderer::AreaOf(const glm::mat4& model, glm::vec3 low, glm::vec3 high) const {
+  const glm::mat4 m = viewProjection_ * model;
+  glm::vec4 clip[8];
+  for (int i = 0; i < 8; ++i) {
+    clip[i] =
+        m * glm::vec4(i & 1 ? high.x : low.x, i & 2 ? high.y : low.y, i & 4 ? high.z : low.z, 1.0f);
+  }
+  return AreaOf(clip, 8);
+}
+
+glm::ivec4 SceneRenderer::AreaOf(const QuadBatch::Vertex (&corners)[4]) const {
+  glm::vec4 clip[4];
+  for (int i = 0; i < 4; ++i) clip[i] = viewProjection_ * glm::vec4(corners[i].position, 1.0f);
+  return AreaOf(clip, 4);
+}
+
+glm::ivec4 SceneRenderer::ChangedArea(const std::vector<Element>& before) const {
+  glm::ivec4 area(width_, height_, 0, 0);
+  auto add = [&](const glm::ivec4& a) {
+    if (a.z <= a.x || a.w <= a.y) return;
+    area = glm::ivec4(glm::min(glm::ivec2(area), glm::ivec2(a)),
+                      glm::max(glm::ivec2(area.z, area.w), glm::ivec2(a.z, a.w)));
+  };
+  // Both lists are sorted: a merge finds what only one of them has, counting repeats.
+  size_t i = 0, j = 0;
+  while (i < elements_.size() || j < before.size()) {
+    if (j == before.size() || (i < elements_.size() && elements_[i].key < before[j].key)) {
+      add(elements_[i++].area);
+    } else if (i == elements_.size() || before[j].key < elements_[i].key) {
+      add(before[j++].area);
+    } else {
+      ++i;
+      ++j;
+    }
+  }
+  return area;
+}
+
+void SceneRenderer::DrawGathered(RenderStats& stats, unsigned passes) {
+  stats.sprites += sprites_;
+  stats.particles += particles_;
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
@@ -271,38 +495,10 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height, RenderStats&
   glDisable(GL_BLEND);
   for (const GlShader* shader : {&textured_, &plain_}) {
     glUseProgram(shader->Program());
-    glUniformMatrix4fv(shader->Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
-    glUniform3fv(shader->Uniform("uCamera"), 1, &cameraPosition[0]);
+    glUniformMatrix4fv(shader->Uniform("uViewProjection"), 1, GL_FALSE, &viewProjection_[0][0]);
+    glUniform3fv(shader->Uniform("uCamera"), 1, &cameraPosition_[0]);
   }
   glActiveTexture(GL_TEXTURE0);
-  // Nearest first, group by group and within each group, so the depth test spares what is
-  // hidden: the goods go before the shelves they stand in, the wall behind everything last.
-  struct Batch {
-    float depth;
-    const std::string* mesh;
-    size_t first;
-    size_t count;
-  };
-  std::vector<Batch> order;
-  for (auto& [mesh, instances] : groups) {
-    std::sort(instances.begin(), instances.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
-    order.push_back({instances.front().first, &mesh, 0, instances.size()});
-  }
-  std::sort(order.begin(), order.end(), [](const Batch& a, const Batch& b) {
-    return a.depth != b.depth ? a.depth < b.depth : *a.mesh < *b.mesh;
-  });
-  // Every instance of the frame goes up in one upload; each call starts at its own.
-  scratch_.clear();
-  for (Batch& batch : order) {
-    batch.first = scratch_.size();
-    for (const auto& keyed : groups.find(*batch.mesh)->second) scratch_.push_back(keyed.second);
-  }
-  std::vector<Batch> highlights;
-  for (const auto& [mesh, instances] : outlined) {
-    highlights.push_back({0.0f, &mesh, scratch_.size(), instances.size()});
-    scratch_.insert(scratch_.end(), instances.begin(), instances.end());
-  }
   if (!scratch_.empty()) {
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
     const size_t bytes = scratch_.size() * sizeof(Instance);
@@ -318,11 +514,11 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height, RenderStats&
   // overlap instead of taking turns. A GPU driver takes the flush as a hint.
   constexpr int FLUSH_TRIANGLES = 4000;
   int unflushed = 0;
-  for (const Batch& batch : order) {
-    const bool pictured = !resources_.GetMeshData(*batch.mesh).texture.empty();
+  for (const Batch& batch : order_) {
+    const bool pictured = !resources_.GetMeshData(batch.mesh).texture.empty();
     if (!(passes & (pictured ? PICTURED_MESHES : PLAIN_MESHES))) continue;
     const int before = stats.triangles;
-    DrawInstances(*batch.mesh, batch.first, batch.count, 0.0f, glm::vec4(0.0f), stats);
+    DrawInstances(batch.mesh, batch.first, batch.count, 0.0f, glm::vec4(0.0f), stats);
     unflushed += stats.triangles - before;
     if (unflushed >= FLUSH_TRIANGLES) {
       glFlush();
@@ -331,12 +527,11 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height, RenderStats&
   }
   if (unflushed > 0) glFlush();
   // Highlights: the mesh grown along its normals, back faces only, in a flat colour.
-  if (!highlights.empty() && (passes & PLAIN_MESHES)) {
+  if (!highlights_.empty() && (passes & PLAIN_MESHES)) {
     glCullFace(GL_FRONT);
-    for (const Batch& batch : highlights) {
-      const glm::vec4 look = outlineLook[*batch.mesh];
-      DrawInstances(*batch.mesh, batch.first, batch.count, look.a, glm::vec4(glm::vec3(look), 1.0f),
-                    stats);
+    for (const Batch& batch : highlights_) {
+      DrawInstances(batch.mesh, batch.first, batch.count, batch.outline.a,
+                    glm::vec4(glm::vec3(batch.outline), 1.0f), stats);
     }
     glCullFace(GL_BACK);
   }
@@ -347,73 +542,16 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height, RenderStats&
   glEnable(GL_BLEND);
   glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  GLuint font = resources_.White();
-  if (const TextureLibrary::Texture* t = resources_.Art().textures.FindTexture("font")) {
-    (void)t;
-    font = resources_.GetTexture("font");
-  }
-  if (!shadows.empty() && (passes & SHADOWS)) {
+  if (!shadows_.empty() && (passes & SHADOWS)) {
     quads_.Begin();
-    for (const QuadItem& item : shadows) quads_.AddQuad(item.texture, item.corners);
-    stats.drawCalls += quads_.Draw(viewProjection, font);
+    for (const QuadItem& item : shadows_) quads_.AddQuad(item.texture, item.corners);
+    stats.drawCalls += quads_.Draw(viewProjection_, font_);
   }
-
-  std::vector<QuadItem> items;
-  TextureLibrary& textures = resources_.Art().textures;
-  auto addBillboard = [&](int order, const glm::vec3& center, glm::vec2 half, float angle,
-                          const std::string& sprite, const glm::vec4& color, bool additive) {
-    const SpriteFrame& frame = textures.Sprite(sprite);
-    QuadItem item{order,
-                  glm::dot(center - cameraPosition, forward),
-                  resources_.GetTexture(frame.texture),
-                  {}};
-    const float c = std::cos(angle), s = std::sin(angle);
-    const glm::vec2 local[4] = {
-        {-half.x, -half.y}, {half.x, -half.y}, {half.x, half.y}, {-half.x, half.y}};
-    const glm::vec2 uv[4] = {{frame.uvMin.x, frame.uvMin.y},
-                             {frame.uvMax.x, frame.uvMin.y},
-                             {frame.uvMax.x, frame.uvMax.y},
-                             {frame.uvMin.x, frame.uvMax.y}};
-    for (int i = 0; i < 4; ++i) {
-      glm::vec2 r(c * local[i].x - s * local[i].y, s * local[i].x + c * local[i].y);
-      item.corners[i] = {center + right * r.x + up * r.y, uv[i], ToBytes(color),
-                         glm::u8vec4(0, additive ? 255 : 0, 0, 0)};
-    }
-    items.push_back(item);
-  };
-  for (SpriteRenderer* sprite : scene.ActiveComponentsOf<SpriteRenderer>()) {
-    if (!sprite->enabled || sprite->sprite.empty() || sprite->color.a <= 0.002f) continue;
-    const Transform& t = sprite->GetTransform();
-    const glm::vec3 scale = t.LossyScale();
-    // A negative x scale mirrors: the half width goes negative and the quad turns inside out.
-    const glm::vec2 half = sprite->size * 0.5f * glm::vec2(scale.x, scale.y);
-    const float angle = glm::radians(t.EulerAngles().z);
-    addBillboard(sprite->sortingOrder, t.Position(), half, angle, sprite->sprite, sprite->color,
-                 false);
-    ++stats.sprites;
-  }
-  std::vector<Particle> particles;
-  for (ParticleSystem* system : scene.ActiveComponentsOf<ParticleSystem>()) {
-    if (!system->enabled || !system->IsPlaying() || system->preset.empty()) continue;
-    particles.clear();
-    resources_.Art().particles.Emit(system->preset, system->PlayTime(), system->Seed(), particles);
-    const glm::vec3 origin = system->GetTransform().Position();
-    for (const Particle& p : particles) {
-      if (p.color.a <= 0.002f || p.size <= 0.0f) continue;
-      addBillboard(1000, origin + p.offset, glm::vec2(p.size * 0.5f), p.rotation, p.sprite, p.color,
-                   p.additive);
-    }
-    stats.particles += static_cast<int>(particles.size());
-  }
-  std::stable_sort(items.begin(), items.end(), [](const QuadItem& a, const QuadItem& b) {
-    if (a.order != b.order) return a.order < b.order;
-    return a.depth > b.depth;
-  });
-  if (!items.empty() && (passes & SPRITES)) {
+  if (!items_.empty() && (passes & SPRITES)) {
     glDisable(GL_DEPTH_TEST);
     quads_.Begin();
-    for (const QuadItem& item : items) quads_.AddQuad(item.texture, item.corners);
-    stats.drawCalls += quads_.Draw(viewProjection, font);
+    for (const QuadItem& item : items_) quads_.AddQuad(item.texture, item.corners);
+    stats.drawCalls += quads_.Draw(viewProjection_, font_);
   }
   glDepthMask(GL_TRUE);
   CheckGlErrors("scene pass");

@@ -616,3 +616,105 @@ TEST_F(RenderTest, AWorldDrawnSmallerIsStretchedUnderAnInterfaceAtFullResolution
 }
 
 }  // namespace
+
+namespace {
+
+// A world at rest is drawn twice, then copied; a change to one thing draws the world again
+// round it alone, a change to what everything shares draws all of it, and either way the
+// picture is the one a renderer that keeps nothing draws.
+TEST_F(RenderTest, AKeptWorldIsDrawnAgainWhereItChangedAndLooksAsIfDrawnWhole) {
+  Start(1);
+  if (HasFatalFailure()) return;
+  Render();
+  const engine::ImageData drawn = Render();
+  EXPECT_FALSE(renderer->Stats().worldKept);
+  const engine::ImageData copied = Render();
+  EXPECT_TRUE(renderer->Stats().worldKept);
+  EXPECT_GT(renderer->Stats().meshInstances, 0) << "the counts are the kept picture's";
+  EXPECT_EQ(copied.pixels, drawn.pixels);
+  auto whole = [&] {
+    engine::Renderer fresh(art);
+    EXPECT_TRUE(fresh.Init());
+    fresh.SetWorldScale(renderer->WorldScale());
+    target.Bind();
+    fresh.Draw(runtime->GetScene(), WIDTH, HEIGHT);
+    EXPECT_FALSE(fresh.Stats().worldKept);
+    engine::ImageData image = engine::Framebuffer::ReadPixels(WIDTH, HEIGHT);
+    engine::Framebuffer::BindDefault();
+    return image;
+  };
+
+  const rendertest::StockedItem* front = nullptr;
+  for (const auto& item : items) {
+    if (item.front && !front) front = &item;
+  }
+  ASSERT_NE(front, nullptr);
+  engine::Transform& held = front->object->GetTransform();
+  auto* mesh = front->object->GetComponent<engine::MeshRenderer>();
+  ASSERT_NE(mesh, nullptr);
+  auto* outline = front->object->AddComponent<engine::OutlineHighlight>();
+  outline->width = 0.2f;
+  engine::Transform& eye = engine::Camera::Main(runtime->GetScene())->GetTransform();
+  const glm::vec3 heldAt = held.Position(), eyeAt = eye.Position();
+  const glm::vec4 tint = mesh->materials.front().BaseColor();
+  const std::string wood = art.meshes.Get("shelf_triple").texture;
+  ASSERT_FALSE(wood.empty());
+  const engine::ImageData woodBefore = art.textures.FindTexture(wood)->image;
+  engine::ImageData dark(woodBefore.width, woodBefore.height, woodBefore.channels);
+  const struct {
+    const char* name;
+    bool local;  // drawn again round the item alone
+    std::function<void()> change, undo;
+  } cases[] = {
+      {"an item moved", true, [&] { held.SetPosition(heldAt + glm::vec3(0.3f, 0.2f, 0.0f)); },
+       [&] { held.SetPosition(heldAt); }},
+      {"an item recoloured", true,
+       [&] {
+         mesh->materials.front().SetColor(engine::Material::BASE_COLOR, {0.2f, 0.9f, 0.2f, 1});
+       },
+       [&] { mesh->materials.front().SetColor(engine::Material::BASE_COLOR, tint); }},
+      {"an item hidden", true, [&] { mesh->enabled = false; }, [&] { mesh->enabled = true; }},
+      {"an item highlighted", true, [&] { outline->highlighted = true; },
+       [&] { outline->highlighted = false; }},
+      {"the camera moved", false, [&] { eye.SetPosition(eyeAt + glm::vec3(0.5f, 0.0f, 0.0f)); },
+       [&] { eye.SetPosition(eyeAt); }},
+      {"the world drawn smaller", false, [&] { renderer->SetWorldScale(0.5f); },
+       [&] { renderer->SetWorldScale(1.0f); }},
+      {"the shelves' picture painted over", false,
+       [&] { art.textures.UpdateRegion(wood, dark, 0, 0); },
+       [&] { art.textures.UpdateRegion(wood, woodBefore, 0, 0); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.change();
+    const engine::ImageData changed = Render();
+    const engine::RenderStats stats = renderer->Stats();
+    EXPECT_FALSE(stats.worldKept);
+    if (c.local) {
+      EXPECT_GT(stats.worldRedrawn, 0.0f);
+      EXPECT_LT(stats.worldRedrawn, 0.2f);
+    } else {
+      EXPECT_EQ(stats.worldRedrawn, 1.0f);
+    }
+    EXPECT_NE(changed.pixels, drawn.pixels);
+    EXPECT_EQ(changed.pixels, whole().pixels);
+    c.undo();
+    EXPECT_EQ(Render().pixels, drawn.pixels);
+    Render();
+    const engine::ImageData back = Render();
+    EXPECT_TRUE(renderer->Stats().worldKept);
+    EXPECT_EQ(back.pixels, drawn.pixels);
+  }
+
+  // A smaller world is kept while all of it stays the same, and drawn whole on any change.
+  renderer->SetWorldScale(0.5f);
+  const engine::ImageData smaller = Render();
+  Render();
+  EXPECT_EQ(Render().pixels, smaller.pixels);
+  EXPECT_TRUE(renderer->Stats().worldKept);
+  held.SetPosition(heldAt + glm::vec3(0.3f, 0.2f, 0.0f));
+  EXPECT_EQ(Render().pixels, whole().pixels);
+  EXPECT_EQ(renderer->Stats().worldRedrawn, 1.0f);
+}
+
+}  // namespace

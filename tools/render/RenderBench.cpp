@@ -2,7 +2,9 @@
 // deepest rows), drawn off-screen through EGL. Prints frames per second and percentiles, and
 // the time from start to the first drawn frame. Each level frame is followed by a frame that
 // only clears and one that clears and draws one full-screen quad, so the level's cost can be
-// read against the machine's fill rate of the moment. Run it pinned to two cores with the
+// read against the machine's fill rate of the moment. The board is measured at rest (the
+// renderer then copies the world it drew before) and again while a front item is dragged round
+// in circles, so the world is drawn anew every frame. Run it pinned to two cores with the
 // software renderer to see the budget of a small machine:
 //   LP_NUM_THREADS=2 taskset -c 0,1 shelfwise_render_bench [frames] [level] [WxH] [world scale]
 #include <GLES3/gl3.h>
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
 #include <vector>
@@ -23,6 +26,7 @@
 #include "engine/gl/QuadBatch.h"
 #include "engine/gl/Renderer.h"
 #include "engine/harness/Harness.h"
+#include "engine/physics/Camera.h"
 #include "engine/runtime/Runtime.h"
 #include "game/art/FontCache.h"
 #include "game/art/GameArt.h"
@@ -105,7 +109,8 @@ int main(int argc, char** argv) {
   const double firstGameFrame = Ms(Clock::now() - start);
   std::vector<int> products;
   for (int id = 1; id <= 58; ++id) products.push_back(id);
-  rendertest::StockBoard(runtime, (*app)->Board(), products);
+  const std::vector<rendertest::StockedItem> stocked =
+      rendertest::StockBoard(runtime, (*app)->Board(), products);
   renderer.Draw(runtime.GetScene(), width, height);
   glFinish();
   const double firstFrame = Ms(Clock::now() - start);
@@ -145,30 +150,60 @@ int main(int argc, char** argv) {
     glFinish();
     return Ms(Clock::now() - t0);
   };
-  std::vector<double> clears, quads;
   for (int i = 0; i < 5; ++i) timed(quadFrame);
 
-  std::vector<double> times, logic;
-  times.reserve(static_cast<size_t>(frames));
-  double total = 0.0, processCpu = 0.0, threadCpu = 0.0;
-  for (int i = 0; i < frames; ++i) {
-    const double processBefore = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
-    const double threadBefore = CpuMs(CLOCK_THREAD_CPUTIME_ID);
-    const Clock::time_point t0 = Clock::now();
-    runtime.Frame(1.0f / 60.0f);
-    logic.push_back(Ms(Clock::now() - t0));
-    renderer.Draw(runtime.GetScene(), width, height);
-    glFinish();
-    times.push_back(Ms(Clock::now() - t0));
-    total += times.back();
-    processCpu += CpuMs(CLOCK_PROCESS_CPUTIME_ID) - processBefore;
-    threadCpu += CpuMs(CLOCK_THREAD_CPUTIME_ID) - threadBefore;
-    clears.push_back(timed(clearFrame));
-    quads.push_back(timed(quadFrame));
+  struct Run {
+    std::vector<double> times, logic, clears, quads;
+    double processCpu = 0.0, threadCpu = 0.0;
+    int kept = 0;
+    double redrawn = 0.0;
+  };
+  auto measure = [&](int count, const std::function<void(int)>& input) {
+    Run run;
+    for (int i = 0; i < count; ++i) {
+      input(i);
+      const double processBefore = CpuMs(CLOCK_PROCESS_CPUTIME_ID);
+      const double threadBefore = CpuMs(CLOCK_THREAD_CPUTIME_ID);
+      const Clock::time_point t0 = Clock::now();
+      runtime.Frame(1.0f / 60.0f);
+      run.logic.push_back(Ms(Clock::now() - t0));
+      renderer.Draw(runtime.GetScene(), width, height);
+      glFinish();
+      run.times.push_back(Ms(Clock::now() - t0));
+      run.processCpu += (CpuMs(CLOCK_PROCESS_CPUTIME_ID) - processBefore) / count;
+      run.threadCpu += (CpuMs(CLOCK_THREAD_CPUTIME_ID) - threadBefore) / count;
+      run.kept += renderer.Stats().worldKept;
+      run.redrawn += renderer.Stats().worldRedrawn / count;
+      run.clears.push_back(timed(clearFrame));
+      run.quads.push_back(timed(quadFrame));
+    }
+    return run;
+  };
+  const Run rest = measure(frames, [](int) {});
+  const engine::RenderStats s = renderer.Stats();
+
+  // The nearest front item, held and moved round a circle of a tenth of the screen's width.
+  glm::vec2 grip(w * 0.5f, h * 0.5f);
+  float nearest = 1e9f;
+  engine::Camera* camera = engine::Camera::Main(runtime.GetScene());
+  for (const rendertest::StockedItem& item : stocked) {
+    if (!item.front || !camera) continue;
+    const glm::vec2 at(camera->WorldToScreenPoint(item.object->GetTransform().Position()));
+    const float d = glm::length(at - glm::vec2(w * 0.5f, h * 0.5f));
+    if (d < nearest) {
+      nearest = d;
+      grip = at;
+    }
   }
-  processCpu /= frames;
-  threadCpu /= frames;
-  const engine::RenderStats& s = renderer.Stats();
+  engine::Input& input = runtime.GetInput();
+  input.FeedPointerDown(grip);
+  runtime.Frame(1.0f / 60.0f);
+  const Run drag = measure(frames, [&](int i) {
+    const float a = static_cast<float>(i) * 0.1f;
+    input.FeedPointerMove(grip + glm::vec2(std::cos(a) - 1.0f, std::sin(a)) * (w * 0.1f));
+  });
+  input.FeedPointerUp(grip);
+
   std::printf("world drawn at %.2f of the resolution\n", renderer.WorldScale());
   std::printf("level %d at %dx%d: %d meshes, %d triangles, %d draw calls, %d graphics, %d glyphs\n",
               level, width, height, s.meshInstances, s.triangles, s.drawCalls, s.graphics,
@@ -177,18 +212,30 @@ int main(int argc, char** argv) {
       "first frame %.1f ms after start (game built %.1f, art %.1f, shaders %.1f, game's first "
       "frame %.1f)\n",
       firstFrame, started, artBuilt, rendererReady, firstGameFrame);
-  std::printf("%d frames: %.1f fps, p50 %.2f ms, p95 %.2f ms, p99 %.2f ms\n", frames,
-              1000.0 * frames / total, Percentile(times, 0.5), Percentile(times, 0.95),
-              Percentile(times, 0.99));
-  std::printf("of which the game's own frame: p50 %.2f ms\n", Percentile(logic, 0.5));
-  std::printf("clear-only frame: p50 %.2f ms, p95 %.2f ms\n", Percentile(clears, 0.5),
-              Percentile(clears, 0.95));
-  std::printf("one full-screen quad frame: p50 %.2f ms, p95 %.2f ms\n", Percentile(quads, 0.5),
-              Percentile(quads, 0.95));
-  std::printf("level frame against them (p50): %.1fx a clear-only frame, %.1fx a one-quad frame\n",
-              Percentile(times, 0.5) / std::max(Percentile(clears, 0.5), 1e-6),
-              Percentile(times, 0.5) / std::max(Percentile(quads, 0.5), 1e-6));
-  std::printf("CPU per frame: %.2f ms in all threads, %.2f ms in the main thread\n", processCpu,
-              threadCpu);
+  auto report = [&](const char* what, const Run& run) {
+    double total = 0.0;
+    for (double t : run.times) total += t;
+    const double clear50 = Percentile(run.clears, 0.5), clear95 = Percentile(run.clears, 0.95);
+    const double quad50 = Percentile(run.quads, 0.5), quad95 = Percentile(run.quads, 0.95);
+    const double p50 = Percentile(run.times, 0.5), p95 = Percentile(run.times, 0.95);
+    std::printf("%s: %d frames: %.1f fps, p50 %.2f ms, p95 %.2f ms, p99 %.2f ms\n", what, frames,
+                1000.0 * frames / total, p50, p95, Percentile(run.times, 0.99));
+    std::printf(
+        "  world copied from the frame before in %d of them; drawn again over %.1f %% of"
+        " the screen on average\n",
+        run.kept, run.redrawn * 100.0);
+    std::printf("  of which the game's own frame: p50 %.2f ms\n", Percentile(run.logic, 0.5));
+    std::printf("  clear-only frame: p50 %.2f ms, p95 %.2f ms\n", clear50, clear95);
+    std::printf("  one full-screen quad frame: p50 %.2f ms, p95 %.2f ms\n", quad50, quad95);
+    std::printf(
+        "  level frame against them: p50 %.1fx a clear-only frame, %.1fx a one-quad frame;"
+        " p95 %.1fx, %.1fx\n",
+        p50 / std::max(clear50, 1e-6), p50 / std::max(quad50, 1e-6), p95 / std::max(clear95, 1e-6),
+        p95 / std::max(quad95, 1e-6));
+    std::printf("  CPU per frame: %.2f ms in all threads, %.2f ms in the main thread\n",
+                run.processCpu, run.threadCpu);
+  };
+  report("at rest", rest);
+  report("dragging an item", drag);
   return 0;
 }
