@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuilder.h"
+#include "game/art/HomeArt.h"
 #include "game/data/Sprites.h"
 #include "game/managers/GameManager.h"
 #include "game/scene/HomePages.h"
@@ -413,6 +414,15 @@ void BuildShop(UiKit& ui, engine::Transform& background) {
   ShopBand(scene, background, "Shelf", Sprites::HOME_SHELF, 0.535f, 180.0f, 0.6f);
   // Faint behind the level's number, so that it stays the page's second read after Play.
   ShopBand(scene, background, "LowShelf", Sprites::HOME_SHELF, 0.415f, 150.0f, 0.3f);
+  // Under the counter, down to the screen's foot: on a screen taller than the layout's the
+  // counter rises with the page while the tab bar stays at the bottom.
+  engine::GameObject* foot = engine::CreateUiObject(scene, "CounterFoot", &background);
+  engine::Stretch(engine::UiRectOf(*foot), {0.0f, 0.0f}, {1.0f, 240.0f / 1280.0f}, {0.0f, 0.0f},
+                  {0.0f, 0.0f});
+  auto* wood = foot->AddComponent<engine::Image>();
+  wood->sprite = Sprites::WHITE;
+  wood->color = HomeArt::COUNTER_FOOT;
+  wood->raycastTarget = false;
   ShopBand(scene, background, "Counter", Sprites::HOME_COUNTER, 240.0f / 1280.0f, 180.0f, 1.0f);
   ShopBand(scene, background, "Awning", Sprites::HOME_AWNING, 1.0f - 70.0f / 1280.0f, 140.0f, 1.0f);
 }
