@@ -11,7 +11,7 @@ using engine::Painter;
 using engine::Shape;
 
 const glm::vec4 WOOD{0.7f, 0.45f, 0.26f, 1};
-const glm::vec4 WOOD_DARK = HomeArt::COUNTER_FOOT;
+const glm::vec4 WOOD_DARK{0.5f, 0.31f, 0.17f, 1};
 const glm::vec4 WOOD_LIGHT{0.84f, 0.6f, 0.37f, 1};
 const glm::vec4 CREAM{1.0f, 0.96f, 0.86f, 1};
 const glm::vec4 AWNING_RED{0.9f, 0.33f, 0.3f, 1};

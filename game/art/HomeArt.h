@@ -1,6 +1,5 @@
 #pragma once
 
-#include <glm/glm.hpp>
 #include <vector>
 
 #include "game/art/SpriteRecipes.h"
@@ -12,9 +11,6 @@ namespace game {
 // page's cards so they stay the first thing the eye finds. Named as in Sprites::HOME_*.
 class HomeArt {
  public:
-  // The counter's wood at its foot, which fills the screen below it on a tall phone.
-  static constexpr glm::vec4 COUNTER_FOOT{0.5f, 0.31f, 0.17f, 1};
-
   static std::vector<SpriteRecipe> Pictures();
 };
 

@@ -1,6 +1,5 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiBuilder.h"
-#include "game/art/HomeArt.h"
 #include "game/data/Sprites.h"
 #include "game/managers/GameManager.h"
 #include "game/scene/HomePages.h"
@@ -421,7 +420,7 @@ void BuildShop(UiKit& ui, engine::Transform& background) {
                   {0.0f, 0.0f});
   auto* wood = foot->AddComponent<engine::Image>();
   wood->sprite = Sprites::WHITE;
-  wood->color = HomeArt::COUNTER_FOOT;
+  wood->color = Palette::COUNTER_WOOD;
   wood->raycastTarget = false;
   ShopBand(scene, background, "Counter", Sprites::HOME_COUNTER, 240.0f / 1280.0f, 180.0f, 1.0f);
   ShopBand(scene, background, "Awning", Sprites::HOME_AWNING, 1.0f - 70.0f / 1280.0f, 140.0f, 1.0f);

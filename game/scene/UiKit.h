@@ -27,6 +27,8 @@ inline constexpr glm::vec4 RED{0.9f, 0.29f, 0.25f, 1};
 inline constexpr glm::vec4 GOLD{1.0f, 0.8f, 0.2f, 1};
 inline constexpr glm::vec4 SHADE{0.0f, 0.0f, 0.0f, 0.55f};  // dims what is under a pop-up
 inline constexpr glm::vec4 GREY{0.6f, 0.6f, 0.6f, 1};
+// The foot of the home shop's counter picture (game/art/HomeArt.cpp), continued below it.
+inline constexpr glm::vec4 COUNTER_WOOD{0.5f, 0.31f, 0.17f, 1};
 }  // namespace Palette
 
 // The advance of a digit in the bold face, in em: its digits are all as wide, so a count's
