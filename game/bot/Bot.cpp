@@ -462,6 +462,7 @@ LevelResult Bot::PlayLevel() {
       engine::Log::Debug("bot: sees" + seen.str());
     }
     std::optional<Move> move = planner_.Choose(sight);
+    const double beforeBoosters = Now();
     if (UseBoosters(!move, Now() - lastProgress, result)) {
       lastProgress = Now();
       lastAction = Now();
@@ -469,11 +470,17 @@ LevelResult Bot::PlayLevel() {
       WaitUntilSettled();
       continue;
     }
+    // An offer (perhaps an advert) came and went without a booster: what was seen before it
+    // may be covered or out of date, so the board is looked at again.
+    if (Now() != beforeBoosters) continue;
     if (!move) {
       harness_.AdvanceSeconds(NO_MOVE_WAIT_SECONDS);
       continue;
     }
-    if (PlayMove(*move)) ++result.moves;
+    if (PlayMove(*move)) {
+      ++result.moves;
+      planner_.Played(sight, *move);
+    }
     lastAction = Now();
     thought = options_.paceSeconds <= 0.0;
     WaitUntilSettled();

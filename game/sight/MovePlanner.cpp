@@ -151,9 +151,7 @@ std::vector<int> Key(const State& state) {
   return key;
 }
 
-}  // namespace
-
-std::optional<Move> MovePlanner::Choose(const BoardSight& sight) {
+State StateOf(const BoardSight& sight) {
   State state;
   for (const SeenShelf& seen : sight.shelves) {
     Front f;
@@ -168,6 +166,13 @@ std::optional<Move> MovePlanner::Choose(const BoardSight& sight) {
     f.hasBack = seen.hasBack;
     state.push_back(f);
   }
+  return state;
+}
+
+}  // namespace
+
+std::optional<Move> MovePlanner::Choose(const BoardSight& sight) const {
+  const State state = StateOf(sight);
   const int now = Potential(state);
 
   // A narrow search a few moves deep: sooner gains count more, and the board reached at the
@@ -216,10 +221,17 @@ std::optional<Move> MovePlanner::Choose(const BoardSight& sight) {
   }
 
   const Step& chosen = firsts[static_cast<size_t>(bestFirst)];
-  State after = state;
-  Apply(after, chosen);
-  ++visits_[Key(after)];
   return Move{chosen.from, chosen.place, chosen.to, chosen.toPlace, static_cast<int>(bestValue)};
+}
+
+void MovePlanner::Played(const BoardSight& sight, const Move& move) {
+  State after = StateOf(sight);
+  if (move.fromShelf >= static_cast<int>(after.size()) ||
+      move.toShelf >= static_cast<int>(after.size())) {
+    return;
+  }
+  Apply(after, {move.fromShelf, move.fromPlace, move.toShelf, move.toPlace});
+  ++visits_[Key(after)];
 }
 
 }  // namespace bot
