@@ -1,8 +1,8 @@
-#include "game/sight/MovePlanner.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
+
+#include "game/sight/MovePlanner.h"
 
 namespace {
 
@@ -35,9 +35,9 @@ TEST(MovePlannerTest, TheClearStaysTheChoiceUntilItIsMade) {
   for (int look = 0; look < 3; ++look) {
     const auto move = planner.Choose(last);
     ASSERT_TRUE(move) << "look " << look;
-    EXPECT_TRUE(Completes(*move)) << "look " << look << ": shelf " << move->fromShelf
-                                  << " place " << move->fromPlace << " to shelf "
-                                  << move->toShelf << " place " << move->toPlace;
+    EXPECT_TRUE(Completes(*move)) << "look " << look << ": shelf " << move->fromShelf << " place "
+                                  << move->fromPlace << " to shelf " << move->toShelf << " place "
+                                  << move->toPlace;
   }
 }
 
