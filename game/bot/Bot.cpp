@@ -183,9 +183,8 @@ void Bot::CheckGoodsInThrees() {
                                     " has goods not in threes:", uneven.str()));
 }
 
-bool Bot::PlayMove(const Move& move) {
+bool Bot::PlayMove(const Move& move, const BoardSight& sight) {
   engine::Runtime& runtime = harness_.GetRuntime();
-  BoardSight sight = BoardSight::Look(runtime, game_.Board());
   if (move.fromShelf >= static_cast<int>(sight.shelves.size()) ||
       move.toShelf >= static_cast<int>(sight.shelves.size())) {
     return false;
@@ -477,7 +476,7 @@ LevelResult Bot::PlayLevel() {
       harness_.AdvanceSeconds(NO_MOVE_WAIT_SECONDS);
       continue;
     }
-    if (PlayMove(*move)) {
+    if (PlayMove(*move, sight)) {
       ++result.moves;
       planner_.Played(sight, *move);
     }
