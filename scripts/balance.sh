@@ -3,9 +3,11 @@
 # boosters, at its own speed and at a person's pace, two runs at a time, and the tables by band
 # are written into content/README.md between the balance markers. A measurement, not a test.
 #
-#   scripts/balance.sh              the standard sweep (about 17 minutes on 2 shared cores)
+#   scripts/balance.sh              the standard sweep (about 3 minutes on 2 shared cores)
 #   SEEDS="1 2 3" PACE=2 JOBS=2 LEVELS=200 scripts/balance.sh
 #   BALANCE_OUT=/tmp/sweep scripts/balance.sh --no-readme   keep the runs, leave the README alone
+#
+# Each run's own seconds are written to times.txt beside the runs.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
@@ -33,22 +35,27 @@ BIN="$OUT/shelfwise"
 
 # One line per run: name, then the bot's options. Without boosters a level may be tried 10 times
 # (waiting for lives) before the run stops; at the bot's speed one seed is enough to compare.
+# The longest runs come first (without boosters a level is lost and played again more often;
+# the bot's own speed is the shortest), so the last to start is short and the jobs end together.
 {
-  echo "boosters-bot-$FIRST_SEED --seed $FIRST_SEED --bot-boosters"
-  for s in $SEEDS; do echo "boosters-pace-$s --seed $s --bot-boosters --bot-pace $PACE"; done
   for s in $SEEDS; do echo "none-pace-$s --seed $s --bot-pace $PACE"; done
+  for s in $SEEDS; do echo "boosters-pace-$s --seed $s --bot-boosters --bot-pace $PACE"; done
+  echo "boosters-bot-$FIRST_SEED --seed $FIRST_SEED --bot-boosters"
 } > "$OUT/runs.txt"
 
 run_one() {
-  local name="$1"
+  local name="$1" begin
   shift
+  begin=$(date +%s)
   "$BIN" --headless --content "$OUT/content" --test-level 1 --autoplay "$LEVELS" --bot-wait-lives \
     --bot-tries 10 "$@" \
     > "$OUT/$name.txt" 2> /dev/null || echo "balance: run $name failed" >&2
+  echo "$name $(($(date +%s) - begin)) s" >> "$OUT/times.txt"
 }
 export -f run_one
 export BIN OUT LEVELS
 
+rm -f "$OUT/times.txt"
 start=$(date +%s)
 xargs -P "$JOBS" -L 1 bash -c 'run_one "$@"' _ < "$OUT/runs.txt"
 elapsed=$(( $(date +%s) - start ))

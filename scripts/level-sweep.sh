@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # First tries level by level: the bot plays each level once per seed from a fresh start at a
 # person's pace, without boosters, and the win rate and clock used are printed per level. Used to
-# tune the level table; a measurement, not a test.
+# tune the level table; a measurement, not a test. A fresh start goes in behind the start-up
+# cover, which holds the countdown, so it is about a second kinder than a level reached through
+# the loading curtain in play (scripts/balance.sh measures those).
 #
 #   scripts/level-sweep.sh 1 200            levels 1..200, seeds 1..10
 #   SEEDS="1 2 3" PACE=2 JOBS=3 CPUS=0-2 scripts/level-sweep.sh 11 30

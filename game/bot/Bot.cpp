@@ -184,9 +184,8 @@ void Bot::CheckGoodsInThrees() {
                                     " has goods not in threes:", uneven.str()));
 }
 
-bool Bot::PlayMove(const Move& move) {
+bool Bot::PlayMove(const Move& move, const BoardSight& sight) {
   engine::Runtime& runtime = harness_.GetRuntime();
-  BoardSight sight = BoardSight::Look(runtime, game_.Board());
   if (move.fromShelf >= static_cast<int>(sight.shelves.size()) ||
       move.toShelf >= static_cast<int>(sight.shelves.size())) {
     return false;
@@ -465,6 +464,7 @@ LevelResult Bot::PlayLevel() {
       engine::Log::Debug("bot: sees" + seen.str());
     }
     std::optional<Move> move = planner_.Choose(sight);
+    const double beforeBoosters = Now();
     if (UseBoosters(!move, Now() - lastProgress, result)) {
       lastProgress = Now();
       lastAction = Now();
@@ -472,11 +472,17 @@ LevelResult Bot::PlayLevel() {
       WaitUntilSettled();
       continue;
     }
+    // An offer (perhaps an advert) came and went without a booster: what was seen before it
+    // may be covered or out of date, so the board is looked at again.
+    if (Now() != beforeBoosters) continue;
     if (!move) {
       harness_.AdvanceSeconds(NO_MOVE_WAIT_SECONDS);
       continue;
     }
-    if (PlayMove(*move)) ++result.moves;
+    if (PlayMove(*move, sight)) {
+      ++result.moves;
+      planner_.Played(sight, *move);
+    }
     lastAction = Now();
     thought = options_.paceSeconds <= 0.0;
     WaitUntilSettled();

@@ -102,8 +102,9 @@ class Bot {
   // Plays the level on the board to its end: cleared, or given up at a time-out (the home
   // screen is then up).
   LevelResult PlayLevel();
-  // One move through touches; false when it could not be played as planned.
-  bool PlayMove(const Move& move);
+  // One move through touches on the board as `sight` saw it this frame; false when it could
+  // not be played as planned.
+  bool PlayMove(const Move& move, const BoardSight& sight);
   // After a win: waits for the win view, closes the pop-ups over it, taps claim (and watches
   // the ad) or next, and waits until the next level has started.
   WinStep GoOnAfterWin();

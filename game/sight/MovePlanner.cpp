@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 
 namespace bot {
 namespace {
@@ -36,14 +37,20 @@ bool IsTriple(const Front& f) {
 
 int Slot(int id) { return std::clamp(id, 0, MAX_PRODUCT - 1); }
 
-int Potential(const State& state) {
-  std::array<int, MAX_PRODUCT> pickable{};
-  int free = 0;
+// Goods of a product in front rows that can be picked up.
+int Pickable(const State& state, int id) {
+  int n = 0;
   for (const Front& f : state) {
     if (f.clearing) continue;
-    for (int k = 0; k < f.places; ++k)
-      pickable[static_cast<size_t>(Slot(f.ids[static_cast<size_t>(k)]))]++;
-    if (f.triple) free += Count(f, 0);
+    for (int k = 0; k < f.places; ++k) n += Slot(f.ids[static_cast<size_t>(k)]) == Slot(id) ? 1 : 0;
+  }
+  return n;
+}
+
+int Potential(const State& state) {
+  int free = 0;
+  for (const Front& f : state) {
+    if (f.triple && !f.clearing) free += Count(f, 0);
   }
   int total = 0;
   static const int kFreePenalty[4] = {-2000, -500, -200, -60};
@@ -64,7 +71,7 @@ int Potential(const State& state) {
       if (empties == 1) {
         total += 100;
         // A third in sight, somewhere else, makes the pair a triple next move.
-        if (pickable[static_cast<size_t>(Slot(pair))] > 2) total += 80;
+        if (Pickable(state, pair) > 2) total += 80;
       } else {
         total += 25;
       }
@@ -151,9 +158,7 @@ std::vector<int> Key(const State& state) {
   return key;
 }
 
-}  // namespace
-
-std::optional<Move> MovePlanner::Choose(const BoardSight& sight) {
+State StateOf(const BoardSight& sight) {
   State state;
   for (const SeenShelf& seen : sight.shelves) {
     Front f;
@@ -168,6 +173,13 @@ std::optional<Move> MovePlanner::Choose(const BoardSight& sight) {
     f.hasBack = seen.hasBack;
     state.push_back(f);
   }
+  return state;
+}
+
+}  // namespace
+
+std::optional<Move> MovePlanner::Choose(const BoardSight& sight) const {
+  const State state = StateOf(sight);
   const int now = Potential(state);
 
   // A narrow search a few moves deep: sooner gains count more, and the board reached at the
@@ -193,33 +205,66 @@ std::optional<Move> MovePlanner::Choose(const BoardSight& sight) {
   std::stable_sort(lines.begin(), lines.end(), byValue);
   double bestValue = lines.front().value;
   int bestFirst = lines.front().first;
+  // Each depth weighs every step from the lines kept on a scratch board and keeps only the
+  // small record; the boards of the few best are made again, so the thousands of others cost no
+  // board of their own. Ties keep the order the steps were found in.
+  struct Candidate {
+    double value;
+    double earned;
+    size_t parent;
+    Step step;
+    size_t order;
+  };
+  auto better = [](const Candidate& a, const Candidate& b) {
+    return a.value > b.value || (a.value == b.value && a.order < b.order);
+  };
   double weight = 1.0;
+  State scratch;
+  std::vector<Candidate> next;
   for (int depth = 2; depth <= depth_; ++depth) {
     weight *= DISCOUNT;
     if (lines.size() > BEAM_WIDTH) lines.resize(BEAM_WIDTH);
-    std::vector<Line> next;
-    for (const Line& line : lines) {
-      for (const Step& step : Steps(line.state)) {
-        Line longer{line.state, line.first, line.earned, 0.0};
-        longer.earned += weight * Apply(longer.state, step);
-        longer.value = longer.earned + weight * (Potential(longer.state) - now);
-        next.push_back(std::move(longer));
+    next.clear();
+    for (size_t p = 0; p < lines.size(); ++p) {
+      for (const Step& step : Steps(lines[p].state)) {
+        scratch = lines[p].state;
+        const double earned = lines[p].earned + weight * Apply(scratch, step);
+        next.push_back(
+            {earned + weight * (Potential(scratch) - now), earned, p, step, next.size()});
       }
     }
     if (next.empty()) break;
-    std::stable_sort(next.begin(), next.end(), byValue);
+    const size_t keep = std::min(BEAM_WIDTH, next.size());
+    std::partial_sort(next.begin(), next.begin() + static_cast<std::ptrdiff_t>(keep), next.end(),
+                      better);
     if (next.front().value > bestValue) {
       bestValue = next.front().value;
-      bestFirst = next.front().first;
+      bestFirst = lines[next.front().parent].first;
     }
-    lines = std::move(next);
+    if (depth == depth_) break;
+    std::vector<Line> kept;
+    kept.reserve(keep);
+    for (size_t i = 0; i < keep; ++i) {
+      const Candidate& c = next[i];
+      Line line{lines[c.parent].state, lines[c.parent].first, c.earned, c.value};
+      Apply(line.state, c.step);
+      kept.push_back(std::move(line));
+    }
+    lines = std::move(kept);
   }
 
   const Step& chosen = firsts[static_cast<size_t>(bestFirst)];
-  State after = state;
-  Apply(after, chosen);
-  ++visits_[Key(after)];
   return Move{chosen.from, chosen.place, chosen.to, chosen.toPlace, static_cast<int>(bestValue)};
+}
+
+void MovePlanner::Played(const BoardSight& sight, const Move& move) {
+  State after = StateOf(sight);
+  if (move.fromShelf >= static_cast<int>(after.size()) ||
+      move.toShelf >= static_cast<int>(after.size())) {
+    return;
+  }
+  Apply(after, {move.fromShelf, move.fromPlace, move.toShelf, move.toPlace});
+  ++visits_[Key(after)];
 }
 
 }  // namespace bot

@@ -27,7 +27,10 @@ class MovePlanner {
   explicit MovePlanner(int depth = 5) : depth_(depth) {}
 
   // The best move on what is seen, or none when no item can go anywhere.
-  std::optional<Move> Choose(const BoardSight& sight);
+  std::optional<Move> Choose(const BoardSight& sight) const;
+  // The move was made on the board seen: the board it leaves counts as visited, so that the
+  // planner does not walk in circles. A move that could not be made leaves nothing behind.
+  void Played(const BoardSight& sight, const Move& move);
 
  private:
   int depth_;

@@ -111,6 +111,6 @@ TEST_P(ScreenshotTest, ThePictureShowsTheBoardWithItsGoods) {
 // Level 1, the tutorial's two products; level 15, the first with a single shelf.
 INSTANTIATE_TEST_SUITE_P(Levels, ScreenshotTest,
                          ::testing::Values(std::pair<int, size_t>{1, 2},
-                                           std::pair<int, size_t>{15, 6}));
+                                           std::pair<int, size_t>{15, 5}));
 
 }  // namespace

@@ -29,7 +29,7 @@ class BoardFixture : public testsupport::GameFixture {
  protected:
   // Level 3: four TRIPLE shelves, products 7, 8, 9, 10 (7 and 10 carry their mesh on the root).
   static constexpr int FOUR_SHELVES = 3;
-  // Level 15: four TRIPLE shelves and one SINGLE shelf, products 16 to 21.
+  // Level 15: four TRIPLE shelves and one SINGLE shelf, products 6, 28, 31, 52 and 30.
   static constexpr int WITH_SINGLE = 15;
 
   game::BoardGenerator& Board() { return app->Board(); }

@@ -66,8 +66,8 @@ TEST_F(MovesTest, ARefusedDropReturnsTheItemWithin0_2sWithoutSoundOrCheck) {
     int targetSingle;  // -1: drop on triple shelf 1 (full), -2: over nothing
   } cases[] = {{"over empty space", -2}, {"over a single shelf", 0}, {"over a full front row", -1}};
   for (const Case& c : cases) {
-    Lay(WITH_SINGLE, {{{0, E, E}, {1, 1, 1}}, {{2, 3, 4}}, {{2, 3, 4}}, {{5, 5, E}}},
-        {std::array<int, 4>{5, 1, 2, 3}});
+    Lay(WITH_SINGLE, {{{0, E, E}, {1, 1, 1}}, {{2, 3, 4}}, {{2, 3, 4}}, {{4, 4, E}}},
+        {std::array<int, 4>{4, 1, 2, 3}});
     int refused = 0, accepted = 0;
     engine::Connection refusals = Touch().dropRefused.Connect([&](WaresController&) { ++refused; });
     engine::Connection drops =

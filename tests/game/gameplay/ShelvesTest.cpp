@@ -141,7 +141,7 @@ TEST_F(ShelvesTest, ASingleShelfIsFourDeepAndShowsOnlyItsFrontItem) {
       {{{0, 1, 2}},
        {{0, 1, 2}},
        {{0, 1, 2}},
-       {{3, 4, 5}, {3, 4, 5}, {3, 4, 5}, {E, E, E}, {E, E, E}, {0, 1, 2}}},
+       {{3, 4, 0}, {3, 4, 0}, {3, 4, 0}, {E, E, E}, {E, E, E}, {0, 1, 2}}},
       {std::array<int, 4>{0, 1, 2, 3}});
   ASSERT_EQ(Board().shelfDeepMax, 6);
   game::ShelfController& single = Single(0);
