@@ -123,7 +123,9 @@ TEST_F(TouchFeelTest, ARefusedPickShakesThatItemAndNothingElse) {
       for (int s = 0; s < 2; ++s) {
         for (int p = 0; p < 3; ++p) {
           const WaresController* other = At(Triple(s), 0, p);
-          if (other && other != c.pressed) EXPECT_EQ(other->ShakeDegrees(), 0.0f);
+          if (other && other != c.pressed) {
+            EXPECT_EQ(other->ShakeDegrees(), 0.0f);
+          }
         }
       }
     }
