@@ -401,7 +401,6 @@ void SceneRenderer::Draw(const Scene& scene, int width, int height, RenderStats&
     stats.drawCalls += quads_.Draw(viewProjection, font);
   }
   glDepthMask(GL_TRUE);
-  CheckGlErrors("scene pass");
 }
 
 }  // namespace engine
