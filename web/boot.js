@@ -80,10 +80,11 @@
   var gl;
   function makeContext() {
     if (gl === undefined) {
+      // The browser's own choice of GPU: asking for the fast one took a software renderer twice
+      // as long to answer, and a phone has one.
       gl = canvas.getContext('webgl2', {alpha: false, depth: true, stencil: false,
         antialias: (window.devicePixelRatio || 1) < 2, premultipliedAlpha: true,
-        preserveDrawingBuffer: false,
-        powerPreference: 'high-performance'});
+        preserveDrawingBuffer: false});
       if (!gl) needsWebGl2();
     }
     return gl;
