@@ -33,16 +33,14 @@
 
   var stop = new AbortController();
 
-  // Counts a body's bytes as they arrive, so the bar moves during the download; `done` runs once
-  // the last of them is handed on.
-  function counted(name, body, done) {
+  // Counts a body's bytes as they arrive, so the bar moves during the download.
+  function counted(name, body) {
     var reader = body.getReader();
     return new ReadableStream({
       pull: function (controller) {
         return reader.read().then(function (step) {
           if (step.done) {
             controller.close();
-            if (done) done();
             return;
           }
           received[name] += step.value.length;
@@ -54,53 +52,38 @@
     });
   }
 
-  function download(name, done) {
+  function download(name) {
     return fetch(FILES[name].url, {signal: stop.signal}).then(function (response) {
       if (!response.ok) throw new Error(FILES[name].url + ': ' + response.status);
-      return new Response(counted(name, response.body, done), {headers: response.headers});
+      return new Response(counted(name, response.body), {headers: response.headers});
     });
-  }
-
-  function needsWebGl2() {
-    fail('Shelfwise needs WebGL 2, which this browser does not offer. ' +
-         'Try a current version of Chrome, Firefox, Safari or Edge.');
-    stop.abort();
-  }
-  if (typeof WebGL2RenderingContext === 'undefined') {
-    needsWebGl2();
-    return;
-  }
-
-  // The game's own context. The game asks the canvas again with the same attributes
-  // (BrowserHost::CreateContext) and gets this context back; multisampled only on screens of
-  // fewer than two device pixels a CSS pixel. Making it holds the page up for a good while on a
-  // software renderer, so it is made once the module's bytes are all in, while the module
-  // compiles on the browser's other threads.
-  var canvas = document.getElementById('game');
-  var gl;
-  function makeContext() {
-    if (gl === undefined) {
-      // The browser's own choice of GPU: asking for the fast one took a software renderer twice
-      // as long to answer, and a phone has one.
-      gl = canvas.getContext('webgl2', {alpha: false, depth: true, stencil: false,
-        antialias: (window.devicePixelRatio || 1) < 2, premultipliedAlpha: true,
-        preserveDrawingBuffer: false});
-      if (!gl) needsWebGl2();
-    }
-    return gl;
   }
 
   // Everything starts downloading at once; the module compiles while its bytes arrive.
   var script = download('script').then(function (r) { return r.text(); });
   var data = download('data').then(function (r) { return r.arrayBuffer(); });
-  var wasm = download('wasm', makeContext).then(function (r) {
+  var wasm = download('wasm').then(function (r) {
     var typed = new Response(r.body, {headers: {'Content-Type': 'application/wasm'}});
     return WebAssembly.compileStreaming ? WebAssembly.compileStreaming(typed)
                                         : typed.arrayBuffer().then(WebAssembly.compile);
   });
 
-  // An abort rejects them all; the first rejection is reported below, the others are let be.
-  [script, data, wasm].forEach(function (p) { p.catch(function () {}); });
+  // The game's own context, made here so a browser without WebGL 2 is told at once. The game
+  // asks the canvas again with the same attributes (BrowserHost::CreateContext) and gets this
+  // context back; multisampled only on screens of fewer than two device pixels a CSS pixel. The
+  // GPU is the browser's own choice: asking for the fast one took a software renderer twice as
+  // long to answer, and a phone has one.
+  var canvas = document.getElementById('game');
+  var gl = canvas.getContext('webgl2', {alpha: false, depth: true, stencil: false,
+    antialias: (window.devicePixelRatio || 1) < 2, premultipliedAlpha: true,
+    preserveDrawingBuffer: false});
+  if (!gl) {
+    fail('Shelfwise needs WebGL 2, which this browser does not offer. ' +
+         'Try a current version of Chrome, Firefox, Safari or Edge.');
+    stop.abort();
+    [script, data, wasm].forEach(function (p) { p.catch(function () {}); });
+    return;
+  }
 
   if ('serviceWorker' in navigator) {
     navigator.serviceWorker.register('sw.js').catch(function (error) {
@@ -114,7 +97,6 @@
   });
 
   Promise.all([script, wasm, data]).then(function (parts) {
-    if (!makeContext()) return;
     window.Module = {
       canvas: canvas,
       instantiateWasm: function (imports, ready) {
