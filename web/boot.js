@@ -126,12 +126,13 @@
 
   // The game's own context, made here so a browser without WebGL 2 is told at once. The game
   // asks the canvas again with the same attributes (BrowserHost::CreateContext) and gets this
-  // context back; multisampled only on screens of fewer than two device pixels a CSS pixel.
+  // context back; multisampled only on screens of fewer than two device pixels a CSS pixel. The
+  // GPU is the browser's own choice: asking for the fast one took a software renderer twice as
+  // long to answer, and a phone has one.
   var canvas = document.getElementById('game');
   var gl = canvas.getContext('webgl2', {alpha: false, depth: true, stencil: false,
     antialias: (window.devicePixelRatio || 1) < 2, premultipliedAlpha: true,
-    preserveDrawingBuffer: false,
-    powerPreference: 'high-performance'});
+    preserveDrawingBuffer: false});
   if (!gl) {
     fail(t('noWebgl'));
     stop.abort();

@@ -92,11 +92,15 @@ bool Start(WebSession& session, std::string& error) {
     engine::Log::Info(engine::Concat("web: canvas ", options.screen.width, "x",
                                      options.screen.height, " device pixels"));
   }
-  auto audio = std::make_unique<engine::GatedAudioDevice>(engine::OpenAudioDevice(),
-                                                          engine::SetBrowserAudioRunning);
+  auto audio = std::make_unique<engine::GatedAudioDevice>(
+      [] {
+        auto device = engine::OpenAudioDevice();
+        engine::LimitBrowserAudio();
+        return device;
+      },
+      engine::SetBrowserAudioRunning);
   session.audio = audio.get();
   options.audio = std::move(audio);
-  engine::LimitBrowserAudio();
   session.runtime = std::make_unique<engine::Runtime>(std::move(options));
   engine::Runtime& runtime = *session.runtime;
   runtime.App().SetUrlOpener(engine::OpenUrlInBrowser);

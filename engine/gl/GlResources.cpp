@@ -66,7 +66,6 @@ GlResources::Mesh GlResources::Upload(const MeshData& data, GLuint instanceBuffe
   mesh.indexCount = static_cast<GLsizei>(data.indices.size());
   mesh.center = (data.BoundsMin() + data.BoundsMax()) * 0.5f;
   glBindVertexArray(0);
-  CheckGlErrors("mesh upload");
   return mesh;
 }
 
@@ -160,7 +159,6 @@ GLuint GlResources::GetTexture(std::string_view name) {
   }
   art_.textures.MarkUploaded(name);
   texture.version = source->version;
-  CheckGlErrors("texture upload");
   return texture.id;
 }
 

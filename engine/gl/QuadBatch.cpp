@@ -190,7 +190,6 @@ int QuadBatch::Draw(const glm::mat4& viewProjection, GLuint font) {
   }
   if (!blending) glEnable(GL_BLEND);
   glBindVertexArray(0);
-  CheckGlErrors("quad batch draw");
   return static_cast<int>(runs_.size());
 }
 

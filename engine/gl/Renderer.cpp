@@ -45,6 +45,9 @@ void Renderer::Draw(const Scene& scene, int width, int height) {
   first_ = false;
   interface_.Draw(scene, width, height, stats_);
   stats_.meshUploads = resources_.MeshUploads() - uploadsBefore;
+  // Reading the error waits until the driver has caught up with every call before it; in a
+  // browser that is a round trip to its GPU process, so there it is read only now and then.
+  if (++framesDrawn_ % FRAMES_PER_ERROR_CHECK == 0) CheckGlErrors("frame");
 }
 
 void Renderer::SetWorldScale(float scale) {
@@ -125,7 +128,6 @@ void Renderer::DrawWorld(const Scene& scene, int width, int height) {
   stretch_.AddQuad(scaled_.Texture(), corners);
   stats_.drawCalls +=
       stretch_.Draw(glm::ortho(0.0f, fw, 0.0f, fh, -1.0f, 1.0f), resources_.White());
-  CheckGlErrors("scaled world");
   if (!atRest) return;
   GLint samples = 0;
   glGetIntegerv(GL_SAMPLES, &samples);
@@ -145,7 +147,6 @@ void Renderer::CopyKeptWorld(int width, int height) {
   stats_.worldKept = true;
   CopyPicture(kept_.Framebuffer(), static_cast<GLuint>(target), width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-  CheckGlErrors("kept world");
 }
 
 bool Renderer::DrawKeptWorld(int width, int height, bool steady) {
@@ -185,7 +186,6 @@ bool Renderer::DrawKeptWorld(int width, int height, bool steady) {
   keptElements_ = world_.Elements();
   CopyPicture(kept_.Framebuffer(), static_cast<GLuint>(target), width, height);
   glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
-  CheckGlErrors("kept world");
   return true;
 }
 

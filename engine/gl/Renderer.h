@@ -68,6 +68,12 @@ class Renderer {
   RenderStats keptStats_;
   bool ready_ = false;
   bool first_ = true;  // the first frame is kept to the interface alone
+  unsigned framesDrawn_ = 0;
+#if defined(__EMSCRIPTEN__)
+  static constexpr unsigned FRAMES_PER_ERROR_CHECK = 120;
+#else
+  static constexpr unsigned FRAMES_PER_ERROR_CHECK = 1;
+#endif
 };
 
 }  // namespace engine

@@ -554,7 +554,6 @@ void SceneRenderer::DrawGathered(RenderStats& stats, unsigned passes) {
     stats.drawCalls += quads_.Draw(viewProjection_, font_);
   }
   glDepthMask(GL_TRUE);
-  CheckGlErrors("scene pass");
 }
 
 }  // namespace engine

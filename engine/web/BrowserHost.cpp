@@ -122,7 +122,10 @@ bool BrowserHost::CreateContext(const std::string& canvas, std::string& error) {
   attributes.stencil = EM_FALSE;
   attributes.antialias = Multisampled(emscripten_get_device_pixel_ratio()) ? EM_TRUE : EM_FALSE;
   attributes.premultipliedAlpha = EM_TRUE;
-  attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_HIGH_PERFORMANCE;
+  attributes.powerPreference = EM_WEBGL_POWER_PREFERENCE_DEFAULT;
+  // The renderer keeps to core WebGL 2. Enabling every extension the browser offers costs a
+  // round trip to its GPU process each, a good part of the start on a software renderer.
+  attributes.enableExtensionsByDefault = EM_FALSE;
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context =
       emscripten_webgl_create_context(canvas.c_str(), &attributes);
   if (context <= 0) {

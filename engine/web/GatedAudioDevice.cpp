@@ -13,6 +13,18 @@ constexpr size_t REMEMBERED_VOICES = 64;
 GatedAudioDevice::GatedAudioDevice(std::unique_ptr<AudioDevice> inner, ContextHook context)
     : inner_(inner ? std::move(inner) : MakeSilentAudioDevice()), context_(std::move(context)) {}
 
+GatedAudioDevice::GatedAudioDevice(Opener open, ContextHook context)
+    : opener_(std::move(open)), context_(std::move(context)) {}
+
+AudioDevice& GatedAudioDevice::Inner() const {
+  if (!inner_) {
+    if (opener_) inner_ = opener_();
+    opener_ = nullptr;
+    if (!inner_) inner_ = MakeSilentAudioDevice();
+  }
+  return *inner_;
+}
+
 void GatedAudioDevice::MakeClips() {
   if (!maker_) return;
   // Moved out first: the maker registers through this device's own AddClip.
@@ -26,7 +38,7 @@ VoiceId GatedAudioDevice::Play(std::string_view clip, float volume, bool loop) {
   if (!open_ && !loop) return NO_VOICE;
   Voice voice{NO_VOICE, std::string(clip), volume, loop};
   if (open_) {
-    voice.inner = inner_->Play(clip, volume, loop);
+    voice.inner = Inner().Play(clip, volume, loop);
     if (voice.inner == NO_VOICE) return NO_VOICE;
   }
   if (voices_.size() >= REMEMBERED_VOICES) ForgetFinished();
@@ -57,13 +69,15 @@ bool GatedAudioDevice::IsVoicePlaying(VoiceId voice) const {
 }
 
 void GatedAudioDevice::Resume() {
+  // Opened within the gesture, which is what lets a browser's audio run.
+  Inner();
   if (context_) context_(true);
   if (open_) return;
   MakeClips();
   open_ = true;
   for (auto it = voices_.begin(); it != voices_.end();) {
     Voice& voice = it->second;
-    voice.inner = inner_->Play(voice.clip, voice.volume, voice.loop);
+    voice.inner = Inner().Play(voice.clip, voice.volume, voice.loop);
     it = voice.inner == NO_VOICE ? voices_.erase(it) : std::next(it);
   }
 }

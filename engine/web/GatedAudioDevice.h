@@ -18,8 +18,13 @@ class GatedAudioDevice final : public AudioDevice {
  public:
   using ContextHook = std::function<void(bool run)>;
   using ClipMaker = std::function<void(AudioDevice& device)>;
+  using Opener = std::function<std::unique_ptr<AudioDevice>()>;
 
   GatedAudioDevice(std::unique_ptr<AudioDevice> inner, ContextHook context);
+  // The device is opened when first needed: when the clips are made or the first gesture comes.
+  // Opening a browser's audio takes a good part of a start, and nothing sounds before then.
+  // An opener that answers nothing leaves the sound off.
+  GatedAudioDevice(Opener open, ContextHook context);
 
   // Clips may be made later than the game starts, since nothing sounds before the first touch:
   // `maker` registers them on the device the first time MakeClips runs, or at the latest on
@@ -27,9 +32,10 @@ class GatedAudioDevice final : public AudioDevice {
   void SetClipMaker(ClipMaker maker) { maker_ = std::move(maker); }
   void MakeClips();
 
-  bool IsSilent() const override { return inner_->IsSilent(); }
-  void AddClip(const AudioClip& clip) override { inner_->AddClip(clip); }
-  bool HasClip(std::string_view name) const override { return inner_->HasClip(name); }
+  bool IsSilent() const override { return Inner().IsSilent(); }
+  void AddClip(const AudioClip& clip) override { Inner().AddClip(clip); }
+  // A device not opened yet has no clips.
+  bool HasClip(std::string_view name) const override { return inner_ && inner_->HasClip(name); }
   VoiceId Play(std::string_view clip, float volume, bool loop) override;
   void SetVoiceVolume(VoiceId voice, float volume) override;
   void StopVoice(VoiceId voice) override;
@@ -50,8 +56,10 @@ class GatedAudioDevice final : public AudioDevice {
   };
 
   void ForgetFinished();
+  AudioDevice& Inner() const;
 
-  std::unique_ptr<AudioDevice> inner_;
+  mutable Opener opener_;
+  mutable std::unique_ptr<AudioDevice> inner_;
   ContextHook context_;
   ClipMaker maker_;
   bool open_ = false;

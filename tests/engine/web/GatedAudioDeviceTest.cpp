@@ -108,6 +108,47 @@ TEST(GatedAudioDeviceTest, SuspendRestsOnlyAnOpenedContext) {
   EXPECT_EQ(gate.context, (std::vector<bool>{true, false}));
 }
 
+TEST(GatedAudioDeviceTest, ADeviceOpenedWhenFirstNeededOpensOnceForTheClipsOrTheGesture) {
+  for (const bool clipsFirst : {true, false}) {
+    SCOPED_TRACE(clipsFirst ? "clips made first" : "gesture first");
+    int opened = 0;
+    InnerDevice* inner = nullptr;
+    std::vector<bool> context;
+    GatedAudioDevice audio(
+        [&]() -> std::unique_ptr<AudioDevice> {
+          ++opened;
+          auto made = std::make_unique<InnerDevice>();
+          inner = made.get();
+          return made;
+        },
+        [&](bool run) {
+          EXPECT_EQ(opened, 1) << "the context is woken after it exists";
+          context.push_back(run);
+        });
+    audio.SetClipMaker([](AudioDevice& d) { d.AddClip({"music", 44100, {}}); });
+    const VoiceId music = audio.Play("music", 0.5f, true);
+    EXPECT_EQ(audio.Play("click", 1.0f, false), NO_VOICE);
+    EXPECT_FALSE(audio.HasClip("music"));
+    EXPECT_FALSE(audio.IsVoicePlaying(music));
+    EXPECT_EQ(opened, 0) << "plays and questions before the clips open nothing";
+    if (clipsFirst) {
+      audio.MakeClips();
+      EXPECT_EQ(opened, 1);
+      EXPECT_TRUE(audio.HasClip("music"));
+    }
+    audio.Resume();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(context, std::vector<bool>{true});
+    ASSERT_NE(inner, nullptr);
+    ASSERT_EQ(inner->Plays().size(), 1u) << "the waiting loop starts on the opened device";
+    EXPECT_TRUE(audio.IsVoicePlaying(music));
+  }
+  GatedAudioDevice none([] { return std::unique_ptr<AudioDevice>(); }, nullptr);
+  EXPECT_TRUE(none.IsSilent()) << "no device to open leaves the sound off";
+  none.Resume();
+  EXPECT_EQ(none.Play("click", 1.0f, false), NO_VOICE);
+}
+
 TEST(GatedAudioDeviceTest, FinishedOneShotsAreForgottenAndLoopsKept) {
   Gate gate;
   GatedAudioDevice& audio = *gate.device;
