@@ -218,6 +218,35 @@ TEST_F(GameViewTest, UsingBoostersSpendsAndSavesTheStock) {
   EXPECT_EQ(State(), GAME_STATE::IN_GAME) << "the offer does not stop the clock";
 }
 
+TEST_F(GameViewTest, ABoosterTappedOnceTheLevelStoppedRunningIsKept) {
+  // After the last triple the bar stays in view for the firework; as the clock runs out the
+  // fail view takes no taps until its fade-in ends.
+  for (const GAME_STATE stopped : {GAME_STATE::LEVEL_CLEAR, GAME_STATE::TIME_OUT}) {
+    for (const char* button :
+         {game::UiPaths::GAME_HINT, game::UiPaths::GAME_SHUFFLE, game::UiPaths::GAME_FREEZE}) {
+      SCOPED_TRACE(std::string(game::GameStateName(stopped)) + ", " + button);
+      StartLevel(4, {100, 1, 1, 1});
+      if (stopped == GAME_STATE::LEVEL_CLEAR) {
+        while (State() == GAME_STATE::IN_GAME) Hud().OnTripleCleared();
+      } else {
+        Hud().clock->currentTime = 0.001f;
+        harness->Advance(1);
+      }
+      ASSERT_EQ(State(), stopped);
+      const int sounds = ButtonSounds();
+      ASSERT_TRUE(harness->Tap(button).ok());
+      EXPECT_EQ(ButtonSounds(), sounds + 1);
+      EXPECT_EQ(Manager().currentHint + Manager().currentShuffle + Manager().currentFreeze, 3);
+      for (const char* key : {game::GameManager::HINT_KEY, game::GameManager::SHUFFLE_KEY,
+                              game::GameManager::FREEZE_KEY}) {
+        EXPECT_EQ(save->GetInt(key), 1) << key;
+      }
+      EXPECT_FALSE(Hud().IsFrozen());
+      EXPECT_EQ(State(), stopped);
+    }
+  }
+}
+
 TEST_F(GameViewTest, ALockedBoosterOnlyPlaysTheButtonSound) {
   StartLevel(2, {100, 1, 1, 1});
   const int sounds = ButtonSounds();
