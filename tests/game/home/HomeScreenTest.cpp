@@ -267,6 +267,23 @@ TEST_F(HomePageTest, EachChestTapOpensOneChestWhileTheStarsReachItsThreshold) {
   EXPECT_FALSE(rewards.isShow);
 }
 
+TEST_F(HomePageTest, ASecondChestTapWhileTheRewardsFadeInOpensNothingMore) {
+  StartHomeWithStars(75);
+  const int coins = Manager().currentCoin;
+  ASSERT_TRUE(harness->Tap(hometest::CHEST).ok());
+  ASSERT_TRUE(harness->Tap(hometest::CHEST).ok());
+  EXPECT_EQ(Manager().currentStar, 45);
+  Seconds(0.2);
+  ASSERT_TRUE(harness->Tap(game::UiPaths::REWARD_ACHIEVEMENT_CLAIM).ok());
+  Seconds(3.0);
+  EXPECT_EQ(save->GetInt(game::GameManager::STAR_KEY), 45) << "one chest's stars spent";
+  int paid = 0;
+  for (const auto& reward : Manager().gamePlaySetting.openChestReward) {
+    if (reward.rewardType == game::RewardModel::RewardType::COIN) paid += reward.rewardValue;
+  }
+  EXPECT_EQ(Manager().currentCoin, coins + paid) << "and one chest's coins paid";
+}
+
 // The chest's cost follows the level the player is on: the last step at or below it.
 TEST_F(HomePageTest, TheChestCostsWhatTheStepOfThePlayersLevelSays) {
   struct Case {
