@@ -246,8 +246,8 @@ void GameView::UseBooster(BoostItem* item, BuyBoostView::BoostType type, int& st
                           const char* saveKey, const std::function<void()>& apply) {
   PlayButtonSound();
   if (!item) return;
-  // The bar stays in view after the last triple and under the fail view's fade-in: a booster
-  // tapped then would be spent on a level that no longer runs.
+  // The bar stays in view after the last triple, through the firework: a booster tapped then
+  // would be spent on a level that no longer runs.
   if (GameManager::Instance()->currentState != GAME_STATE::IN_GAME) return;
   if (item->currentState == BoostItem::STATE::UNAVAILABLE) {
     BuyBoostView* offer = GameManager::Instance()->uiManager->buyBoostView.Get();

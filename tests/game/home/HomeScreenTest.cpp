@@ -6,6 +6,7 @@
 #include "game/scene/UiPaths.h"
 #include "game/views/OpenLoading.h"
 #include "game/views/RewardAchievementView.h"
+#include "game/views/SettingView.h"
 #include "tests/game/home/HomeFixture.h"
 #include "tests/support/UiGeometry.h"
 
@@ -282,6 +283,29 @@ TEST_F(HomePageTest, ASecondChestTapWhileTheRewardsFadeInOpensNothingMore) {
     if (reward.rewardType == game::RewardModel::RewardType::COIN) paid += reward.rewardValue;
   }
   EXPECT_EQ(Manager().currentCoin, coins + paid) << "and one chest's coins paid";
+}
+
+TEST_F(HomePageTest, APopupFadingInShieldsTheHomeScreenUnderIt) {
+  struct Case {
+    const char* opener;
+    game::BaseView* (*popup)(game::UIManager&);
+  };
+  const Case cases[] = {
+      {game::UiPaths::HOME_SETTINGS,
+       [](game::UIManager& ui) -> game::BaseView* { return ui.settingView.Get(); }},
+      {hometest::CHEST,
+       [](game::UIManager& ui) -> game::BaseView* { return ui.rewardAchievementView.Get(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.opener);
+    StartHomeWithStars(75);
+    ASSERT_TRUE(harness->Tap(c.opener).ok());
+    ASSERT_TRUE(harness->Tap(hometest::PLAY).ok());
+    EXPECT_EQ(State(), game::GAME_STATE::IN_HOME) << "no level under the pop-up";
+    Seconds(0.2);
+    EXPECT_TRUE(c.popup(Ui())->isShow);
+    EXPECT_TRUE(Home().isShow);
+  }
 }
 
 // The chest's cost follows the level the player is on: the last step at or below it.

@@ -220,7 +220,7 @@ TEST_F(GameViewTest, UsingBoostersSpendsAndSavesTheStock) {
 
 TEST_F(GameViewTest, ABoosterTappedOnceTheLevelStoppedRunningIsKept) {
   // After the last triple the bar stays in view for the firework; as the clock runs out the
-  // fail view takes no taps until its fade-in ends.
+  // fail view comes up over it.
   for (const GAME_STATE stopped : {GAME_STATE::LEVEL_CLEAR, GAME_STATE::TIME_OUT}) {
     for (const char* button :
          {game::UiPaths::GAME_HINT, game::UiPaths::GAME_SHUFFLE, game::UiPaths::GAME_FREEZE}) {
@@ -233,9 +233,7 @@ TEST_F(GameViewTest, ABoosterTappedOnceTheLevelStoppedRunningIsKept) {
         harness->Advance(1);
       }
       ASSERT_EQ(State(), stopped);
-      const int sounds = ButtonSounds();
       ASSERT_TRUE(harness->Tap(button).ok());
-      EXPECT_EQ(ButtonSounds(), sounds + 1);
       EXPECT_EQ(Manager().currentHint + Manager().currentShuffle + Manager().currentFreeze, 3);
       for (const char* key : {game::GameManager::HINT_KEY, game::GameManager::SHUFFLE_KEY,
                               game::GameManager::FREEZE_KEY}) {
