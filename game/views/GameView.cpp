@@ -83,13 +83,17 @@ void GameView::OnTripleCleared() {
   }
 
   manager->currentXPRank += 1;
-  // Saved as it is earned: the rank reward's coins are saved at once, so experience that only
-  // the win view saved could be earned, paid and lost again by closing the app.
-  GetServices().store->SetInt(GameManager::RANK_XP_KEY, manager->currentXPRank);
   const int rankStep = manager->gamePlaySetting.rankStep;
-  if (rankStep > 0 && manager->currentXPRank % rankStep == 0) {
-    manager->uiManager->rwRankView->ShowView();
+  const bool reachesStep = rankStep > 0 && manager->currentXPRank % rankStep == 0;
+  RewardRankView& rankReward = *manager->uiManager->rwRankView;
+  // Saved as it is earned: the rank reward's coins are saved at once, so experience that only
+  // the win view saved could be earned, paid and lost again by closing the app. A step's
+  // experience is saved with its reward instead, so closing the app before the reward is
+  // taken offers it again rather than losing it.
+  if (!reachesStep && !rankReward.IsUp()) {
+    GetServices().store->SetInt(GameManager::RANK_XP_KEY, manager->currentXPRank);
   }
+  if (reachesStep) rankReward.ShowView();
   RefreshRankBar();
   RefreshProgress();
 

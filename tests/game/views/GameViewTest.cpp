@@ -166,6 +166,28 @@ TEST_F(GameViewTest, ARankStepPaysOnceEvenWhenTheAppIsClosedBeforeAWin) {
   EXPECT_EQ(Manager().currentCoin, 150);
 }
 
+TEST_F(GameViewTest, ARankStepLeftUnpaidWhenTheAppIsClosedIsOfferedAgain) {
+  using game::GameManager;
+  constexpr const char* HINT = game::UiPaths::GAME_HINT;
+  save->SetInt(GameManager::RANK_XP_KEY, 29);
+  StartLevel(5, {.coins = 100, .hint = 2});
+  ASSERT_TRUE(harness->Tap(HINT).ok());
+  Seconds(3.0);
+  ASSERT_TRUE(Ui().rwRankView->isShow);
+  Restart();  // closed with the reward up
+
+  EXPECT_EQ(Manager().currentXPRank, 29);
+  Manager().PlayLevel();
+  Seconds(1.2);
+  ASSERT_TRUE(harness->Tap(HINT).ok());
+  Seconds(3.0);
+  ASSERT_TRUE(Ui().rwRankView->isShow);
+  ASSERT_TRUE(harness->Tap(game::UiPaths::REWARD_RANK_GET_COIN).ok());
+  Seconds(2.0);
+  EXPECT_EQ(save->GetInt(GameManager::COIN_KEY), 150);
+  EXPECT_EQ(save->GetInt(GameManager::RANK_XP_KEY), 30);
+}
+
 TEST_F(GameViewTest, BoostersUnlockByLevelAndShowTheirStock) {
   struct Case {
     int level;
