@@ -116,6 +116,8 @@ void GameView::CloseLevelPopups() {
   auto up = [](const BaseView& view) { return view.canvasGroup && view.canvasGroup->alpha > 0.0f; };
   if (manager->currentState == GAME_STATE::TIME_OUT || up(*ui.failView)) ui.failView->HideView();
   if (up(*ui.pauseView)) ui.pauseView->HideView();
+  // The booster offer sits under the win view and would still be up over the next level.
+  if (ui.buyBoostView->IsUp()) ui.buyBoostView->HideView();
 }
 
 void GameView::RefreshProgress() {
