@@ -21,8 +21,11 @@ void BaseView::FadeIn() {
   up_ = true;
   engine::CanvasGroup* group = canvasGroup.Get();
   if (!group) return;
-  // The input flags keep their values during the fade: a hidden view takes no taps until shown.
+  // A hidden view takes no taps until shown, yet from the first frame it catches those aimed
+  // at the screen under it: a second tap there would start a level under a pop-up or open a
+  // second chest over the first.
   group->alpha = 0.0f;
+  group->blocksRaycasts = true;
   engine::TweenFade(*group, 1.0f, FADE_SECONDS).SetEase(engine::Ease::LINEAR).OnComplete([this] {
     OnShown();
   });

@@ -70,6 +70,9 @@ void CellStamp::ShowDetail() {
   if (!currentStamp) return;
   GameManager* manager = GameManager::Instance();
   UIManager* ui = manager ? manager->uiManager.Get() : nullptr;
+  // The one reward view holds one claim at a time: a stamp claimed while it fades in would
+  // replace the claim before it.
+  if (ui && ui->rewardAchievementView && ui->rewardAchievementView->IsUp()) return;
   if (currentStamp->stampProgress == StampData::CARD_COUNT &&
       currentStamp->stampState == StampData::UNLOCKED) {
     currentStamp->stampState = StampData::CLAIMED;

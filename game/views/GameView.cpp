@@ -83,13 +83,17 @@ void GameView::OnTripleCleared() {
   }
 
   manager->currentXPRank += 1;
-  // Saved as it is earned: the rank reward's coins are saved at once, so experience that only
-  // the win view saved could be earned, paid and lost again by closing the app.
-  GetServices().store->SetInt(GameManager::RANK_XP_KEY, manager->currentXPRank);
   const int rankStep = manager->gamePlaySetting.rankStep;
-  if (rankStep > 0 && manager->currentXPRank % rankStep == 0) {
-    manager->uiManager->rwRankView->ShowView();
+  const bool reachesStep = rankStep > 0 && manager->currentXPRank % rankStep == 0;
+  RewardRankView& rankReward = *manager->uiManager->rwRankView;
+  // Saved as it is earned: the rank reward's coins are saved at once, so experience that only
+  // the win view saved could be earned, paid and lost again by closing the app. A step's
+  // experience is saved with its reward instead, so closing the app before the reward is
+  // taken offers it again rather than losing it.
+  if (!reachesStep && !rankReward.IsUp()) {
+    GetServices().store->SetInt(GameManager::RANK_XP_KEY, manager->currentXPRank);
   }
+  if (reachesStep) rankReward.ShowView();
   RefreshRankBar();
   RefreshProgress();
 
@@ -112,6 +116,8 @@ void GameView::CloseLevelPopups() {
   auto up = [](const BaseView& view) { return view.canvasGroup && view.canvasGroup->alpha > 0.0f; };
   if (manager->currentState == GAME_STATE::TIME_OUT || up(*ui.failView)) ui.failView->HideView();
   if (up(*ui.pauseView)) ui.pauseView->HideView();
+  // The booster offer sits under the win view and would still be up over the next level.
+  if (ui.buyBoostView->IsUp()) ui.buyBoostView->HideView();
 }
 
 void GameView::RefreshProgress() {
@@ -246,6 +252,9 @@ void GameView::UseBooster(BoostItem* item, BuyBoostView::BoostType type, int& st
                           const char* saveKey, const std::function<void()>& apply) {
   PlayButtonSound();
   if (!item) return;
+  // The bar stays in view after the last triple, through the firework: a booster tapped then
+  // would be spent on a level that no longer runs.
+  if (GameManager::Instance()->currentState != GAME_STATE::IN_GAME) return;
   if (item->currentState == BoostItem::STATE::UNAVAILABLE) {
     BuyBoostView* offer = GameManager::Instance()->uiManager->buyBoostView.Get();
     offer->currentType = type;

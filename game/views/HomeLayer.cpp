@@ -102,8 +102,11 @@ void HomeLayer::OpenChest() {
   GameManager* manager = GameManager::Instance();
   const int threshold = manager->gamePlaySetting.ChestCost(manager->currentLevel);
   if (manager->currentStar < threshold) return;
-  manager->currentStar -= threshold;
   UIManager& ui = *manager->uiManager;
+  // A second tap while the rewards fade in (they take no taps yet) would spend a chest's stars
+  // and replace the first chest's rewards.
+  if (ui.rewardAchievementView->IsUp()) return;
+  manager->currentStar -= threshold;
   ui.homeView->RefreshStarText();
   ui.storeView->RefreshStarText();
   RefreshChestProgress();

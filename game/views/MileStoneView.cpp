@@ -27,6 +27,12 @@ void MileStoneView::Unlock() {
   if (currentItem.gotReward != 0) return;
   GameManager* manager = GameManager::Instance();
   if (manager->currentLevel < currentItem.levelUnlock) return;
+  // The one reward view holds one claim at a time: a second taken while it fades in would
+  // replace the first, shown taken yet neither paid nor saved.
+  if (manager->uiManager && manager->uiManager->rewardAchievementView &&
+      manager->uiManager->rewardAchievementView->IsUp()) {
+    return;
+  }
   BaseView::PlayButtonSound();
   currentItem.gotReward = 1;
   SetItem(currentItem);

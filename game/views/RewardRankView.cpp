@@ -37,6 +37,7 @@ void RewardRankView::GetCoin() {
   coins->ShowView();
   coins->RefreshCoinText();
   engine::StoreTransaction saving(*GetServices().store);
+  SaveRankExperience();
   manager->AddCoin(manager->gamePlaySetting.rankRewardBonus);
   coins->PlayCoinFly();
   AudioManager* audio = AudioManager::instance.Get();
@@ -58,9 +59,14 @@ void RewardRankView::PayRankRewardDoubled() {
   coins->ShowView();
   coins->RefreshCoinText();
   engine::StoreTransaction saving(*GetServices().store);
+  SaveRankExperience();
   manager->AddCoin(2 * manager->gamePlaySetting.rankRewardBonus);
   coins->PlayCoinFly();
   FinishPayment();
+}
+
+void RewardRankView::SaveRankExperience() {
+  GetServices().store->SetInt(GameManager::RANK_XP_KEY, GameManager::Instance()->currentXPRank);
 }
 
 void RewardRankView::FinishPayment() {

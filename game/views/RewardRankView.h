@@ -24,6 +24,8 @@ class RewardRankView : public BaseView {
   void PayRankRewardDoubled();
 
  private:
+  // The experience that reached the step goes to the save with the step's coins.
+  void SaveRankExperience();
   void FinishPayment();
 };
 

@@ -90,7 +90,8 @@ void WinView::InitView() {
   engine::StoreTransaction saving(store);
   store.SetInt(GameManager::LUCKY_SPIN_KEY, spin);
   store.SetInt(GameManager::VICTORY_KEY, victory);
-  store.SetInt(GameManager::RANK_XP_KEY, manager->currentXPRank);
+  // A rank reward still up saves the experience with its coins.
+  if (!ui.rwRankView->IsUp()) store.SetInt(GameManager::RANK_XP_KEY, manager->currentXPRank);
 }
 
 void WinView::QueueReward(BaseView& reward) { pendingRewards_.emplace_back(&reward); }

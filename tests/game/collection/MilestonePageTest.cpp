@@ -72,6 +72,25 @@ TEST_F(MilestonePageTest, TheBarAndTintFollowTheLevelAndOnlyAReachedMilestoneTak
   }
 }
 
+TEST_F(MilestonePageTest, ASecondMilestoneTappedWhileTheRewardsFadeInWaitsForItsOwnTurn) {
+  StartAt(12);
+  game::MileStoneView& first = ViewOfLevel(5);
+  game::MileStoneView& second = ViewOfLevel(10);
+  first.Owner().GetComponent<engine::Button>()->Click();
+  second.Owner().GetComponent<engine::Button>()->Click();
+  EXPECT_TRUE(second.claimObj->ActiveSelf()) << "still to be taken";
+  Seconds(0.2);
+  const rewardtest::Stock before = Saved();
+  ASSERT_TRUE(harness->Tap(game::UiPaths::REWARD_ACHIEVEMENT_CLAIM).ok());
+  Seconds(3.0);
+  EXPECT_EQ(save->GetInt(MileStoneItem::RewardKey(first.currentItem.mileStoneID)), 1);
+  EXPECT_EQ(Saved().coins, before.coins + first.currentItem.rewards.front().rewardValue);
+
+  TapMilestone(second);
+  ASSERT_TRUE(harness->Tap(game::UiPaths::REWARD_ACHIEVEMENT_CLAIM).ok());
+  EXPECT_EQ(save->GetInt(MileStoneItem::RewardKey(second.currentItem.mileStoneID)), 1);
+}
+
 // Later milestones are worth more: each pays more coins than the one before it.
 TEST_F(MilestonePageTest, MilestoneCoinsGrowWithTheLevel) {
   StartAt(1);

@@ -114,6 +114,27 @@ TEST_F(StampPageTest, TheEighthCardFinishesTheStampWhichPaysOnceAndOpensItsAlbum
   EXPECT_FALSE(Shown(Album().completeObj));
 }
 
+TEST_F(StampPageTest, ASecondFullStampTappedWhileTheRewardsFadeInKeepsItsClaim) {
+  for (int stamp : {0, 1}) {
+    SaveCards(stamp, StampData::CARD_COUNT);
+    save->SetInt(StampData::StateKey(stamp), StampData::UNLOCKED);
+  }
+  StartAt(15);
+  Cell(0).Owner().GetComponent<engine::Button>()->Click();
+  Cell(1).Owner().GetComponent<engine::Button>()->Click();
+  Seconds(0.2);
+  ASSERT_TRUE(harness->Tap(game::UiPaths::REWARD_ACHIEVEMENT_CLAIM).ok());
+  Seconds(3.0);
+  EXPECT_EQ(StoredState(0), StampData::CLAIMED);
+  EXPECT_EQ(StoredState(1), StampData::UNLOCKED);
+
+  Album().HideView();
+  Seconds(0.2);
+  TapCell(1);
+  ASSERT_TRUE(harness->Tap(game::UiPaths::REWARD_ACHIEVEMENT_CLAIM).ok());
+  EXPECT_EQ(StoredState(1), StampData::CLAIMED);
+}
+
 TEST_F(StampPageTest, ALockedOrUnfinishedStampClaimsNothing) {
   SaveCards(0, 3);
   save->SetInt(StampData::StateKey(0), StampData::UNLOCKED);

@@ -6,6 +6,7 @@
 #include "game/scene/UiPaths.h"
 #include "game/views/OpenLoading.h"
 #include "game/views/RewardAchievementView.h"
+#include "game/views/SettingView.h"
 #include "tests/game/home/HomeFixture.h"
 #include "tests/support/UiGeometry.h"
 
@@ -265,6 +266,46 @@ TEST_F(HomePageTest, EachChestTapOpensOneChestWhileTheStarsReachItsThreshold) {
   EXPECT_EQ(app->Audio().openGiftSound->PlayCount(), gifts);
   Seconds(0.2);
   EXPECT_FALSE(rewards.isShow);
+}
+
+TEST_F(HomePageTest, ASecondChestTapWhileTheRewardsFadeInOpensNothingMore) {
+  StartHomeWithStars(75);
+  const int coins = Manager().currentCoin;
+  ASSERT_TRUE(harness->Tap(hometest::CHEST).ok());
+  ASSERT_TRUE(harness->Tap(hometest::CHEST).ok());
+  EXPECT_EQ(Manager().currentStar, 45);
+  Seconds(0.2);
+  ASSERT_TRUE(harness->Tap(game::UiPaths::REWARD_ACHIEVEMENT_CLAIM).ok());
+  Seconds(3.0);
+  EXPECT_EQ(save->GetInt(game::GameManager::STAR_KEY), 45) << "one chest's stars spent";
+  int paid = 0;
+  for (const auto& reward : Manager().gamePlaySetting.openChestReward) {
+    if (reward.rewardType == game::RewardModel::RewardType::COIN) paid += reward.rewardValue;
+  }
+  EXPECT_EQ(Manager().currentCoin, coins + paid) << "and one chest's coins paid";
+}
+
+TEST_F(HomePageTest, APopupFadingInShieldsTheHomeScreenUnderIt) {
+  struct Case {
+    const char* opener;
+    game::BaseView* (*popup)(game::UIManager&);
+  };
+  const Case cases[] = {
+      {game::UiPaths::HOME_SETTINGS,
+       [](game::UIManager& ui) -> game::BaseView* { return ui.settingView.Get(); }},
+      {hometest::CHEST,
+       [](game::UIManager& ui) -> game::BaseView* { return ui.rewardAchievementView.Get(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.opener);
+    StartHomeWithStars(75);
+    ASSERT_TRUE(harness->Tap(c.opener).ok());
+    ASSERT_TRUE(harness->Tap(hometest::PLAY).ok());
+    EXPECT_EQ(State(), game::GAME_STATE::IN_HOME) << "no level under the pop-up";
+    Seconds(0.2);
+    EXPECT_TRUE(c.popup(Ui())->isShow);
+    EXPECT_TRUE(Home().isShow);
+  }
 }
 
 // The chest's cost follows the level the player is on: the last step at or below it.

@@ -166,6 +166,28 @@ TEST_F(GameViewTest, ARankStepPaysOnceEvenWhenTheAppIsClosedBeforeAWin) {
   EXPECT_EQ(Manager().currentCoin, 150);
 }
 
+TEST_F(GameViewTest, ARankStepLeftUnpaidWhenTheAppIsClosedIsOfferedAgain) {
+  using game::GameManager;
+  constexpr const char* HINT = game::UiPaths::GAME_HINT;
+  save->SetInt(GameManager::RANK_XP_KEY, 29);
+  StartLevel(5, {.coins = 100, .hint = 2});
+  ASSERT_TRUE(harness->Tap(HINT).ok());
+  Seconds(3.0);
+  ASSERT_TRUE(Ui().rwRankView->isShow);
+  Restart();  // closed with the reward up
+
+  EXPECT_EQ(Manager().currentXPRank, 29);
+  Manager().PlayLevel();
+  Seconds(1.2);
+  ASSERT_TRUE(harness->Tap(HINT).ok());
+  Seconds(3.0);
+  ASSERT_TRUE(Ui().rwRankView->isShow);
+  ASSERT_TRUE(harness->Tap(game::UiPaths::REWARD_RANK_GET_COIN).ok());
+  Seconds(2.0);
+  EXPECT_EQ(save->GetInt(GameManager::COIN_KEY), 150);
+  EXPECT_EQ(save->GetInt(GameManager::RANK_XP_KEY), 30);
+}
+
 TEST_F(GameViewTest, BoostersUnlockByLevelAndShowTheirStock) {
   struct Case {
     int level;
@@ -216,6 +238,33 @@ TEST_F(GameViewTest, UsingBoostersSpendsAndSavesTheStock) {
   EXPECT_EQ(offer.titleIcon->sprite, offer.boostIconList[0]);
   EXPECT_EQ(Manager().currentHint, 0);
   EXPECT_EQ(State(), GAME_STATE::IN_GAME) << "the offer does not stop the clock";
+}
+
+TEST_F(GameViewTest, ABoosterTappedOnceTheLevelStoppedRunningIsKept) {
+  // After the last triple the bar stays in view for the firework; as the clock runs out the
+  // fail view comes up over it.
+  for (const GAME_STATE stopped : {GAME_STATE::LEVEL_CLEAR, GAME_STATE::TIME_OUT}) {
+    for (const char* button :
+         {game::UiPaths::GAME_HINT, game::UiPaths::GAME_SHUFFLE, game::UiPaths::GAME_FREEZE}) {
+      SCOPED_TRACE(std::string(game::GameStateName(stopped)) + ", " + button);
+      StartLevel(4, {100, 1, 1, 1});
+      if (stopped == GAME_STATE::LEVEL_CLEAR) {
+        while (State() == GAME_STATE::IN_GAME) Hud().OnTripleCleared();
+      } else {
+        Hud().clock->currentTime = 0.001f;
+        harness->Advance(1);
+      }
+      ASSERT_EQ(State(), stopped);
+      ASSERT_TRUE(harness->Tap(button).ok());
+      EXPECT_EQ(Manager().currentHint + Manager().currentShuffle + Manager().currentFreeze, 3);
+      for (const char* key : {game::GameManager::HINT_KEY, game::GameManager::SHUFFLE_KEY,
+                              game::GameManager::FREEZE_KEY}) {
+        EXPECT_EQ(save->GetInt(key), 1) << key;
+      }
+      EXPECT_FALSE(Hud().IsFrozen());
+      EXPECT_EQ(State(), stopped);
+    }
+  }
 }
 
 TEST_F(GameViewTest, ALockedBoosterOnlyPlaysTheButtonSound) {

@@ -11,6 +11,7 @@
 #include "game/views/RewardRankView.h"
 #include "game/views/StoreView.h"
 #include "game/views/UnlockStampView.h"
+#include "game/views/WinView.h"
 #include "tests/game/views/ViewFixture.h"
 
 namespace {
@@ -166,6 +167,16 @@ TEST_F(StackedPopupsTest, APopupClosingOverAClearedLevelLeavesItCleared) {
   ASSERT_TRUE(Ui().rwRankView->isShow);
   CloseRankReward();
   EXPECT_EQ(State(), GAME_STATE::LEVEL_CLEAR);
+}
+
+TEST_F(StackedPopupsTest, ABoosterOfferOpenWhenTheLastTripleClearsGoesWithTheLevel) {
+  StartLevel(5, {0, 0, 0, 0});
+  ASSERT_TRUE(harness->Tap(game::UiPaths::GAME_FREEZE).ok());
+  while (Hud().currentCollectWares < Hud().collectWaresMax) Hud().OnTripleCleared();
+  ASSERT_EQ(State(), GAME_STATE::LEVEL_CLEAR);
+  Seconds(3.0);
+  ASSERT_TRUE(Ui().winView->isShow);
+  EXPECT_FALSE(Ui().buyBoostView->IsUp()) << "not left under the win view for the next level";
 }
 
 class PauseViewTest : public viewtest::ViewFixture {
