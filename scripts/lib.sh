@@ -3,7 +3,7 @@
 # Debian packages the build, the game and the tests need.
 BUILD_PACKAGES="build-essential cmake pkg-config libgtest-dev libbenchmark-dev libglfw3-dev \
 libgles-dev libegl-dev libgl1-mesa-dri libopenal-dev libsqlite3-dev libglm-dev \
-nlohmann-json3-dev libstb-dev fonts-dejavu-core fonts-comfortaa"
+nlohmann-json3-dev libstb-dev zlib1g-dev fonts-dejavu-core fonts-comfortaa"
 
 # The fuzz targets: clang 14 and its runtime (libFuzzer and the sanitizers).
 FUZZ_PACKAGES="clang-14 libclang-rt-14-dev"

@@ -44,9 +44,12 @@ class FontAtlas {
 
   // Code points baked when none are given: printable ASCII, Latin-1 and a few typographic signs.
   static std::vector<uint32_t> DefaultCodepoints();
+  static constexpr int DEFAULT_EM_PIXELS = 48;
+  static constexpr int DEFAULT_SPREAD = 6;
   // emPixels: texels per em; spread: texels of distance on each side of the outline.
-  static Result<FontAtlas> Bake(const std::vector<FaceSource>& faces, int emPixels = 48,
-                                int spread = 6, std::vector<uint32_t> codepoints = {});
+  static Result<FontAtlas> Bake(const std::vector<FaceSource>& faces,
+                                int emPixels = DEFAULT_EM_PIXELS, int spread = DEFAULT_SPREAD,
+                                std::vector<uint32_t> codepoints = {});
   static Result<std::vector<uint8_t>> ReadFile(const std::string& path);
 
   std::vector<uint8_t> Serialize() const;

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Result.h"
@@ -31,7 +33,13 @@ class GameArt {
   // The same art with the font read from a baked atlas file instead of baked from the faces.
   static engine::Status BuildWithAtlas(engine::ArtLibrary& art, const GoodsCatalog& goods,
                                        const std::string& atlasPath);
-  static engine::Status BakeFont(engine::ArtLibrary& art, const std::string& fontFolder);
+  // `codepoints`: the characters to bake; none, every one the atlas may need (Latin-1 and more).
+  static engine::Status BakeFont(engine::ArtLibrary& art, const std::string& fontFolder,
+                                 std::vector<uint32_t> codepoints = {});
+  // The characters a text drawn from `texts` (the content's files, as they are) can hold: the
+  // printable ASCII and the typographic signs the interface uses, and every other character
+  // that appears in them. The web build's atlas holds these only, to download less.
+  static std::vector<uint32_t> CodepointsOf(const std::string& texts);
   static engine::Status LoadFont(engine::ArtLibrary& art, const std::string& atlasPath);
 
  private:

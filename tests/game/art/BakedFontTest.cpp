@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "engine/render/ArtLibrary.h"
 #include "game/art/GameArt.h"
 #include "game/data/GoodsDefinition.h"
 #include "game/data/Sprites.h"
+#include "game/data/TextTable.h"
 #include "tests/engine/platform/TempDirectory.h"
 
 namespace {
@@ -42,6 +46,42 @@ TEST(BakedFontTest, ArtFromTheBakedAtlasMeasuresTextAsTheFacesDo) {
     }
   }
   EXPECT_TRUE(loaded.textures.HasSprite(game::Sprites::STAR)) << "the pictures are registered too";
+}
+
+// The web's atlas holds only the characters the content uses: every language's every text must
+// still find each of its characters in both faces.
+TEST(BakedFontTest, TheWebAtlasHoldsEveryCharacterOfEveryLanguage) {
+  std::string texts;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(SHELFWISE_CONTENT_DIR)) {
+    const std::string ext = entry.path().extension().string();
+    if (!entry.is_regular_file() || (ext != ".json" && ext != ".csv")) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    texts.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  const std::vector<uint32_t> wanted = game::GameArt::CodepointsOf(texts);
+  EXPECT_LT(wanted.size(), engine::FontAtlas::DefaultCodepoints().size())
+      << "the web's atlas leaves out the characters no text uses";
+  engine::ArtLibrary art;
+  ASSERT_TRUE(game::GameArt::BakeFont(art, game::GameArt::DEFAULT_FONT_FOLDER, wanted).ok());
+
+  engine::Resources resources(SHELFWISE_CONTENT_DIR);
+  auto content = game::LoadLanguageContent(resources);
+  ASSERT_TRUE(content) << content.message();
+  for (const auto& language : content->languages) {
+    auto table = game::LoadTextTable(resources, *content, language.code);
+    ASSERT_TRUE(table) << table.message();
+    std::vector<std::string> shown = content->texts;
+    for (const auto& [english, translated] : table->entries) shown.push_back(translated);
+    shown.push_back(language.name);
+    for (const std::string& text : shown) {
+      for (uint32_t c : engine::FontAtlas::DecodeUtf8(text)) {
+        for (const char* face : {"regular", "bold"}) {
+          EXPECT_NE(art.font->FindFace(face)->Find(c), nullptr)
+              << language.code << ": U+" << std::hex << c << " of \"" << text << "\" in " << face;
+        }
+      }
+    }
+  }
 }
 
 TEST(BakedFontTest, AMissingOrDamagedAtlasIsAnErrorNamingTheFile) {
