@@ -34,7 +34,7 @@ stage "release build"
 cmake --preset release >/dev/null
 cmake --build --preset release -j "$jobs"
 stage "release tests"
-ctest --preset release -j "$jobs"
+ctest --preset release -j "$(test_jobs_count)"
 
 stage "web build and browser tests"
 scripts/web.sh test
@@ -43,7 +43,7 @@ stage "sanitizer build"
 cmake --preset sanitize >/dev/null
 cmake --build --preset sanitize -j "$jobs"
 stage "sanitizer tests"
-ctest --preset sanitize -j "$jobs"
+ctest --preset sanitize -j "$(test_jobs_count)"
 
 stage "fuzz build and regression"
 scripts/fuzz.sh --regress
