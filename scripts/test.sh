@@ -3,7 +3,8 @@
 # builds everything and runs the whole test suite: unit and end-to-end tests in a release build;
 # the web build with its size budget and its tests in a real browser; then the suite again under
 # AddressSanitizer and UndefinedBehaviorSanitizer, the fuzz targets over their seed corpora, and
-# a short soak of the bot in the sanitizer build. Exits non-zero on any failure.
+# a short soak of the bot in the sanitizer build. Prints each stage's seconds; exits non-zero on
+# any failure.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
