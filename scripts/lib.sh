@@ -68,3 +68,10 @@ jobs_count() {
   n=$(nproc 2>/dev/null || echo 2)
   echo "$n"
 }
+
+# Tests at a time: twice the cores, since most of a test's time goes to starting its process and
+# waiting on files and child programs (on 2 cores the sanitizer suite takes half the time of
+# running 2 at a time).
+test_jobs_count() {
+  echo $(($(jobs_count) * 2))
+}
