@@ -4,8 +4,8 @@
 # with waits for lives, and levels left to time out and given up. Each run must end with no
 # sanitizer report, no level stuck (a level's time and a margin with nothing the bot could do),
 # every settled board's goods in whole threes, and its memory flat (resident size at the end at
-# most 1.5 times that a quarter of the way in, plus 64 MB). Prints level attempts, resident
-# sizes and time per run.
+# most 1.5 times that a quarter of the way in, plus 64 MB; judged on runs of 4 s or more).
+# Prints level attempts, resident sizes and time per run.
 #   scripts/soak.sh --short    about 50 attempts (the test command's step)
 # SOAK_JOBS runs go at a time (default 2); logs go to SOAK_OUT (default build/soak). Uses
 # build/sanitize (built by the test command).
@@ -59,6 +59,10 @@ RUNS=(
 export ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:quarantine_size_mb=16"
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
 
+# The resident size is read five times a second; a run needs this many readings (4 s) before its
+# growth is judged.
+MIN_RSS_SAMPLES=20
+
 # Runs one soak run; writes its verdict line to $out/<name>.result.
 run_one() {
   local name=$1 dir=$2 options=$3
@@ -71,7 +75,7 @@ run_one() {
   : >"$rss"
   while kill -0 "$pid" 2>/dev/null; do
     awk '/^VmRSS/ {print $2}' "/proc/$pid/status" 2>/dev/null >>"$rss" || true
-    sleep 0.5
+    sleep 0.2
   done
   local code=0
   wait "$pid" || code=$?
@@ -95,11 +99,16 @@ run_one() {
   last=$(grep . "$rss" | tail -1)
   first=${first:-0}
   last=${last:-0}
-  if [ "$first" -gt 0 ] && [ "$last" -gt $((first * 3 / 2 + 65536)) ]; then
+  # A run over in a few seconds is mostly start-up: its growth says nothing (the sanitizer's
+  # leak check at exit still judges it).
+  local judged=""
+  if [ "$samples" -lt "$MIN_RSS_SAMPLES" ]; then
+    judged=" (too short to judge its memory)"
+  elif [ "$first" -gt 0 ] && [ "$last" -gt $((first * 3 / 2 + 65536)) ]; then
     problems="$problems memory grew from ${first} kB to ${last} kB;"
   fi
   printf '%-22s %6s attempts %7s s  RSS %6s -> %6s MB  %s\n' "$name" "$played" "$((end - start))" \
-    "$((first / 1024))" "$((last / 1024))" "${problems:-ok}" >"$out/$name.result"
+    "$((first / 1024))" "$((last / 1024))" "${problems:-ok$judged}" >"$out/$name.result"
 }
 
 echo "soak: about $levels level attempts in the sanitizer build, ${SOAK_JOBS:-2} runs at a time"
@@ -117,7 +126,7 @@ for entry in "${RUNS[@]}"; do
   name=${entry%%|*}
   cat "$out/$name.result"
   total=$((total + $(grep -cE "^level [0-9]+: " "$out/$name.log" || true)))
-  grep -q " ok$" "$out/$name.result" || failed=1
+  grep -qE " ok( \(too short to judge its memory\))?$" "$out/$name.result" || failed=1
 done
 echo "soak: $total level attempts in $(($(date +%s) - started)) s; logs in $out/"
 echo
