@@ -87,6 +87,7 @@ void GameManager::LoadPlayerState() {
     }
     store.SetInt(FIRST_RUN_KEY, 1);
   }
+  SettleUnsettledWin();
   currentLevel = SaveLimits::ReadIntWithin(store, LEVEL_KEY, 1, SaveLimits::MAX_LEVEL, 1);
   if (SaveLimits::ReadInt(store, LEVEL_KEY) != currentLevel) store.SetInt(LEVEL_KEY, currentLevel);
   if (isTestLevel) currentLevel = testLevel;
@@ -199,14 +200,46 @@ void GameManager::NextLevel() {
   EnterLevel();
 }
 
+int GameManager::NextLevelNumber() const {
+  // The saved level advances even while a test level is forced.
+  int saved = GetServices().store->GetInt(LEVEL_KEY);
+  if (saved < 1) saved = 1;
+  return (isTestLevel ? saved : currentLevel) + 1;
+}
+
 void GameManager::SaveNextLevel() {
   if (savedNextLevel_ != 0) return;
+  savedNextLevel_ = NextLevelNumber();
+  GetServices().store->SetInt(LEVEL_KEY, savedNextLevel_);
+}
+
+void GameManager::KeepUnsettledWin() {
   engine::KeyValueStore& store = *GetServices().store;
-  // The saved level advances even while a test level is forced.
-  int saved = store.GetInt(LEVEL_KEY);
-  if (saved < 1) saved = 1;
-  savedNextLevel_ = (isTestLevel ? saved : currentLevel) + 1;
-  store.SetInt(LEVEL_KEY, savedNextLevel_);
+  store.SetInt(WON_STARS_KEY, inGameStar);
+  store.SetInt(WON_NEXT_LEVEL_KEY, savedNextLevel_ != 0 ? savedNextLevel_ : NextLevelNumber());
+}
+
+void GameManager::ForgetUnsettledWin() {
+  engine::KeyValueStore& store = *GetServices().store;
+  store.DeleteKey(WON_STARS_KEY);
+  store.DeleteKey(WON_NEXT_LEVEL_KEY);
+}
+
+void GameManager::SettleUnsettledWin() {
+  engine::KeyValueStore& store = *GetServices().store;
+  if (!store.HasKey(WON_NEXT_LEVEL_KEY) && !store.HasKey(WON_STARS_KEY)) return;
+  const int next =
+      SaveLimits::ReadIntWithin(store, WON_NEXT_LEVEL_KEY, 1, SaveLimits::MAX_LEVEL, 0);
+  const int stars = SaveLimits::ReadIntWithin(store, WON_STARS_KEY, 0, SaveLimits::MAX_STARS, 0);
+  // Only a win of the saved level is settled: a record beside another level is stale.
+  if (next == store.GetInt(LEVEL_KEY) + 1) {
+    store.SetInt(LEVEL_KEY, next);
+    const int total = SaveLimits::ReadIntWithin(store, STAR_KEY, 0, SaveLimits::MAX_STARS, 0);
+    store.SetInt(STAR_KEY, SaveLimits::AddWithin(total, stars, SaveLimits::MAX_STARS));
+    engine::Log::Info(
+        engine::Concat("a win left on its view is settled: ", stars, " stars, on to level ", next));
+  }
+  ForgetUnsettledWin();
 }
 
 void GameManager::BackToHome() {

@@ -35,6 +35,10 @@ class GameManager : public Singleton<GameManager> {
   static constexpr const char* LUCKY_SPIN_KEY = "Player.LuckySpinProgress";
   static constexpr const char* VICTORY_KEY = "Player.VictoryProgress";
   static constexpr const char* RANK_XP_KEY = "Player.RankXP";
+  // A win whose view was up when the app closed: its stars and the level after it, settled at
+  // the next start as Next would have settled them.
+  static constexpr const char* WON_STARS_KEY = "Player.WonStars";
+  static constexpr const char* WON_NEXT_LEVEL_KEY = "Player.WonNextLevel";
   static constexpr const char* ALBUM_CARD_PREFIX = "Album.Card";
   static constexpr const char* ALBUM_CARD_SEPARATOR = ".";
   static std::string AlbumCardKey(int package, int card);
@@ -114,6 +118,10 @@ class GameManager : public Singleton<GameManager> {
   void NextLevel();
   // Saves the level after the one just won (once per win); NextLevel then moves to it.
   void SaveNextLevel();
+  // Keeps the shown win's stars and next level until Next or a claim settles them (call inside
+  // the win view's save set), and forgets them once settled (inside the settling set).
+  void KeepUnsettledWin();
+  void ForgetUnsettledWin();
   void BackToHome();
   void AddCoin(int amount);
   void CommitStars();
@@ -150,6 +158,8 @@ class GameManager : public Singleton<GameManager> {
 
   std::string lastContentError_;
   int savedNextLevel_ = 0;  // saved by SaveNextLevel, not yet entered
+  int NextLevelNumber() const;
+  void SettleUnsettledWin();
   // The day the daily puzzle in play was started on, and its pick: a win after midnight pays
   // the day it was dealt for.
   int64_t dailyDay_ = -1;

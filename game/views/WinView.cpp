@@ -92,6 +92,8 @@ void WinView::InitView() {
   store.SetInt(GameManager::VICTORY_KEY, victory);
   // A rank reward still up saves the experience with its coins.
   if (!ui.rwRankView->IsUp()) store.SetInt(GameManager::RANK_XP_KEY, manager->currentXPRank);
+  // Closed on this view, the app settles the win at its next start instead of losing its stars.
+  manager->KeepUnsettledWin();
 }
 
 void WinView::QueueReward(BaseView& reward) { pendingRewards_.emplace_back(&reward); }
@@ -230,6 +232,7 @@ void WinView::OnClaimReward(const AdReward&) {
     engine::StoreTransaction saving(*GetServices().store);
     manager->CommitStars();
     manager->SaveNextLevel();
+    manager->ForgetUnsettledWin();
   }
   moveArrowTween.Pause();
   SetButtonsInteractable(false);
@@ -272,6 +275,7 @@ void WinView::NextLevel() {
   moveArrowTween.Pause();
   engine::StoreTransaction saving(*GetServices().store);
   manager->CommitStars();
+  manager->ForgetUnsettledWin();
   manager->NextLevel();
 }
 

@@ -33,6 +33,9 @@ class ViewFixture : public testsupport::GameFixture {
     save->SetInt(game::GameManager::FREEZE_KEY, wallet.freeze);
     save->SetInt(game::GameManager::STAR_KEY, wallet.stars);
     save->SetInt(game::GameManager::LEVEL_KEY, level);
+    // A save standing at `level`, with no win of an earlier level left to settle.
+    save->DeleteKey(game::GameManager::WON_STARS_KEY);
+    save->DeleteKey(game::GameManager::WON_NEXT_LEVEL_KEY);
     Start();
     Manager().PlayLevel();
     Seconds(0.2);  // the fades are over

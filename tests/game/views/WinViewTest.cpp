@@ -156,6 +156,32 @@ TEST_F(WinViewTest, NextCommitsTheStarsAndStartsTheNextLevelOnce) {
   EXPECT_EQ(save->GetInt(GameManager::LEVEL_KEY), 3);
 }
 
+// The app closed (or killed) with the win view up keeps the win: the next start pays its stars
+// and goes on to the next level, once; a win settled by Next leaves nothing to settle.
+TEST_F(WinViewTest, AWinLeftOnItsViewWhenTheAppClosesIsSettledOnceAtTheNextStart) {
+  for (const bool next : {false, true}) {
+    SCOPED_TRACE(next ? "Next tapped before closing" : "closed on the win view");
+    Stop();
+    save = engine::MakeMemoryStore();
+    StartLevel(2, {100, 1, 1, 1, 10});
+    Manager().inGameStar = 7;
+    Win();
+    Seconds(1.5);
+    if (next) {
+      ASSERT_TRUE(harness->Tap(game::UiPaths::WIN_NEXT).ok());
+    }
+    Restart();
+    EXPECT_EQ(save->GetInt(GameManager::STAR_KEY), 17);
+    EXPECT_EQ(save->GetInt(GameManager::LEVEL_KEY), 3);
+    EXPECT_EQ(Manager().currentStar, 17);
+    EXPECT_EQ(Manager().currentLevel, 3);
+    EXPECT_FALSE(save->HasKey(GameManager::WON_STARS_KEY));
+    Restart();
+    EXPECT_EQ(save->GetInt(GameManager::STAR_KEY), 17) << "paid once";
+    EXPECT_EQ(save->GetInt(GameManager::LEVEL_KEY), 3);
+  }
+}
+
 TEST_F(WinViewTest, ClaimMultipliesTheStarsAndFliesThemBeforeTheNextLevel) {
   StartLevel(2, {100, 1, 1, 1, 10});
   WinView& win = Win();
