@@ -42,17 +42,8 @@ void BoardTouch::Update(float) {
       picked->StopMove();
       picked->Lift();
       picked->SetOffGround(true);
-      rise_.Kill();
-      rise_ = engine::TweenFloat(
-                  GetScene(), [this] { return lift_; },
-                  [this](float v) {
-                    // Up in the frame the tween steps, not a frame later under the finger.
-                    lift_ = v;
-                    DragSelected();
-                  },
-                  1.0f, LIFT_SECONDS)
-                  .SetEase(engine::Ease::OUT_QUAD)
-                  .SetTarget(&Owner());
+      // Up in the frame the tween steps, not a frame later under the finger.
+      TweenLift(1.0f, LIFT_SECONDS, engine::Ease::OUT_QUAD, [this] { DragSelected(); });
       DragSelected();
       itemPicked.Emit(*picked);
     } else if (WaresController* refused = RefusedAt(input.PointerPosition())) {
@@ -90,17 +81,24 @@ void BoardTouch::CastShadow() {
 void BoardTouch::FollowDown(float seconds) {
   // Stepped after the item's own move, made just before it, so the shadow keeps to the item
   // frame by frame and goes in the frame it lands.
+  TweenLift(0.0f, seconds, engine::Ease::LINEAR, [this] { CastShadow(); }).OnComplete([this] {
+    Touchdown();
+  });
+}
+
+engine::TweenHandle& BoardTouch::TweenLift(float to, float seconds, engine::Ease ease,
+                                           std::function<void()> step) {
   rise_.Kill();
   rise_ = engine::TweenFloat(
               GetScene(), [this] { return lift_; },
-              [this](float v) {
+              [this, step = std::move(step)](float v) {
                 lift_ = v;
-                CastShadow();
+                step();
               },
-              0.0f, seconds)
-              .SetEase(engine::Ease::LINEAR)
-              .SetTarget(&Owner())
-              .OnComplete([this] { Touchdown(); });
+              to, seconds)
+              .SetEase(ease)
+              .SetTarget(&Owner());
+  return rise_;
 }
 
 void BoardTouch::Touchdown() {

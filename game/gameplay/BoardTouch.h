@@ -79,6 +79,9 @@ class BoardTouch : public engine::Component {
   void FollowDown(float seconds);
   // The item is back on the board: its own contact shadow again, none cast.
   void Touchdown();
+  // Moves the lift to `to` over `seconds`, calling `step` after each of its steps.
+  engine::TweenHandle& TweenLift(float to, float seconds, engine::Ease ease,
+                                 std::function<void()> step);
 
   float groundDepth_ = 0.0f;  // world z of the item where it was picked
   float lift_ = 0.0f;         // 0 on the board, 1 at DRAG_LIFT
