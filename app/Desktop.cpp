@@ -175,7 +175,8 @@ int RunDesktop(const CommandLine& options) {
       const double took = MillisecondsSince(frameStart);
       frameMs.push_back(took);
       worldKept += renderer.Stats().worldKept;
-      if (std::chrono::duration<double>(frameStart - started).count() < 2.0)
+      // The first frame's own time is the start-up figure above; this is the stutter after it.
+      if (frames > 0 && std::chrono::duration<double>(frameStart - started).count() < 2.0)
         slowestEarly = std::max(slowestEarly, took);
       ++frames;
       if (options.frames && frames >= *options.frames) break;
@@ -188,8 +189,8 @@ int RunDesktop(const CommandLine& options) {
       engine::Log::Info(engine::Concat(
           "desktop: ", frames, " frames, p50 ", Percentile(frameMs, 0.5), " ms, p95 ",
           Percentile(frameMs, 0.95), " ms, p99 ", Percentile(frameMs, 0.99), " ms"));
-      engine::Log::Info(
-          engine::Concat("desktop: slowest frame in the first 2 s: ", slowestEarly, " ms"));
+      engine::Log::Info(engine::Concat(
+          "desktop: slowest frame after the first in the first 2 s: ", slowestEarly, " ms"));
       engine::Log::Info(engine::Concat("desktop: the world copied from the frame before in ",
                                        worldKept, " of them"));
     }

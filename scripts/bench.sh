@@ -191,6 +191,10 @@ m = re.search(r'first frame drawn (\d+) ms after start', read('window-cold.log')
 row('first frame, window, empty shader cache', float(m.group(1)) if m else None, 300, 'ms',
     'the window run with an empty `MESA_SHADER_CACHE_DIR` (its log line)',
     note=None if m else 'no Xvfb')
+m = re.search(r'slowest frame after the first in the first 2 s: ([\d.]+) ms', read('window-cold.log'))
+row('slowest frame after the first in the first 2 s, empty shader cache',
+    float(m.group(1)) if m else None, 50, 'ms', 'the window run with an empty cache (its log line)',
+    note=None if m else 'no Xvfb')
 m = re.search(r'first frame drawn (\d+) ms after start', window)
 row('first frame, window, warm shader cache', float(m.group(1)) if m else None, 300, 'ms',
     'the second window run (its log line)', note=None if m else 'no Xvfb')

@@ -78,6 +78,11 @@ void GlResources::PointInstances(GLuint instanceBuffer, size_t first) {
   }
 }
 
+int GlResources::LookOf(std::string_view name) const {
+  const auto it = textures_.find(name);
+  return it == textures_.end() ? -1 : it->second.look;
+}
+
 GLuint GlResources::GetTexture(std::string_view name) {
   if (name.empty()) {
     if (!white_) {
@@ -126,6 +131,9 @@ GLuint GlResources::GetTexture(std::string_view name) {
     texture.width = image.width;
     texture.height = image.height;
     texture.channels = image.channels;
+    const auto powerOfTwo = [](int n) { return n > 0 && (n & (n - 1)) == 0; };
+    texture.look = image.channels | (source->mipmaps ? 8 : 0) | (atlasPage ? 0 : 16) |
+                   (powerOfTwo(image.width) ? 32 : 0) | (powerOfTwo(image.height) ? 64 : 0);
     texture.levels.clear();
   } else {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, image.width, y1 - y0, format, GL_UNSIGNED_BYTE,

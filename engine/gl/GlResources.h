@@ -44,6 +44,9 @@ class GlResources {
   // The texture by name, uploaded or refreshed as needed; a 1x1 white texture for none.
   GLuint GetTexture(std::string_view name);
   GLuint White() { return GetTexture(""); }
+  // What a software driver builds a sampling variant for: the uploaded texture's channels,
+  // filtering, wrapping and power-of-two sides, as one number (-1 before its upload).
+  int LookOf(std::string_view name) const;
   // Meshes sent to the GPU so far.
   int MeshUploads() const { return static_cast<int>(meshes_.size()); }
 
@@ -52,6 +55,7 @@ class GlResources {
     GLuint id = 0;
     int version = -1;
     int width = 0, height = 0, channels = 0;
+    int look = -1;
     std::vector<ImageData> levels;  // the mipmaps below the picture, largest first
   };
   Mesh Upload(const MeshData& data, GLuint instanceBuffer);

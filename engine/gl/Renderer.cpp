@@ -35,12 +35,12 @@ void Renderer::Draw(const Scene& scene, int width, int height) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!ready_) return;
   // The world is skipped when the interface hides all of it: a start-up splash then costs its
-  // own few pictures, even on the first frame, when a software driver is still building the
-  // interface's shaders. Hidden frames after the first ready the world a step at a time.
+  // own few pictures, and the hidden frames ready the world a step at a time.
   if (!interface_.Prepare(scene, width, height)) {
     DrawWorld(scene, width, height);
-  } else if (!first_) {
-    world_.Warm(scene, width, height);
+  } else {
+    Warm(scene, width, height);
+    if (!first_) interface_.PaintCovered(PAINTED_PIXELS_PER_FRAME);
   }
   first_ = false;
   interface_.Draw(scene, width, height, stats_);
@@ -137,6 +137,46 @@ void Renderer::DrawWorld(const Scene& scene, int width, int height) {
   keptStats_ = stats_;
   keptPrint_ = lastPrint_;
   keptElements_ = world_.Elements();
+}
+
+void Renderer::Warm(const Scene& scene, int width, int height) {
+  // Once all is ready, later hidden frames still build the meshes a new board brings.
+  if (warming_ == Warming::FRAME || warming_ == Warming::DONE) {
+    // A software driver's build of the goods' program takes as long as three frames: the first
+    // frame, which waits on the interface's builds anyway, takes it, so no later frame of the
+    // splash stalls.
+    if (first_) {
+      world_.WarmFirstPicture(scene);
+      return;
+    }
+    if (!world_.Warm(scene, width, height) || warming_ == Warming::DONE) return;
+    warming_ = Warming::KEPT;
+    world_.RewarmPasses();
+  }
+  GLint target = 0, samples = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
+  glGetIntegerv(GL_SAMPLES, &samples);
+  // A multisampled target never keeps its world (see DrawKeptWorld).
+  if (samples > 0 || !kept_.Resize(width, height)) {
+    warming_ = Warming::DONE;
+    return;
+  }
+  if (warming_ == Warming::KEPT) {
+    // Nothing is kept yet, so what these steps leave in the picture is never shown.
+    kept_.Bind();
+    glViewport(0, 0, width, height);
+    const bool done = world_.Warm(scene, width, height);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    if (!done) return;
+    warming_ = Warming::COPY;
+  }
+  if (warming_ == Warming::COPY) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_.Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
+    glBlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    warming_ = Warming::DONE;
+  }
 }
 
 void Renderer::CopyKeptWorld(int width, int height) {

@@ -44,6 +44,9 @@ class Renderer {
   // copies it into the target; false when the world is better drawn straight into the target.
   bool DrawKeptWorld(int width, int height, bool steady);
   void CopyKeptWorld(int width, int height);
+  // One step of readying the world while the interface hides it: its meshes and passes for the
+  // frame's target, then for the kept picture, then the copy between them.
+  void Warm(const Scene& scene, int width, int height);
 
   ArtLibrary& art_;
   GlResources resources_;
@@ -67,7 +70,12 @@ class Renderer {
   std::vector<unsigned char> print_;
   RenderStats keptStats_;
   bool ready_ = false;
-  bool first_ = true;  // the first frame is kept to the interface alone
+  bool first_ = true;
+  // Sprites painted ahead, a frame, while a cover hides what shows them: about one icon, half a
+  // millisecond of painting on the benchmark machine (an album stamp, the dearest, about 12).
+  static constexpr int PAINTED_PIXELS_PER_FRAME = 128 * 128;
+  enum class Warming { FRAME, KEPT, COPY, DONE };
+  Warming warming_ = Warming::FRAME;
   unsigned framesDrawn_ = 0;
 #if defined(__EMSCRIPTEN__)
   static constexpr unsigned FRAMES_PER_ERROR_CHECK = 120;

@@ -173,26 +173,67 @@ void SceneRenderer::DrawInstances(const std::string& mesh, size_t first, size_t 
   stats.triangles += data.TriangleCount() * static_cast<int>(count);
 }
 
-void SceneRenderer::Warm(const Scene& scene, int width, int height) {
+bool SceneRenderer::Warm(const Scene& scene, int width, int height) {
   // A few meshes a frame keep each frame short; a good's mesh is built from its recipe here.
   constexpr int MESHES_PER_STEP = 4;
   int built = 0;
   for (MeshRenderer* renderer : scene.FindObjectsOfType<MeshRenderer>()) {
     if (!renderer->enabled || renderer->mesh.empty() || uploaded_.count(renderer->mesh)) continue;
-    if (built++ == MESHES_PER_STEP) return;
+    if (built++ == MESHES_PER_STEP) return false;
     resources_.GetMesh(renderer->mesh, instanceBuffer_);
     const MeshData& data = resources_.GetMeshData(renderer->mesh);
     if (!data.texture.empty()) resources_.GetTexture(data.texture);
     uploaded_.insert(renderer->mesh);
   }
-  if (built > 0) return;
+  if (built > 0) return false;
   constexpr unsigned PASSES[] = {PICTURED_MESHES, PLAIN_MESHES, SHADOWS, SPRITES};
-  if (warmPass_ >= static_cast<int>(std::size(PASSES))) return;
+  constexpr int PASS_COUNT = static_cast<int>(std::size(PASSES));
+  if (warmPass_ >= PASS_COUNT) return true;
   RenderStats unseen;
   glEnable(GL_SCISSOR_TEST);
   glScissor(0, 0, 1, 1);
-  Draw(scene, width, height, unseen, PASSES[warmPass_++]);
+  if (PASSES[warmPass_] == PICTURED_MESHES && Gather(scene, width, height)) {
+    // One look of picture a step: each is a shader variant of its own, and the first costs the
+    // program's whole build, which is as much as a frame can take.
+    for (const Batch& batch : order_) {
+      const MeshData& data = resources_.GetMeshData(batch.mesh);
+      if (data.texture.empty() || !warmedLooks_.insert(resources_.LookOf(data.texture)).second)
+        continue;
+      BeginMeshes();
+      DrawInstances(batch.mesh, batch.first, batch.count, 0.0f, glm::vec4(0.0f), unseen);
+      glBindVertexArray(0);
+      glDisable(GL_SCISSOR_TEST);
+      return false;
+    }
+    ++warmPass_;
+  } else {
+    Draw(scene, width, height, unseen, PASSES[warmPass_++]);
+  }
   glDisable(GL_SCISSOR_TEST);
+  return false;
+}
+
+bool SceneRenderer::WarmFirstPicture(const Scene& scene) {
+  for (MeshRenderer* renderer : scene.ActiveComponentsOf<MeshRenderer>()) {
+    if (!renderer->enabled || renderer->mesh.empty()) continue;
+    const MeshData& data = resources_.GetMeshData(renderer->mesh);
+    if (data.texture.empty()) continue;
+    resources_.GetMesh(renderer->mesh, instanceBuffer_);
+    resources_.GetTexture(data.texture);
+    uploaded_.insert(renderer->mesh);
+    warmedLooks_.insert(resources_.LookOf(data.texture));
+    // Where it is drawn does not matter: the scissor keeps it to one covered pixel.
+    scratch_.assign(1, Instance{renderer->GetTransform().LocalToWorld(), glm::vec4(1.0f)});
+    RenderStats unseen;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 1, 1);
+    BeginMeshes();
+    DrawInstances(renderer->mesh, 0, 1, 0.0f, glm::vec4(0.0f), unseen);
+    glBindVertexArray(0);
+    glDisable(GL_SCISSOR_TEST);
+    return true;
+  }
+  return false;
 }
 
 bool SceneRenderer::Gather(const Scene& scene, int width, int height) {
@@ -484,9 +525,7 @@ glm::ivec4 SceneRenderer::ChangedArea(const std::vector<Element>& before) const 
   return area;
 }
 
-void SceneRenderer::DrawGathered(RenderStats& stats, unsigned passes) {
-  stats.sprites += sprites_;
-  stats.particles += particles_;
+void SceneRenderer::BeginMeshes() {
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glDepthMask(GL_TRUE);
@@ -509,6 +548,12 @@ void SceneRenderer::DrawGathered(RenderStats& stats, unsigned passes) {
     }
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), scratch_.data());
   }
+}
+
+void SceneRenderer::DrawGathered(RenderStats& stats, unsigned passes) {
+  stats.sprites += sprites_;
+  stats.particles += particles_;
+  BeginMeshes();
   // A software rasteriser starts on what it was given at each flush while the calls after it
   // are still being shaded and binned: with flushes every few thousand triangles the two
   // overlap instead of taking turns. A GPU driver takes the flush as a hint.

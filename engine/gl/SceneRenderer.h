@@ -61,8 +61,18 @@ class SceneRenderer {
   // One step of readying the world's next visible frame while something hides it: a few of
   // the meshes it shows are built and uploaded, then each pass is drawn once into a single
   // pixel that the covering picture paints over. A software driver builds a shader variant for
-  // each program and state on first use, which would otherwise stall that first frame.
-  void Warm(const Scene& scene, int width, int height);
+  // each program, state and target format on first use, which would otherwise stall that
+  // first frame. True, having done nothing, once every step is done for the bound target.
+  bool Warm(const Scene& scene, int width, int height);
+  // Starts the passes' warm-up again, for the next target bound.
+  // Builds the pictured meshes' program for the bound target by drawing one of them into a
+  // single covered pixel: the dearest of the world's builds, for a frame that can take it.
+  // False when the scene shows none.
+  bool WarmFirstPicture(const Scene& scene);
+  void RewarmPasses() {
+    warmPass_ = 0;
+    warmedLooks_.clear();
+  }
 
  private:
   struct Instance {
@@ -83,6 +93,8 @@ class SceneRenderer {
     GLuint texture;
     QuadBatch::Vertex corners[4];
   };
+  // The opaque meshes' state, uniforms and instances, ready for DrawInstances.
+  void BeginMeshes();
   void DrawInstances(const std::string& mesh, size_t first, size_t count, float outline,
                      const glm::vec4& outlineColor, RenderStats& stats);
   void TakeFingerprint();
@@ -117,6 +129,7 @@ class SceneRenderer {
   std::map<const MeshData*, std::pair<glm::vec3, glm::vec3>> bounds_;
   std::set<std::string, std::less<>> uploaded_;  // meshes the warm-up has made ready
   int warmPass_ = 0;                             // the next pass the warm-up draws
+  std::set<int> warmedLooks_;                    // of pictured meshes, by GlResources::LookOf
 };
 
 }  // namespace engine

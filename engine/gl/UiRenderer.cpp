@@ -294,6 +294,25 @@ bool UiRenderer::Prepare(const Scene& scene, int width, int height) {
   return false;
 }
 
+void UiRenderer::PaintCovered(int pixels) {
+  // A bounded look a frame: a screen that is covered for long (the board under home) costs
+  // a few lookups once all it shows is painted. Nearest the cover first: what it lifts off.
+  constexpr size_t LOOKS_PER_FRAME = 64;
+  TextureLibrary& textures = resources_.Art().textures;
+  std::vector<std::string_view> pages;
+  for (size_t n = 0; n < std::min(first_, LOOKS_PER_FRAME) && pixels > 0; ++n) {
+    if (paintNext_ >= first_) paintNext_ = 0;
+    const Image* image = graphics_[first_ - 1 - paintNext_++]->image;
+    if (!image || image->sprite.empty() || textures.IsPainted(image->sprite)) continue;
+    const auto recipe = textures.SpriteRecipes().find(image->sprite);
+    if (recipe == textures.SpriteRecipes().end()) continue;
+    pixels -= recipe->second.pixels.x * recipe->second.pixels.y;
+    const std::string_view page = textures.Sprite(image->sprite).texture;
+    if (std::find(pages.begin(), pages.end(), page) == pages.end()) pages.push_back(page);
+  }
+  for (const std::string_view page : pages) resources_.GetTexture(page);
+}
+
 void UiRenderer::Draw(const Scene&, int width, int height, RenderStats& stats) {
   if (width <= 0 || height <= 0) return;
   batch_.Begin();

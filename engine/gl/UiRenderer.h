@@ -28,6 +28,10 @@ class UiRenderer {
   bool Prepare(const Scene& scene, int width, int height);
   // Draws what Prepare took, from the covering graphic on.
   void Draw(const Scene& scene, int width, int height, RenderStats& stats);
+  // Paints and uploads some of the sprites that graphics under the cover show and that were
+  // never drawn, about `pixels` of them at most: the screen under a splash is then ready when
+  // the splash lifts, instead of painting all its pictures in the frame it first shows.
+  void PaintCovered(int pixels);
 
  private:
   bool HidesScreen(const UiDrawOrder::Entry& entry, int width, int height) const;
@@ -40,6 +44,7 @@ class UiRenderer {
   UiDrawOrder order_;
   std::vector<const UiDrawOrder::Entry*> graphics_;  // this frame's, in draw order
   size_t first_ = 0;                                 // the first one that can be seen
+  size_t paintNext_ = 0;  // where PaintCovered goes on, among the covered graphics
 };
 
 }  // namespace engine

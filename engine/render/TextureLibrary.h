@@ -69,6 +69,7 @@ class TextureLibrary {
   // Paints and packs the sprite on first use. An unknown name logs once and answers the
   // placeholder frame.
   const SpriteFrame& Sprite(std::string_view name);
+  bool IsPainted(std::string_view name) const { return frames_.find(name) != frames_.end(); }
   int PackedSpriteCount() const { return static_cast<int>(frames_.size()); }
 
  private:

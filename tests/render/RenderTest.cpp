@@ -23,6 +23,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/UiBuilder.h"
 #include "game/art/GameArt.h"
 #include "game/art/GoodsArt.h"
 #include "game/data/ContentRecords.h"
@@ -561,6 +562,38 @@ TEST_F(RenderTest, FramesThatHideTheWorldReadyItsFirstVisibleFrame) {
     ASSERT_GT(renderer->Stats().meshInstances, 0);
     EXPECT_EQ(renderer->Stats().meshUploads == 0, hiddenFirst) << renderer->Stats().meshUploads;
   }
+}
+
+// Sprites are painted on first use: a screen that first shows many of them would paint them
+// all in that frame. Frames under a cover paint a few of them ahead each.
+TEST_F(RenderTest, SpritesUnderACoverArePaintedAheadAFewAFrameAndNotWhenItLifts) {
+  Start(1);
+  if (HasFatalFailure()) return;
+  // A plain splash over the level's screen, none of whose pictures has been drawn yet.
+  engine::Scene& scene = runtime->GetScene();
+  engine::Canvas* canvas = engine::CreateCanvas(scene, "Cover", 10000);
+  engine::GameObject* fill = engine::CreateUiObject(scene, "Fill", &canvas->Owner().GetTransform());
+  engine::Stretch(engine::UiRectOf(*fill));
+  auto* cover = fill->AddComponent<engine::Image>();
+  cover->color = {0.2f, 0.3f, 0.4f, 1.0f};
+  cover->bleedToScreenEdge = true;
+
+  const engine::TextureLibrary& textures = art.textures;
+  Render();
+  ASSERT_EQ(renderer->Stats().meshInstances, 0) << "the cover does not hide the board";
+  const int first = textures.PackedSpriteCount();
+  Render();
+  const int afterOne = textures.PackedSpriteCount();
+  EXPECT_GT(afterOne, first) << "nothing painted ahead";
+  for (int i = 0; i < 120; ++i) Render();
+  const int ahead = textures.PackedSpriteCount();
+  EXPECT_LT(afterOne, ahead) << "one frame painted everything under the cover";
+
+  canvas->Owner().SetActive(false);
+  const glm::vec3 shown = PixelAt(Render(), {WIDTH * 0.5f, HEIGHT * 0.5f});
+  EXPECT_GT(renderer->Stats().meshInstances, 0) << "the board shows";
+  EXPECT_EQ(textures.PackedSpriteCount(), ahead) << "the level's screen painted as it showed";
+  EXPECT_GT(glm::distance(shown, glm::vec3(0.2f, 0.3f, 0.4f)), 0.1f);
 }
 
 }  // namespace
