@@ -71,6 +71,15 @@ void MakeClips(void*) {
   if (gSession && gSession->audio) gSession->audio->MakeClips();
 }
 
+// After the first frame, in two turns a few frames apart, so that neither holds up a frame for
+// both: opening the audio device, then making the clips.
+void OpenAudio(void*) {
+  if (!gSession || !gSession->audio) return;
+  gSession->audio->OpenDevice();
+  constexpr int CLIPS_AFTER_MS = 50;
+  emscripten_async_call(&MakeClips, nullptr, CLIPS_AFTER_MS);
+}
+
 // Milliseconds since the page started loading, for the start-up log line.
 double PageMs() { return emscripten_performance_now(); }
 
@@ -161,7 +170,7 @@ bool Start(WebSession& session, std::string& error) {
     engine::Log::Info(
         engine::Concat("web: first frame drawn at ", static_cast<int>(PageMs()), " ms"));
     sw_first_frame();
-    emscripten_async_call(&MakeClips, nullptr, 0);
+    emscripten_async_call(&OpenAudio, nullptr, 0);
   });
   engine::Log::Info(engine::Concat("web: main at ", static_cast<int>(started), " ms; the game ",
                                    static_cast<int>(created - started), " ms, art ",

@@ -34,6 +34,7 @@ void Renderer::Draw(const Scene& scene, int width, int height) {
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   if (!ready_) return;
+  FindTarget(width, height);
   // The world is skipped when the interface hides all of it: a start-up splash then costs its
   // own few pictures, and the hidden frames ready the world a step at a time.
   if (!interface_.Prepare(scene, width, height)) {
@@ -48,6 +49,22 @@ void Renderer::Draw(const Scene& scene, int width, int height) {
   // Reading the error waits until the driver has caught up with every call before it; in a
   // browser that is a round trip to its GPU process, so there it is read only now and then.
   if (++framesDrawn_ % FRAMES_PER_ERROR_CHECK == 0) CheckGlErrors("frame");
+}
+
+void Renderer::FindTarget(int width, int height) {
+  GLint bound = 0;
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+  target_ = static_cast<GLuint>(bound);
+  // The binding is the context's own state, but the sample count is asked of the driver, which
+  // in a browser waits on its GPU process: asked again only for another target.
+  if (!targetKnown_ || target_ != samplesOf_.target || width != samplesOf_.width ||
+      height != samplesOf_.height) {
+    GLint samples = 0;
+    glGetIntegerv(GL_SAMPLES, &samples);
+    samplesOf_ = {target_, width, height};
+    multisampled_ = samples > 0;
+    targetKnown_ = true;
+  }
 }
 
 void Renderer::SetWorldScale(float scale) {
@@ -104,15 +121,13 @@ void Renderer::DrawWorld(const Scene& scene, int width, int height) {
       return;
     }
   }
-  GLint target = 0;
-  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
   scaled_.Bind();
   glViewport(0, 0, w, h);
   glDepthMask(GL_TRUE);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   world_.DrawGathered(stats_);
   stats_.worldRedrawn = 1.0f;
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  glBindFramebuffer(GL_FRAMEBUFFER, target_);
   glViewport(0, 0, width, height);
   // Opaque: the stretched picture replaces what the clear left.
   glDisable(GL_DEPTH_TEST);
@@ -129,11 +144,9 @@ void Renderer::DrawWorld(const Scene& scene, int width, int height) {
   stats_.drawCalls +=
       stretch_.Draw(glm::ortho(0.0f, fw, 0.0f, fh, -1.0f, 1.0f), resources_.White());
   if (!atRest) return;
-  GLint samples = 0;
-  glGetIntegerv(GL_SAMPLES, &samples);
-  if (samples > 0 || !kept_.Resize(width, height)) return;
-  CopyPicture(static_cast<GLuint>(target), kept_.Framebuffer(), width, height);
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  if (multisampled_ || !kept_.Resize(width, height)) return;
+  CopyPicture(target_, kept_.Framebuffer(), width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, target_);
   keptStats_ = stats_;
   keptPrint_ = lastPrint_;
   keptElements_ = world_.Elements();
@@ -153,11 +166,8 @@ void Renderer::Warm(const Scene& scene, int width, int height) {
     warming_ = Warming::KEPT;
     world_.RewarmPasses();
   }
-  GLint target = 0, samples = 0;
-  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
-  glGetIntegerv(GL_SAMPLES, &samples);
   // A multisampled target never keeps its world (see DrawKeptWorld).
-  if (samples > 0 || !kept_.Resize(width, height)) {
+  if (multisampled_ || !kept_.Resize(width, height)) {
     warming_ = Warming::DONE;
     return;
   }
@@ -166,27 +176,25 @@ void Renderer::Warm(const Scene& scene, int width, int height) {
     kept_.Bind();
     glViewport(0, 0, width, height);
     const bool done = world_.Warm(scene, width, height);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glBindFramebuffer(GL_FRAMEBUFFER, target_);
     if (!done) return;
     warming_ = Warming::COPY;
   }
   if (warming_ == Warming::COPY) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, kept_.Framebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, static_cast<GLuint>(target));
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target_);
     glBlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+    glBindFramebuffer(GL_FRAMEBUFFER, target_);
     warming_ = Warming::DONE;
   }
 }
 
 void Renderer::CopyKeptWorld(int width, int height) {
-  GLint target = 0;
-  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
   stats_ = keptStats_;
   stats_.worldRedrawn = 0.0f;
   stats_.worldKept = true;
-  CopyPicture(kept_.Framebuffer(), static_cast<GLuint>(target), width, height);
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  CopyPicture(kept_.Framebuffer(), target_, width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, target_);
 }
 
 bool Renderer::DrawKeptWorld(int width, int height, bool steady) {
@@ -195,11 +203,8 @@ bool Renderer::DrawKeptWorld(int width, int height, bool steady) {
   // A world that changes as a whole from frame to frame is drawn straight into the target: a
   // copy would only add to it.
   if (!current && !steady) return false;
-  GLint target = 0, samples = 0;
-  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target);
   // A multisampled target's samples cannot be copied back; its world is drawn every frame.
-  glGetIntegerv(GL_SAMPLES, &samples);
-  if (samples > 0) return false;
+  if (multisampled_) return false;
   if (!kept_.Resize(width, height)) {
     keptPrint_.clear();
     return false;
@@ -224,8 +229,8 @@ bool Renderer::DrawKeptWorld(int width, int height, bool steady) {
   keptStats_ = stats_;
   keptPrint_ = lastPrint_;
   keptElements_ = world_.Elements();
-  CopyPicture(kept_.Framebuffer(), static_cast<GLuint>(target), width, height);
-  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target));
+  CopyPicture(kept_.Framebuffer(), target_, width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, target_);
   return true;
 }
 

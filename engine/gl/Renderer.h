@@ -44,6 +44,8 @@ class Renderer {
   // copies it into the target; false when the world is better drawn straight into the target.
   bool DrawKeptWorld(int width, int height, bool steady);
   void CopyKeptWorld(int width, int height);
+  // Takes the bound framebuffer as this frame's target.
+  void FindTarget(int width, int height);
   // One step of readying the world while the interface hides it: its meshes and passes for the
   // frame's target, then for the kept picture, then the copy between them.
   void Warm(const Scene& scene, int width, int height);
@@ -69,6 +71,14 @@ class Renderer {
   std::vector<SceneRenderer::Element> lastElements_;  // the last stretched frame's
   std::vector<unsigned char> print_;
   RenderStats keptStats_;
+  GLuint target_ = 0;  // the framebuffer bound when Draw was called
+  bool multisampled_ = false;
+  struct TargetSeen {
+    GLuint target;
+    int width, height;
+  };
+  TargetSeen samplesOf_{0, 0, 0};  // the target multisampled_ was asked for
+  bool targetKnown_ = false;
   bool ready_ = false;
   bool first_ = true;
   // Sprites painted ahead, a frame, while a cover hides what shows them: about one icon, half a

@@ -342,7 +342,6 @@ void UiRenderer::Draw(const Scene&, int width, int height, RenderStats& stats) {
       glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
   GLuint font = resources_.Art().font ? resources_.GetTexture("font") : resources_.White();
   stats.drawCalls += batch_.Draw(projection, font);
-  CheckGlErrors("interface pass");
 }
 
 }  // namespace engine

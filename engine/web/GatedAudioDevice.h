@@ -31,6 +31,9 @@ class GatedAudioDevice final : public AudioDevice {
   // the first Resume.
   void SetClipMaker(ClipMaker maker) { maker_ = std::move(maker); }
   void MakeClips();
+  // Opens the device without making the clips: a browser takes tens of milliseconds for each,
+  // so a page can give them turns of their own.
+  void OpenDevice() const { Inner(); }
 
   bool IsSilent() const override { return Inner().IsSilent(); }
   void AddClip(const AudioClip& clip) override { Inner().AddClip(clip); }
