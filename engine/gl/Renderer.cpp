@@ -68,6 +68,7 @@ void Renderer::FindTarget(int width, int height) {
 }
 
 void Renderer::SetWorldScale(float scale) {
+  scaleSet_ = true;
   worldScale_ = std::isfinite(scale) ? std::clamp(scale, MIN_WORLD_SCALE, 1.0f) : 1.0f;
 }
 
@@ -88,12 +89,7 @@ void Renderer::DrawWorld(const Scene& scene, int width, int height) {
       std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * worldScale_)));
   bool stretched = false;
   if (w < width || h < height) {
-    // Built once, on first use: a program that will not build is not asked for again each frame.
-    if (!stretchTried_) {
-      stretchTried_ = true;
-      stretchReady_ = stretch_.Init();
-    }
-    stretched = stretchReady_ && scaled_.Resize(w, h);
+    stretched = StretchReady() && scaled_.Resize(w, h);
   }
   print_ = world_.Fingerprint();
   // A kept picture serves only frames drawn at its size and scale.
@@ -129,6 +125,26 @@ void Renderer::DrawWorld(const Scene& scene, int width, int height) {
   stats_.worldRedrawn = 1.0f;
   glBindFramebuffer(GL_FRAMEBUFFER, target_);
   glViewport(0, 0, width, height);
+  stats_.drawCalls += DrawStretched(scaled_.Texture(), width, height);
+  if (!atRest) return;
+  if (multisampled_ || !kept_.Resize(width, height)) return;
+  CopyPicture(target_, kept_.Framebuffer(), width, height);
+  glBindFramebuffer(GL_FRAMEBUFFER, target_);
+  keptStats_ = stats_;
+  keptPrint_ = lastPrint_;
+  keptElements_ = world_.Elements();
+}
+
+bool Renderer::StretchReady() {
+  // Built once: a program that will not build is not asked for again each frame.
+  if (!stretchTried_) {
+    stretchTried_ = true;
+    stretchReady_ = stretch_.Init();
+  }
+  return stretchReady_;
+}
+
+int Renderer::DrawStretched(GLuint picture, int width, int height) {
   // Opaque: the stretched picture replaces what the clear left.
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
@@ -140,16 +156,8 @@ void Renderer::DrawWorld(const Scene& scene, int width, int height) {
                                         {{fw, fh, 0}, {1, 1}, white},
                                         {{0, fh, 0}, {0, 1}, white}};
   stretch_.Begin();
-  stretch_.AddQuad(scaled_.Texture(), corners);
-  stats_.drawCalls +=
-      stretch_.Draw(glm::ortho(0.0f, fw, 0.0f, fh, -1.0f, 1.0f), resources_.White());
-  if (!atRest) return;
-  if (multisampled_ || !kept_.Resize(width, height)) return;
-  CopyPicture(target_, kept_.Framebuffer(), width, height);
-  glBindFramebuffer(GL_FRAMEBUFFER, target_);
-  keptStats_ = stats_;
-  keptPrint_ = lastPrint_;
-  keptElements_ = world_.Elements();
+  stretch_.AddQuad(picture, corners);
+  return stretch_.Draw(glm::ortho(0.0f, fw, 0.0f, fh, -1.0f, 1.0f), resources_.White());
 }
 
 void Renderer::Warm(const Scene& scene, int width, int height) {
@@ -185,6 +193,18 @@ void Renderer::Warm(const Scene& scene, int width, int height) {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, target_);
     glBlitFramebuffer(0, 0, 1, 1, 0, 0, 1, 1, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, target_);
+    warming_ = Warming::STRETCH;
+    return;
+  }
+  // Where something sets the world's scale (the browser's governor), a smaller world is
+  // stretched over the frame sooner or later: its program is built now rather than mid-level.
+  if (warming_ == Warming::STRETCH) {
+    if (scaleSet_ && StretchReady()) {
+      glEnable(GL_SCISSOR_TEST);
+      glScissor(0, 0, 1, 1);
+      DrawStretched(kept_.Texture(), width, height);
+      glDisable(GL_SCISSOR_TEST);
+    }
     warming_ = Warming::DONE;
   }
 }

@@ -44,6 +44,10 @@ class Renderer {
   // copies it into the target; false when the world is better drawn straight into the target.
   bool DrawKeptWorld(int width, int height, bool steady);
   void CopyKeptWorld(int width, int height);
+  // Builds the stretching program on first use; false if it will not build.
+  bool StretchReady();
+  // Draws `picture` over the whole target; answers the draw calls.
+  int DrawStretched(GLuint picture, int width, int height);
   // Takes the bound framebuffer as this frame's target.
   void FindTarget(int width, int height);
   // One step of readying the world while the interface hides it: its meshes and passes for the
@@ -60,6 +64,7 @@ class Renderer {
   bool stretchTried_ = false;
   bool stretchReady_ = false;
   float worldScale_ = 1.0f;
+  bool scaleSet_ = false;  // SetWorldScale was called: the world may be drawn smaller
   // The world's picture, kept once two frames in a row shared a fingerprint, with what it
   // shows: later full-scale frames with that fingerprint draw into it only where their
   // elements differ, then copy it (a board at rest costs a copy, a dragged item the pixels
@@ -84,7 +89,7 @@ class Renderer {
   // Sprites painted ahead, a frame, while a cover hides what shows them: about one icon, half a
   // millisecond of painting on the benchmark machine (an album stamp, the dearest, about 12).
   static constexpr int PAINTED_PIXELS_PER_FRAME = 128 * 128;
-  enum class Warming { FRAME, KEPT, COPY, DONE };
+  enum class Warming { FRAME, KEPT, COPY, STRETCH, DONE };
   Warming warming_ = Warming::FRAME;
   unsigned framesDrawn_ = 0;
 #if defined(__EMSCRIPTEN__)
