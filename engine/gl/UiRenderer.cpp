@@ -295,17 +295,26 @@ bool UiRenderer::Prepare(const Scene& scene, int width, int height) {
 }
 
 void UiRenderer::PaintCovered(int pixels) {
-  // A bounded look a frame: a screen that is covered for long (the board under home) costs
-  // a few lookups once all it shows is painted. Nearest the cover first: what it lifts off.
+  // A bounded look a frame, nearest the cover first (what it lifts off), and none once a whole
+  // round found nothing to paint, until the covered graphics change: a screen covered for long
+  // (the board under home) then costs nothing.
+  const PaintedRound round{order_.Rebuilds(), first_, graphics_.size()};
+  if (!(round == paintedRound_)) {
+    paintedRound_ = round;
+    unpaintedLooks_ = 0;
+  }
   constexpr size_t LOOKS_PER_FRAME = 64;
   TextureLibrary& textures = resources_.Art().textures;
   std::vector<std::string_view> pages;
   for (size_t n = 0; n < std::min(first_, LOOKS_PER_FRAME) && pixels > 0; ++n) {
+    if (unpaintedLooks_ >= first_) break;
     if (paintNext_ >= first_) paintNext_ = 0;
     const Image* image = graphics_[first_ - 1 - paintNext_++]->image;
+    ++unpaintedLooks_;
     if (!image || image->sprite.empty() || textures.IsPainted(image->sprite)) continue;
     const auto recipe = textures.SpriteRecipes().find(image->sprite);
     if (recipe == textures.SpriteRecipes().end()) continue;
+    unpaintedLooks_ = 0;
     pixels -= recipe->second.pixels.x * recipe->second.pixels.y;
     const std::string_view page = textures.Sprite(image->sprite).texture;
     if (std::find(pages.begin(), pages.end(), page) == pages.end()) pages.push_back(page);

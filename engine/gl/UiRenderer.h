@@ -45,6 +45,13 @@ class UiRenderer {
   std::vector<const UiDrawOrder::Entry*> graphics_;  // this frame's, in draw order
   size_t first_ = 0;                                 // the first one that can be seen
   size_t paintNext_ = 0;  // where PaintCovered goes on, among the covered graphics
+  struct PaintedRound {
+    uint64_t rebuilds;
+    size_t first, graphics;
+    bool operator==(const PaintedRound&) const = default;
+  };
+  PaintedRound paintedRound_{~uint64_t{0}, 0, 0};  // the covered graphics PaintCovered walks
+  size_t unpaintedLooks_ = 0;  // looks since PaintCovered last painted, in this round
 };
 
 }  // namespace engine

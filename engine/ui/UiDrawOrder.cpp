@@ -32,6 +32,7 @@ bool UiDrawOrder::CanvasesChanged(const Scene& scene) const {
 }
 
 void UiDrawOrder::Rebuild(const Scene& scene) {
+  ++rebuilds_;
   // What the walk below looks up on every object is found by its bit from now on.
   scene.Track<Graphic>();
   scene.Track<Button>();

@@ -32,6 +32,8 @@ class UiDrawOrder {
 
   // Brings the order up to date with the scene.
   void Update(const Scene& scene);
+  // How many times the order was rebuilt: a change in it means the entries changed.
+  uint64_t Rebuilds() const { return rebuilds_; }
 
   const std::vector<Canvas*>& Canvases() const { return canvases_; }
   // Every graphic of every canvas, bottom canvas first; enabled or not.
@@ -55,6 +57,7 @@ class UiDrawOrder {
   };
 
   uint64_t version_ = 0;
+  uint64_t rebuilds_ = 0;
   const Scene* scene_ = nullptr;
   std::vector<Canvas*> canvases_;
   std::vector<CanvasState> seen_;  // every active canvas as last seen, enabled or not
