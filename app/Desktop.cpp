@@ -118,6 +118,14 @@ class DesktopLoop {
 
 int RunDesktop(const CommandLine& options) {
   const Clock::time_point started = Clock::now();
+  if (!options.scriptPath.empty()) {
+    // A window plays live: the steps would run unseen and their sounds all at once.
+    std::fprintf(stderr,
+                 "shelfwise: a window does not run the steps of %s (run it with --headless, or "
+                 "with --screenshot to see where it ends); a recording's session line still sets "
+                 "the start\n",
+                 options.scriptPath.c_str());
+  }
   // The game and its art need no GL: they are made on a second thread while the window and its
   // context open, which takes a software driver a good part of the first frame's time.
   struct Started {
