@@ -89,7 +89,13 @@ void Renderer::DrawWorld(const Scene& scene, int width, int height) {
       std::max(1, static_cast<int>(std::lround(static_cast<float>(height) * worldScale_)));
   bool stretched = false;
   if (w < width || h < height) {
-    stretched = StretchReady() && scaled_.Resize(w, h);
+    // The buffers keep the largest scaled size so far (within the frame), and a smaller world
+    // is drawn into their corner: the scale moves in steps, and remaking them at each step
+    // would cost a browser a wait on its GPU process in the middle of play.
+    const bool within = scaled_.Width() <= width && scaled_.Height() <= height;
+    const int keptW = within ? std::max(w, scaled_.Width()) : w;
+    const int keptH = within ? std::max(h, scaled_.Height()) : h;
+    stretched = StretchReady() && scaled_.Resize(keptW, keptH);
   }
   print_ = world_.Fingerprint();
   // A kept picture serves only frames drawn at its size and scale.
@@ -123,9 +129,10 @@ void Renderer::DrawWorld(const Scene& scene, int width, int height) {
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   world_.DrawGathered(stats_);
   stats_.worldRedrawn = 1.0f;
+  const int bufferW = scaled_.Width(), bufferH = scaled_.Height();
   glBindFramebuffer(GL_FRAMEBUFFER, target_);
   glViewport(0, 0, width, height);
-  stats_.drawCalls += DrawStretched(scaled_.Texture(), width, height);
+  stats_.drawCalls += DrawStretched(scaled_.Texture(), width, height, {w, h}, {bufferW, bufferH});
   if (!atRest) return;
   if (multisampled_ || !kept_.Resize(width, height)) return;
   CopyPicture(target_, kept_.Framebuffer(), width, height);
@@ -144,17 +151,29 @@ bool Renderer::StretchReady() {
   return stretchReady_;
 }
 
-int Renderer::DrawStretched(GLuint picture, int width, int height) {
+int Renderer::DrawStretched(GLuint picture, int width, int height, glm::ivec2 drawn,
+                            glm::ivec2 size) {
   // Opaque: the stretched picture replaces what the clear left.
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
   const auto fw = static_cast<float>(width), fh = static_cast<float>(height);
+  // The target's first and last pixel centres sample the drawn corner's first and last texel
+  // centres, so filtering never reads past it, wherever it lies in the picture.
+  const auto span = [](int target, int used, int whole, float& low, float& high) {
+    const float step =
+        target > 1 ? static_cast<float>(used - 1) / static_cast<float>(target - 1) : 0.0f;
+    low = (0.5f - 0.5f * step) / static_cast<float>(whole);
+    high = low + static_cast<float>(target) * step / static_cast<float>(whole);
+  };
+  float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
+  span(width, drawn.x, size.x, u0, u1);
+  span(height, drawn.y, size.y, v0, v1);
   const glm::u8vec4 white(255);
-  const QuadBatch::Vertex corners[4] = {{{0, 0, 0}, {0, 0}, white},
-                                        {{fw, 0, 0}, {1, 0}, white},
-                                        {{fw, fh, 0}, {1, 1}, white},
-                                        {{0, fh, 0}, {0, 1}, white}};
+  const QuadBatch::Vertex corners[4] = {{{0, 0, 0}, {u0, v0}, white},
+                                        {{fw, 0, 0}, {u1, v0}, white},
+                                        {{fw, fh, 0}, {u1, v1}, white},
+                                        {{0, fh, 0}, {u0, v1}, white}};
   stretch_.Begin();
   stretch_.AddQuad(picture, corners);
   return stretch_.Draw(glm::ortho(0.0f, fw, 0.0f, fh, -1.0f, 1.0f), resources_.White());
@@ -202,7 +221,7 @@ void Renderer::Warm(const Scene& scene, int width, int height) {
     if (scaleSet_ && StretchReady()) {
       glEnable(GL_SCISSOR_TEST);
       glScissor(0, 0, 1, 1);
-      DrawStretched(kept_.Texture(), width, height);
+      DrawStretched(kept_.Texture(), width, height, {width, height}, {width, height});
       glDisable(GL_SCISSOR_TEST);
     }
     warming_ = Warming::DONE;

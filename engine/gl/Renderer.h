@@ -46,8 +46,8 @@ class Renderer {
   void CopyKeptWorld(int width, int height);
   // Builds the stretching program on first use; false if it will not build.
   bool StretchReady();
-  // Draws `picture` over the whole target; answers the draw calls.
-  int DrawStretched(GLuint picture, int width, int height);
+  // Draws the `drawn` corner of a `size` picture over the whole target; answers the draw calls.
+  int DrawStretched(GLuint picture, int width, int height, glm::ivec2 drawn, glm::ivec2 size);
   // Takes the bound framebuffer as this frame's target.
   void FindTarget(int width, int height);
   // One step of readying the world while the interface hides it: its meshes and passes for the

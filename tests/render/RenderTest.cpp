@@ -648,6 +648,32 @@ TEST_F(RenderTest, AWorldDrawnSmallerIsStretchedUnderAnInterfaceAtFullResolution
   }
 }
 
+// The scale moves in steps; the smaller world's buffers stay as large as the largest step so
+// far, and a smaller world drawn in their corner must look as if it had buffers of its own.
+TEST_F(RenderTest, AWorldDrawnSmallerLooksTheSameWhicheverScaleCameBefore) {
+  Start(1);
+  if (HasFatalFailure()) return;
+  renderer->SetWorldScale(0.5f);
+  const engine::ImageData fresh = Render();
+  for (const float before : {0.75f, 0.9f}) {
+    SCOPED_TRACE(before);
+    renderer = std::make_unique<engine::Renderer>(art);
+    ASSERT_TRUE(renderer->Init());
+    renderer->SetWorldScale(before);
+    Render();
+    renderer->SetWorldScale(0.5f);
+    const engine::ImageData after = Render();
+    int differ = 0, most = 0;
+    for (size_t i = 0; i < fresh.pixels.size(); ++i) {
+      const int d = std::abs(fresh.pixels[i] - after.pixels[i]);
+      differ += d > 0;
+      most = std::max(most, d);
+    }
+    // Within a unit of rounding: the texture coordinates are worked out in another size.
+    EXPECT_LE(most, 1) << differ << " of " << fresh.pixels.size() << " bytes differ";
+  }
+}
+
 }  // namespace
 
 namespace {
